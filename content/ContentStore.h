@@ -1,0 +1,54 @@
+#pragma once
+// The program's read-only content: named items (JPEG pictures, GBK texts) and numbered strings.
+// Callers look an entry up when they need it; nothing is cached between look-ups.
+
+#include <QByteArray>
+#include <QIODevice>
+#include <QList>
+#include <QString>
+
+#include <map>
+#include <memory>
+
+class JpegPicture;
+
+class ContentStore final {
+ public:
+  // A store over the given entries; the built-in store is Content().
+  ContentStore(std::map<QByteArray, QByteArray> items, std::map<int, QString> strings);
+
+  // A read-only stream over exactly the item's bytes. Throws EResNotFound with the name as asked.
+  std::unique_ptr<QIODevice> OpenItem(const QString& name) const;
+  // Decodes the item as a JPEG into picture, replacing what it held.
+  void LoadItemPicture(const QString& name, JpegPicture& picture) const;
+  // Replaces lines with the GBK lines of the text item (see SplitLines).
+  void LoadItemLines(const QString& name, QList<QByteArray>& lines) const;
+  // The string as GBK bytes, or an empty text when the number holds nothing. Never fails.
+  QByteArray LoadNumberedString(int number) const;
+
+  QList<QByteArray> ItemNames() const;  // upper case, sorted
+  QList<int> StringNumbers() const;     // ascending
+
+ private:
+  std::map<QByteArray, QByteArray> items_;  // upper-case name -> bytes
+  std::map<int, QString> strings_;
+};
+
+// Splits GBK text into lines: CR LF, lone CR and lone LF each end a line; a NUL ends the text.
+// A line end after the last line adds no empty line.
+QList<QByteArray> SplitLines(const QByteArray& text);
+
+// The store the program reads: the built-in one unless a test has put another in its place.
+const ContentStore& Content();
+
+// Puts another store in place of the built-in one for as long as it lives (tests).
+class ScopedContentStore final {
+ public:
+  explicit ScopedContentStore(const ContentStore& store);
+  ~ScopedContentStore();
+  ScopedContentStore(const ScopedContentStore&) = delete;
+  ScopedContentStore& operator=(const ScopedContentStore&) = delete;
+
+ private:
+  const ContentStore* previous_;
+};

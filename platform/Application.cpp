@@ -1,0 +1,63 @@
+#include "platform/Application.h"
+
+#include "platform/Errors.h"
+#include "platform/Fonts.h"
+#include "platform/Modal.h"
+
+#include <QLibraryInfo>
+#include <QTranslator>
+
+namespace {
+
+QString g_title;
+
+// Qt's own buttons and standard dialogs read in Chinese.
+void installQtTranslations(QApplication& app) {
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  for (const char* catalogue : {"qtbase_zh_CN", "qt_zh_CN"}) {
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QString::fromLatin1(catalogue), folder)) {
+      QCoreApplication::installTranslator(translator);
+      break;
+    }
+    delete translator;
+  }
+}
+
+}  // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  InstallChineseFonts();
+  setFont(FormFont());
+  installQtTranslations(*this);
+}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& error) {
+    ShowException(error);
+  } catch (...) {
+    ShowException(QString());
+  }
+  return true;
+}
+
+void Application::SetTitle(const QString& title) { g_title = title; }
+
+QString Application::Title() { return g_title; }
+
+void Application::ShowException(const std::exception& error) {
+  const auto* own = dynamic_cast<const Exception*>(&error);
+  ShowException(own ? own->Message() : QString::fromUtf8(error.what()));
+}
+
+void Application::ShowException(const QString& message) {
+  MessageBox(QApplication::activeWindow(), ErrorBoxText(message), Title(), BoxButtons::Ok,
+             BoxIcon::Error);
+}
+
+QString ErrorBoxText(const QString& message) {
+  if (!message.isEmpty() && message.back() > u'.') return message + u'.';
+  return message;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The application object: its title, and the one place where an error that escapes an event
+// handler is caught and shown. The program then goes on.
+
+#include <QApplication>
+
+#include <exception>
+
+class Application final : public QApplication {
+ public:
+  Application(int& argc, char** argv);
+  bool notify(QObject* receiver, QEvent* event) override;
+
+  // The caption of the plain message and of the error box.
+  static void SetTitle(const QString& title);
+  static QString Title();
+
+  // The error box: the error's message (see ErrorBoxText), the title, the error icon.
+  static void ShowException(const std::exception& error);
+  static void ShowException(const QString& message);
+};
+
+// The error's message with a full stop appended when its last character sorts after ".".
+QString ErrorBoxText(const QString& message);

@@ -1,0 +1,71 @@
+#include "platform/Controls.h"
+
+#include "platform/JpegPicture.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+
+TabControl::TabControl(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {
+  bar_->setDrawBase(false);
+  bar_->setExpanding(false);
+  bar_->setUsesScrollButtons(true);
+  bar_->setElideMode(Qt::ElideNone);
+  bar_->setFocusPolicy(Qt::TabFocus);
+  connect(bar_, &QTabBar::currentChanged, this, [this] {
+    if (!settingByCode_ && OnChange) OnChange();
+  });
+}
+
+void TabControl::AddTab(const QString& caption) {
+  settingByCode_ = true;
+  bar_->addTab(caption);
+  settingByCode_ = false;
+  bar_->resize(width(), bar_->sizeHint().height());
+}
+
+int TabControl::TabCount() const { return bar_->count(); }
+
+QString TabControl::TabCaption(int index) const { return bar_->tabText(index); }
+
+int TabControl::TabIndex() const { return bar_->currentIndex(); }
+
+void TabControl::SetTabIndex(int index) {
+  if (index < 0 || index >= bar_->count()) return;
+  settingByCode_ = true;
+  bar_->setCurrentIndex(index);
+  settingByCode_ = false;
+}
+
+void TabControl::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
+}
+
+void TabControl::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  QStyleOptionTabWidgetFrame frame;
+  frame.initFrom(this);
+  const int top = bar_->sizeHint().height() - 1;
+  frame.rect = QRect(0, top, width(), height() - top);
+  frame.shape = QTabBar::RoundedNorth;
+  frame.tabBarSize = bar_->sizeHint();
+  frame.tabBarRect = QRect(QPoint(0, 0), bar_->sizeHint());
+  frame.selectedTabRect = bar_->tabRect(bar_->currentIndex());
+  style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
+}
+
+ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {}
+
+void ImageControl::SetPicture(const JpegPicture& picture) {
+  image_ = picture.Image().copy();
+  update();
+}
+
+void ImageControl::paintEvent(QPaintEvent*) {
+  if (image_.isNull()) return;
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(rect(), image_);
+}

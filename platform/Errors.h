@@ -1,0 +1,46 @@
+#pragma once
+// The failures the program reports, each carrying the exact message the user sees.
+
+#include <QByteArray>
+#include <QString>
+
+#include <exception>
+
+class Exception : public std::exception {
+ public:
+  explicit Exception(QString message);
+  const QString& Message() const noexcept { return message_; }
+  const char* what() const noexcept override { return utf8_.constData(); }
+
+ private:
+  QString message_;
+  QByteArray utf8_;
+};
+
+// A named content item that does not exist.
+class EResNotFound final : public Exception {
+ public:
+  explicit EResNotFound(const QString& name);
+};
+
+// A picture the JPEG decoder refuses; code is the decoder's message code.
+class EJPEG final : public Exception {
+ public:
+  explicit EJPEG(int code);
+  int Code() const noexcept { return code_; }
+
+ private:
+  int code_;
+};
+
+// A settings write that the file system refused.
+class EIniFileException final : public Exception {
+ public:
+  explicit EIniFileException(const QString& fileName);
+};
+
+// A document file that could not be created.
+class EFCreateError final : public Exception {
+ public:
+  explicit EFCreateError(const QString& fileName);
+};

@@ -1,0 +1,85 @@
+#include "platform/Form.h"
+
+#include "platform/Fonts.h"
+#include "platform/Modal.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+Form::Form(QWidget* owner) : QDialog(owner) {
+  setFont(FormFont());
+  setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+int Form::ShowModal() {
+  modalResult_ = mrNone;
+  closing_ = false;
+  centreOnScreen();
+  if (ModalScript* script = ModalScript::Active()) {
+    ModalEvent event;
+    event.kind = ModalEvent::Kind::Form;
+    event.caption = windowTitle();
+    event.owner = parentWidget();
+    event.formClass = QString::fromLatin1(metaObject()->className());
+    const ModalScript::FormAction action = script->TakeFormAction(event);
+    show();
+    if (action && isVisible()) action(*this);
+    if (isVisible()) close();
+    return modalResult_;
+  }
+  exec();
+  return modalResult_;
+}
+
+void Form::UseDialogFrame(int clientWidth, int clientHeight) {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setFixedSize(clientWidth, clientHeight);
+}
+
+void Form::UseSizeableFrame(int outerWidth, int outerHeight) {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setSizeGripEnabled(true);
+  resize(outerWidth, outerHeight);
+}
+
+void Form::OnClick(QAbstractButton* button, std::function<void()> handler, int modalResult) {
+  connect(button, &QAbstractButton::clicked, this, [this, handler = std::move(handler), modalResult] {
+    if (modalResult != mrNone) modalResult_ = modalResult;
+    handler();
+    if (modalResult_ != mrNone && isVisible() && !closing_) finish();
+  });
+}
+
+void Form::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!event->spontaneous() && OnShow) OnShow();
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+  if (!closing_) {
+    if (modalResult_ == mrNone) modalResult_ = mrCancel;
+    finish();
+  }
+  event->accept();
+}
+
+// Esc and the system's close keystroke close the form like its close box.
+void Form::reject() { close(); }
+
+void Form::centreOnScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect frame = frameGeometry();
+  move(screen->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
+}
+
+void Form::finish() {
+  closing_ = true;
+  if (OnClose) OnClose();
+  QDialog::done(modalResult_);
+}

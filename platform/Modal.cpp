@@ -1,0 +1,125 @@
+#include "platform/Modal.h"
+
+#include "platform/Application.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QUrl>
+
+namespace {
+
+ModalScript* g_script = nullptr;
+
+QMessageBox::Icon toQtIcon(BoxIcon icon) {
+  switch (icon) {
+    case BoxIcon::Information: return QMessageBox::Information;
+    case BoxIcon::Question: return QMessageBox::Question;
+    case BoxIcon::Warning: return QMessageBox::Warning;
+    case BoxIcon::Error: return QMessageBox::Critical;
+    case BoxIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+int defaultAnswer(BoxButtons buttons) {
+  switch (buttons) {
+    case BoxButtons::Ok: return IDOK;
+    case BoxButtons::OkCancel: return IDCANCEL;
+    case BoxButtons::YesNo: return IDNO;
+  }
+  return IDOK;
+}
+
+int runRealBox(QWidget* owner, const QString& text, const QString& caption, BoxButtons buttons,
+               BoxIcon icon) {
+  QMessageBox box(toQtIcon(icon), caption, text, QMessageBox::NoButton, owner);
+  switch (buttons) {
+    case BoxButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case BoxButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case BoxButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+  }
+  if (!owner) {
+    box.adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      box.move(screen->availableGeometry().center() - box.rect().center());
+    }
+  }
+  switch (box.exec()) {
+    case QMessageBox::Ok: return IDOK;
+    case QMessageBox::Yes: return IDYES;
+    case QMessageBox::No: return IDNO;
+    default: return buttons == BoxButtons::Ok ? IDOK : IDCANCEL;
+  }
+}
+
+}  // namespace
+
+int MessageBox(QWidget* owner, const QString& text, const QString& caption, BoxButtons buttons,
+               BoxIcon icon) {
+  ModalEvent event{ModalEvent::Kind::Box, text, caption, buttons, icon, owner, {}};
+  if (ModalScript* script = ModalScript::Active()) return script->TakeBoxAnswer(event);
+  return runRealBox(owner, text, caption, buttons, icon);
+}
+
+void ShowMessage(const QString& text) {
+  ModalEvent event{ModalEvent::Kind::Message, text, Application::Title(), BoxButtons::Ok,
+                   BoxIcon::None, nullptr, {}};
+  if (ModalScript* script = ModalScript::Active()) {
+    script->TakeBoxAnswer(event);
+    return;
+  }
+  runRealBox(nullptr, text, Application::Title(), BoxButtons::Ok, BoxIcon::None);
+}
+
+void OpenDocument(const QString& path) {
+  if (ModalScript* script = ModalScript::Active()) {
+    script->Record({ModalEvent::Kind::Document, path, {}, BoxButtons::Ok, BoxIcon::None, nullptr, {}});
+    return;
+  }
+  QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+ModalScript::ModalScript() : previous_(g_script) { g_script = this; }
+
+ModalScript::~ModalScript() { g_script = previous_; }
+
+ModalScript* ModalScript::Active() { return g_script; }
+
+void ModalScript::Answer(int answer) { queue_.emplace_back(answer); }
+
+void ModalScript::Drive(FormAction action) { queue_.emplace_back(std::move(action)); }
+
+QList<ModalEvent> ModalScript::Boxes() const {
+  QList<ModalEvent> boxes;
+  for (const ModalEvent& event : shown_) {
+    if (event.kind == ModalEvent::Kind::Box || event.kind == ModalEvent::Kind::Message) {
+      boxes.append(event);
+    }
+  }
+  return boxes;
+}
+
+int ModalScript::TakeBoxAnswer(const ModalEvent& event) {
+  Record(event);
+  if (event.buttons == BoxButtons::Ok) return IDOK;  // nothing to choose, nothing to queue
+  if (!queue_.empty() && std::holds_alternative<int>(queue_.front())) {
+    const int answer = std::get<int>(queue_.front());
+    queue_.pop_front();
+    return answer;
+  }
+  ++unanswered_;
+  return defaultAnswer(event.buttons);
+}
+
+ModalScript::FormAction ModalScript::TakeFormAction(const ModalEvent& event) {
+  Record(event);
+  if (!queue_.empty() && std::holds_alternative<FormAction>(queue_.front())) {
+    FormAction action = std::get<FormAction>(std::move(queue_.front()));
+    queue_.pop_front();
+    return action;
+  }
+  ++unanswered_;
+  return {};
+}

@@ -1,0 +1,76 @@
+#pragma once
+// Everything modal that a handler opens goes through here: message boxes, the plain message,
+// the program's own dialogs and the shell's "open". A test installs a ModalScript to answer them
+// and to read afterwards what was shown; without one the real dialogs appear.
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <deque>
+#include <functional>
+#include <variant>
+
+enum class BoxButtons { Ok, OkCancel, YesNo };
+enum class BoxIcon { None, Information, Question, Warning, Error };
+
+// Answers of a message box, as the window system numbers them.
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
+
+// A window system message box owned by owner; returns the button pressed.
+int MessageBox(QWidget* owner, const QString& text, const QString& caption, BoxButtons buttons,
+               BoxIcon icon);
+// The framework's plain message: OK only, no icon, the application title, centred on the screen.
+void ShowMessage(const QString& text);
+// Hands a document to the viewer associated with its type; the outcome is not reported.
+void OpenDocument(const QString& path);
+
+struct ModalEvent {
+  enum class Kind { Box, Message, Form, Document };
+  Kind kind = Kind::Box;
+  QString text;     // box text, or the document's path
+  QString caption;  // box caption, or the form's caption when it was opened
+  BoxButtons buttons = BoxButtons::Ok;
+  BoxIcon icon = BoxIcon::None;
+  QPointer<QWidget> owner;
+  QString formClass;  // class name of a form
+};
+
+class ModalScript final {
+ public:
+  using FormAction = std::function<void(QWidget& form)>;
+
+  ModalScript();
+  ~ModalScript();
+  ModalScript(const ModalScript&) = delete;
+  ModalScript& operator=(const ModalScript&) = delete;
+
+  // Queues the answer for the next message box that offers a choice (OK-only boxes take none).
+  void Answer(int answer);
+  // Queues what the user does in the next form; a form still open afterwards is closed by its
+  // close box.
+  void Drive(FormAction action);
+
+  const QList<ModalEvent>& Shown() const { return shown_; }
+  QList<ModalEvent> Boxes() const;  // message boxes and plain messages only
+  // Modal things that found no fitting answer queued (OK-only boxes need none).
+  int Unanswered() const { return unanswered_; }
+  bool QueueEmpty() const { return queue_.empty(); }
+
+  static ModalScript* Active();
+
+  // Called by the platform when something modal opens.
+  int TakeBoxAnswer(const ModalEvent& event);
+  FormAction TakeFormAction(const ModalEvent& event);
+  void Record(const ModalEvent& event) { shown_.append(event); }
+
+ private:
+  std::deque<std::variant<int, FormAction>> queue_;
+  QList<ModalEvent> shown_;
+  int unanswered_ = 0;
+  ModalScript* previous_;
+};

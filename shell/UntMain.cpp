@@ -1,0 +1,174 @@
+#include "shell/UntMain.h"
+
+#include "content/ContentStore.h"
+#include "divination/QianSystems.h"
+#include "platform/AppPath.h"
+#include "platform/Controls.h"
+#include "platform/Fonts.h"
+#include "platform/JpegPicture.h"
+#include "platform/Modal.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTextEdit>
+
+namespace {
+
+QAction* addItem(QMenu* menu, const QString& caption) { return menu->addAction(caption); }
+
+QAction* addGlyphItem(QMenu* menu, const QString& caption, const QString& glyph) {
+  return menu->addAction(QIcon(QStringLiteral(":/icons/%1.png").arg(glyph)), caption);
+}
+
+}  // namespace
+
+TFrmMain::TFrmMain(QWidget* owner) : QMainWindow(owner) {
+  setWindowTitle(kProgramTitle);
+  setWindowIcon(QIcon(QStringLiteral(":/icons/app.png")));
+  setFont(FormFont());
+  auto* client = new QWidget(this);
+  setCentralWidget(client);
+  createTabStrip(client);
+  createPane(client);
+  createMainMenu();
+  createPaneMenu();
+  move(192, 107);
+  SetClientSize(879, 600);
+  XiangIndex = 0;
+  BeiSel = 0;
+  FormCreate();
+}
+
+TFrmMain::~TFrmMain() = default;
+
+void TFrmMain::createTabStrip(QWidget* client) {
+  TabQian = new TabControl(client);
+  TabQian->setFixedWidth(450);
+  TabQian->OnChange = [this] { TabQianChange(); };
+  ImgQian = new ImageControl(TabQian);
+  ImgQian->setGeometry(26, 66, 399, 407);
+  BtoCe = new QPushButton(QStringLiteral("诚心求测"), TabQian);
+  BtoCe->setGeometry(344, 477, 83, 36);
+}
+
+void TFrmMain::createPane(QWidget* client) {
+  RedtOut = new QTextEdit(client);
+  RedtOut->setAcceptRichText(true);
+  QFont font(kSongFace);
+  font.setPointSize(9);
+  RedtOut->setFont(font);
+  QPalette palette = RedtOut->palette();
+  palette.setColor(QPalette::Text, Qt::blue);
+  // The selection stays in view while another window has the focus.
+  palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                   palette.color(QPalette::Active, QPalette::Highlight));
+  palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                   palette.color(QPalette::Active, QPalette::HighlightedText));
+  RedtOut->setPalette(palette);
+  RedtOut->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  RedtOut->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  RedtOut->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(RedtOut, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { PopRdt->popup(RedtOut->viewport()->mapToGlobal(at)); });
+
+  auto* layout = new QHBoxLayout(client);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(TabQian);
+  layout->addWidget(RedtOut, 1);
+  setTabOrder(TabQian, RedtOut);
+}
+
+void TFrmMain::createMainMenu() {
+  MainMenu1 = menuBar();
+  menuYuYan = MainMenu1->addMenu(QStringLiteral("民间预言"));
+  menu_y_tuibei = addItem(menuYuYan, QStringLiteral("李淳风－推背图"));
+  N1 = menuYuYan->addSeparator();
+  N2 = addItem(menuYuYan, QStringLiteral("乾坤万年歌"));
+  N3 = addItem(menuYuYan, QStringLiteral("黄檗禅师诗"));
+  N4 = addItem(menuYuYan, QStringLiteral("刘伯温－烧饼歌"));
+  N5 = addItem(menuYuYan, QStringLiteral("邵康节－梅花诗"));
+  N6 = addItem(menuYuYan, QStringLiteral("透天玄机"));
+  N7 = addItem(menuYuYan, QStringLiteral("诸葛亮－马前课"));
+  N9 = addItem(menuYuYan, QStringLiteral("古代杂占"));
+  N8 = menuYuYan->addSeparator();
+  N10 = menuYuYan->addMenu(QStringLiteral("文本设置"));
+  N11 = addItem(N10, QStringLiteral("默认值"));
+  N12 = addItem(N10, QStringLiteral("字体"));
+  N13 = addItem(N10, QStringLiteral("背景色"));
+
+  menuOption = MainMenu1->addMenu(QStringLiteral("选项(&O)"));
+  Opt_Skin = menuOption->addMenu(QStringLiteral("界面风格"));
+
+  menuHelp = MainMenu1->addMenu(QStringLiteral("帮助"));
+  menu_h_help = addItem(menuHelp, QStringLiteral("软件帮助"));
+  connect(menu_h_help, &QAction::triggered, this, [this] { menu_h_helpClick(); });
+}
+
+void TFrmMain::createPaneMenu() {
+  PopRdt = new QMenu(this);
+  MenuItem5 = addItem(PopRdt, QStringLiteral("撤销"));
+  MenuItem6 = PopRdt->addSeparator();
+  MenuItem7 = addItem(PopRdt, QStringLiteral("复制"));
+  MenuItem8 = addItem(PopRdt, QStringLiteral("粘贴"));
+  MenuItem9 = addItem(PopRdt, QStringLiteral("剪切"));
+  MenuItem10 = addItem(PopRdt, QStringLiteral("删除"));
+  MenuItem11 = addItem(PopRdt, QStringLiteral("全选"));
+  MenuItem12 = PopRdt->addSeparator();
+  RlySetFont = addGlyphItem(PopRdt, QStringLiteral("设置选中文字"), QStringLiteral("setfont"));
+  Rly = PopRdt->addSeparator();
+  Rlyimport = addGlyphItem(PopRdt, QStringLiteral("导入文件"), QStringLiteral("import"));
+  RlysaveAs = addGlyphItem(PopRdt, QStringLiteral("另存为"), QStringLiteral("saveas"));
+  Rlyprint = addGlyphItem(PopRdt, QStringLiteral("打印"), QStringLiteral("print"));
+}
+
+int TFrmMain::ClientWidth() const { return centralWidget()->width(); }
+
+int TFrmMain::ClientHeight() const { return centralWidget()->height(); }
+
+void TFrmMain::SetClientSize(int width, int height) {
+  resize(width, height + MainMenu1->sizeHint().height());
+}
+
+void TFrmMain::FormCreate() { AppPath = AppPathFromExecutable(ExecutablePath()); }
+
+void TFrmMain::FormShow() {
+  JpgQian = std::make_unique<JpegPicture>();
+  for (const QianSystem& system : QianSystems) TabQian->AddTab(system.Caption());
+  LoadQianPicture();
+}
+
+void TFrmMain::FormClose() { JpgQian.reset(); }
+
+void TFrmMain::TabQianChange() { LoadQianPicture(); }
+
+void TFrmMain::LoadQianPicture() {
+  const int index = TabQian->TabIndex();
+  const QString item = index >= 0 && index <= 4 ? QString::fromLatin1(QianSystems[index].PictureItem)
+                                                : QStringLiteral("tongyong");
+  Content().LoadItemPicture(item, *JpgQian);
+  ImgQian->SetPicture(*JpgQian);
+}
+
+void TFrmMain::menu_h_helpClick() {
+  const QString path = AppPath + kHelpFile;
+  if (!QFileInfo::exists(path)) return;
+  OpenDocument(path);
+}
+
+void TFrmMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shown_ || event->spontaneous()) return;
+  shown_ = true;
+  FormShow();
+}
+
+void TFrmMain::closeEvent(QCloseEvent* event) {
+  FormClose();
+  event->accept();
+}

@@ -1,0 +1,23 @@
+// 澄心问道: start-up. The program reads no command line.
+
+#include "platform/Application.h"
+#include "shell/UntMain.h"
+
+int main(int argc, char** argv) {
+  try {
+    Application app(argc, argv);
+    Application::SetTitle(kProgramTitle);
+    try {
+      TFrmMain FrmMain;
+      FrmMain.show();
+      Application::exec();
+    } catch (const std::exception& error) {
+      Application::ShowException(error);
+    } catch (...) {
+      Application::ShowException(QString());
+    }
+  } catch (...) {
+    // Without an application object there is nothing to show the error with.
+  }
+  return 0;
+}

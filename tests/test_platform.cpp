@@ -1,0 +1,210 @@
+// The platform layer: GBK, the error box text, AppPath, the JPEG decoder's errors, the error
+// display of the application object, and the forms' modal results.
+
+#include "TestMain.h"
+#include "platform/AppPath.h"
+#include "platform/Errors.h"
+#include "platform/Form.h"
+#include "platform/Gbk.h"
+#include "platform/JpegPicture.h"
+#include "platform/Modal.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPushButton>
+
+class TestPlatform final : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void gbkRoundTrip_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("gbk");
+    QTest::newRow("Song face") << QStringLiteral("宋体") << QByteArray("\xcb\xce\xcc\xe5");
+    QTest::newRow("ASCII and CR LF") << QStringLiteral("a b\r\n") << QByteArray("a b\r\n");
+    QTest::newRow("ideographic space") << QStringLiteral("\u3000") << QByteArray("\xa1\xa1");
+    QTest::newRow("empty") << QString() << QByteArray();
+  }
+  void gbkRoundTrip() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, gbk);
+    QCOMPARE(ToGbk(text), gbk);
+    QCOMPARE(FromGbk(gbk), text);
+  }
+
+  void gbkReplacesWhatItCannotCarry() {
+    QCOMPARE(ToGbk(QStringLiteral("a😀b")), QByteArray("a?b"));
+    QCOMPARE(FromGbk(QByteArray("a\xff" "b")), QStringLiteral("a\uFFFDb"));
+    // A lead byte at the very end is cut off, not swallowed with what precedes it.
+    QCOMPARE(FromGbk(QByteArray("\xcb\xce\xcc")), QStringLiteral("宋\uFFFD"));
+  }
+
+  void errorBoxText_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << "Resource t0 not found" << "Resource t0 not found.";
+    QTest::newRow("full stop") << "Done." << "Done.";
+    QTest::newRow("comma sorts before the full stop") << "a," << "a,";
+    QTest::newRow("digit sorts after") << "JPEG error #53" << "JPEG error #53.";
+    QTest::newRow("Chinese") << QStringLiteral("出错") << QStringLiteral("出错.");
+    QTest::newRow("empty") << "" << "";
+  }
+  void errorBoxText() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(ErrorBoxText(message), shown);
+  }
+
+  void errorMessages() {
+    QCOMPARE(EResNotFound(QStringLiteral("t61")).Message(), QStringLiteral("Resource t61 not found"));
+    QCOMPARE(EJPEG(53).Message(), QStringLiteral("JPEG error #53"));
+    QCOMPARE(EIniFileException(QStringLiteral("/a/dat/DizOz.ini")).Message(),
+             QStringLiteral("Unable to write to /a/dat/DizOz.ini"));
+    QCOMPARE(EFCreateError(QStringLiteral("/x/a.rtf")).Message(),
+             QStringLiteral("Cannot create file /x/a.rtf"));
+  }
+
+  void appPathFromExecutable_data() {
+    QTest::addColumn<QString>("executable");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("unix") << "/opt/chengxin/chengxin" << "/opt/chengxin/";
+    QTest::newRow("unix root") << "/chengxin" << "/";
+    QTest::newRow("windows") << "C:\\Program Files\\DizOz\\DizOz.exe" << "C:\\Program Files\\DizOz\\";
+    QTest::newRow("windows drive root") << "C:\\DizOz.exe" << "C:\\";
+    QTest::newRow("drive without separator") << "C:DizOz.exe" << "C:\\";
+    QTest::newRow("bare name") << "chengxin" << "./";
+  }
+  void appPathFromExecutable() {
+    QFETCH(QString, executable);
+    QFETCH(QString, folder);
+    QCOMPARE(AppPathFromExecutable(executable), folder);
+  }
+
+  void jpegDecodes() {
+    QImage source(40, 30, QImage::Format_RGB32);
+    source.fill(QColor(200, 40, 30));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(source.save(&buffer, "JPG"));
+    JpegPicture picture;
+    picture.LoadFromData(bytes);
+    QCOMPARE(picture.Width(), 40);
+    QCOMPARE(picture.Height(), 30);
+    QVERIFY(qAbs(picture.Image().pixelColor(20, 15).red() - 200) < 8);
+  }
+
+  void jpegErrorsCarryTheDecodersCode_data() {
+    QTest::addColumn<QByteArray>("data");
+    QTest::newRow("not a JPEG") << QByteArray("GIF89a....");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("start of image, then garbage") << QByteArray("\xff\xd8\xff\x01\x02\x03", 6);
+  }
+  void jpegErrorsCarryTheDecodersCode() {
+    QFETCH(QByteArray, data);
+    JpegPicture picture;
+    try {
+      picture.LoadFromData(data);
+      QFAIL("no error raised");
+    } catch (const EJPEG& error) {
+      QVERIFY(error.Code() > 0);
+      QCOMPARE(error.Message(), QStringLiteral("JPEG error #%1").arg(error.Code()));
+    }
+  }
+
+  // An error escaping a click handler is shown in the error box and the program goes on.
+  void escapingErrorIsShownAndProgramGoesOn() {
+    ModalScript script;
+    QPushButton button;
+    int clicks = 0;
+    connect(&button, &QPushButton::clicked, [&] {
+      ++clicks;
+      throw EResNotFound(QStringLiteral("t61"));
+    });
+    button.show();
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(clicks, 2);
+    const QList<ModalEvent> boxes = script.Boxes();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[0].text, QStringLiteral("Resource t61 not found."));
+    QCOMPARE(boxes[0].caption, QStringLiteral("澄心问道v2.3"));
+    QCOMPARE(boxes[0].icon, BoxIcon::Error);
+    QCOMPARE(boxes[0].buttons, BoxButtons::Ok);
+  }
+
+  void messageBoxesAreRecordedAndAnswered() {
+    ModalScript script;
+    QWidget owner;
+    script.Answer(IDNO);
+    QCOMPARE(MessageBox(&owner, "q?", "c", BoxButtons::YesNo, BoxIcon::Information), IDNO);
+    QCOMPARE(MessageBox(&owner, "ok", "c", BoxButtons::Ok, BoxIcon::None), IDOK);
+    ShowMessage(QStringLiteral("设置完成"));
+    QCOMPARE(script.Unanswered(), 0);
+    const QList<ModalEvent> boxes = script.Boxes();
+    QCOMPARE(boxes.size(), 3);
+    QCOMPARE(boxes[0].owner.data(), &owner);
+    QCOMPARE(boxes[2].kind, ModalEvent::Kind::Message);
+    QCOMPARE(boxes[2].caption, QStringLiteral("澄心问道v2.3"));
+    QVERIFY(boxes[2].owner.isNull());
+  }
+
+  void modalResults_data() {
+    QTest::addColumn<int>("carried");       // the button's modal result
+    QTest::addColumn<int>("setByHandler");  // -1: the handler leaves it alone
+    QTest::addColumn<bool>("pressCloseBox");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("closes");
+    QTest::newRow("OK button closes with OK") << mrOk << -1 << false << mrOk << 1;
+    QTest::newRow("handler sets it back to none") << mrOk << mrNone << false << mrCancel << 1;
+    QTest::newRow("handler changes it to cancel") << mrOk << mrCancel << false << mrCancel << 1;
+    QTest::newRow("plain button keeps it open") << mrNone << -1 << false << mrCancel << 1;
+    QTest::newRow("close box gives cancel") << mrOk << -1 << true << mrCancel << 1;
+  }
+  // "closes" counts OnClose runs: exactly one whichever way the form ends. A form the handler
+  // keeps open is closed afterwards by its close box, as the script does with forms left open.
+  void modalResults() {
+    QFETCH(int, carried);
+    QFETCH(int, setByHandler);
+    QFETCH(bool, pressCloseBox);
+    QFETCH(int, result);
+    QFETCH(int, closes);
+    ModalScript script;
+    Form form;
+    auto* button = new QPushButton(QStringLiteral("OK"), &form);
+    int handled = 0;
+    int closed = 0;
+    form.OnClose = [&] { ++closed; };
+    form.OnClick(button, [&] {
+      ++handled;
+      QCOMPARE(form.ModalResult(), carried);
+      if (setByHandler >= 0) form.SetModalResult(setByHandler);
+    }, carried);
+    script.Drive([&](QWidget&) {
+      if (pressCloseBox) form.close();
+      else button->click();
+    });
+    QCOMPARE(form.ShowModal(), result);
+    QCOMPARE(handled, pressCloseBox ? 0 : 1);
+    QCOMPARE(closed, closes);
+    QVERIFY(!form.isVisible());
+  }
+
+  void formShowRunsOnShowOnce() {
+    ModalScript script;
+    Form form;
+    int shows = 0;
+    form.OnShow = [&] { ++shows; };
+    script.Drive([&](QWidget& shown) {
+      QCOMPARE(&shown, &form);
+      QCOMPARE(shows, 1);
+    });
+    form.ShowModal();
+    QCOMPARE(shows, 1);
+    QCOMPARE(script.Shown().size(), 1);
+    QCOMPARE(script.Shown()[0].formClass, QStringLiteral("Form"));
+  }
+};
+
+DIZOZ_TEST_MAIN(TestPlatform)
+#include "test_platform.moc"

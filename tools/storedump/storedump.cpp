@@ -1,0 +1,56 @@
+// Shows what the program sees of its content store.
+//   storedump string N    the numbered string's GBK bytes, exactly as a look-up returns them
+//   storedump item NAME   the named item's bytes
+//   storedump list        every item's name and byte count, every string's number and length
+
+#include "content/ContentStore.h"
+#include "platform/Errors.h"
+#include "platform/Gbk.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+
+namespace {
+
+void writeBytes(const QByteArray& bytes) {
+  std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+}
+
+int list() {
+  const ContentStore& store = Content();
+  for (const QByteArray& name : store.ItemNames()) {
+    std::printf("item %s %lld\n", name.constData(),
+                static_cast<long long>(store.OpenItem(QString::fromLatin1(name))->size()));
+  }
+  for (int number : store.StringNumbers()) {
+    const QByteArray gbk = store.LoadNumberedString(number);
+    std::printf("string %d %lld chars %lld bytes\n", number,
+                static_cast<long long>(FromGbk(gbk).size()), static_cast<long long>(gbk.size()));
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  try {
+    if (argc == 2 && std::strcmp(argv[1], "list") == 0) return list();
+    if (argc == 3 && std::strcmp(argv[1], "string") == 0) {
+      writeBytes(Content().LoadNumberedString(std::atoi(argv[2])));
+      return 0;
+    }
+    if (argc == 3 && std::strcmp(argv[1], "item") == 0) {
+      writeBytes(Content().OpenItem(QString::fromLatin1(argv[2]))->readAll());
+      return 0;
+    }
+  } catch (const Exception& error) {
+    std::cerr << "storedump: " << error.what() << '\n';
+    return 1;
+  }
+  std::cerr << "usage: storedump string N | item NAME | list\n";
+  return 2;
+}
