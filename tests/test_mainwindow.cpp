@@ -1,0 +1,238 @@
+// The main window: its caption, tabs, menus, the picture of the selected tab, help, and a broken
+// picture that is reported while the program goes on.
+
+#include "TestMain.h"
+#include "content/ContentStore.h"
+#include "platform/AppPath.h"
+#include "platform/Controls.h"
+#include "platform/Modal.h"
+#include "shell/UntMain.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+namespace {
+
+// A picture of one flat colour, so the picture shown tells which item was loaded.
+QByteArray flatJpeg(QColor colour) {
+  QImage image(16, 16, QImage::Format_RGB32);
+  image.fill(colour);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "JPG", 100);
+  return bytes;
+}
+
+const QList<QPair<QByteArray, QColor>> kPictureColours = {
+    {"GUANDI", QColor(220, 20, 20)},  {"HDX", QColor(20, 220, 20)},
+    {"GUANYIN", QColor(20, 20, 220)}, {"MAZU", QColor(220, 220, 20)},
+    {"ZHUGE", QColor(20, 220, 220)},  {"TONGYONG", QColor(220, 20, 220)},
+};
+
+ContentStore pictureStore(const QByteArray& broken = {}) {
+  std::map<QByteArray, QByteArray> items;
+  for (const auto& [name, colour] : kPictureColours) {
+    items[name] = name == broken ? QByteArray("broken") : flatJpeg(colour);
+  }
+  return ContentStore(std::move(items), {});
+}
+
+QByteArray shownPicture(const TFrmMain& window) {
+  const QColor shown = window.ImgQian->Picture().pixelColor(8, 8);
+  for (const auto& [name, colour] : kPictureColours) {
+    if (qAbs(shown.red() - colour.red()) < 12 && qAbs(shown.green() - colour.green()) < 12 &&
+        qAbs(shown.blue() - colour.blue()) < 12) {
+      return name;
+    }
+  }
+  return "?";
+}
+
+void clickTab(TFrmMain& window, int index) {
+  QTabBar* bar = window.TabQian->Bar();
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+}
+
+QStringList captions(const QMenu* menu) {
+  QStringList list;
+  for (const QAction* action : menu->actions()) {
+    list << (action->isSeparator() ? QStringLiteral("-") : action->text());
+  }
+  return list;
+}
+
+}  // namespace
+
+class TestMainWindow final : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir folder_;
+
+  std::unique_ptr<TFrmMain> openWindow() {
+    auto window = std::make_unique<TFrmMain>();
+    window->show();
+    return window;
+  }
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(folder_.isValid());
+    SetExecutablePathForTesting(folder_.filePath(QStringLiteral("chengxin")));
+  }
+
+  void startsWithCaptionTabsEmptyPaneAndAppPath() {
+    const ContentStore store = pictureStore();
+    ScopedContentStore scope(store);
+    ModalScript script;
+    const auto window = openWindow();
+    QCOMPARE(window->windowTitle(), QStringLiteral("澄心问道v2.3"));
+    QCOMPARE(AppPath, folder_.path() + u'/');
+    const QStringList tabs = {"关帝灵签", "黄大仙灵签", "观音灵签", "妈祖灵签",
+                              "诸葛神签", "金钱课", "诸葛灵感神卦"};
+    QCOMPARE(window->TabQian->TabCount(), tabs.size());
+    for (int i = 0; i < tabs.size(); ++i) QCOMPARE(window->TabQian->TabCaption(i), tabs[i]);
+    QCOMPARE(window->TabQian->TabIndex(), 0);
+    QCOMPARE(shownPicture(*window), QByteArray("GUANDI"));
+    QVERIFY(window->RedtOut->document()->isEmpty());
+    QCOMPARE(window->XiangIndex, 0);
+    QCOMPARE(window->BeiSel, 0);
+    QVERIFY(script.Shown().isEmpty());
+  }
+
+  void layoutOfTheControls() {
+    const ContentStore store = pictureStore();
+    ScopedContentStore scope(store);
+    const auto window = openWindow();
+    QCOMPARE(window->ClientWidth(), 879);
+    QCOMPARE(window->ClientHeight(), 600);
+    QCOMPARE(window->TabQian->geometry(), QRect(0, 0, 450, 600));
+    QCOMPARE(window->RedtOut->geometry(), QRect(450, 0, 429, 600));
+    QCOMPARE(window->ImgQian->geometry(), QRect(26, 66, 399, 407));
+    QCOMPARE(window->BtoCe->geometry(), QRect(344, 477, 83, 36));
+    QCOMPARE(window->BtoCe->text(), QStringLiteral("诚心求测"));
+    // The picture stays on the strip's face whichever tab is selected.
+    clickTab(*window, 3);
+    QCOMPARE(window->ImgQian->parentWidget(), window->TabQian);
+    QVERIFY(window->ImgQian->isVisible());
+  }
+
+  void pictureOfEachTab_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QByteArray>("picture");
+    QTest::newRow("关帝灵签") << 0 << QByteArray("GUANDI");
+    QTest::newRow("黄大仙灵签") << 1 << QByteArray("HDX");
+    QTest::newRow("观音灵签") << 2 << QByteArray("GUANYIN");
+    QTest::newRow("妈祖灵签") << 3 << QByteArray("MAZU");
+    QTest::newRow("诸葛神签") << 4 << QByteArray("ZHUGE");
+    QTest::newRow("金钱课") << 5 << QByteArray("TONGYONG");
+    QTest::newRow("诸葛灵感神卦") << 6 << QByteArray("TONGYONG");
+  }
+  void pictureOfEachTab() {
+    QFETCH(int, tab);
+    QFETCH(QByteArray, picture);
+    const ContentStore store = pictureStore();
+    ScopedContentStore scope(store);
+    const auto window = openWindow();
+    if (tab == 0) clickTab(*window, 1);  // so that choosing tab 0 is a change
+    clickTab(*window, tab);
+    QCOMPARE(window->TabQian->TabIndex(), tab);
+    QCOMPARE(shownPicture(*window), picture);
+  }
+
+  // A tab selected by code fires no change event; LoadQianPicture then shows that tab's own picture.
+  void tabSelectedByCode() {
+    const ContentStore store = pictureStore();
+    ScopedContentStore scope(store);
+    const auto window = openWindow();
+    window->TabQian->SetTabIndex(2);
+    QCOMPARE(shownPicture(*window), QByteArray("GUANDI"));
+    window->LoadQianPicture();
+    QCOMPARE(shownPicture(*window), QByteArray("GUANYIN"));
+    window->TabQian->SetTabIndex(7);  // refused: there is no eighth tab
+    QCOMPARE(window->TabQian->TabIndex(), 2);
+  }
+
+  void brokenPictureIsReportedAndTheProgramGoesOn() {
+    const ContentStore store = pictureStore("HDX");
+    ScopedContentStore scope(store);
+    ModalScript script;
+    const auto window = openWindow();
+    clickTab(*window, 1);
+    QCOMPARE(script.Boxes().size(), 1);
+    QVERIFY(script.Boxes()[0].text.startsWith(QStringLiteral("JPEG error #")));
+    QVERIFY(script.Boxes()[0].text.endsWith(u'.'));
+    QCOMPARE(script.Boxes()[0].icon, BoxIcon::Error);
+    QCOMPARE(shownPicture(*window), QByteArray("GUANDI"));  // what was shown stays
+    clickTab(*window, 2);
+    QCOMPARE(shownPicture(*window), QByteArray("GUANYIN"));
+  }
+
+  void mainMenuInOrder() {
+    const ContentStore store = pictureStore();
+    ScopedContentStore scope(store);
+    const auto window = openWindow();
+    QStringList top;
+    for (const QAction* action : window->MainMenu1->actions()) top << action->text();
+    QCOMPARE(top, QStringList({"民间预言", "选项(&O)", "帮助"}));
+    QCOMPARE(captions(window->menuYuYan),
+             QStringList({"李淳风－推背图", "-", "乾坤万年歌", "黄檗禅师诗", "刘伯温－烧饼歌",
+                          "邵康节－梅花诗", "透天玄机", "诸葛亮－马前课", "古代杂占", "-", "文本设置"}));
+    QCOMPARE(captions(window->N10), QStringList({"默认值", "字体", "背景色"}));
+    QCOMPARE(captions(window->menuOption), QStringList({"界面风格"}));
+    QCOMPARE(captions(window->menuHelp), QStringList({"软件帮助"}));
+    QCOMPARE(window->N9, window->menuYuYan->actions()[8]);  // N9 stands before N8
+    QCOMPARE(window->N8, window->menuYuYan->actions()[9]);
+  }
+
+  void paneMenuInOrder() {
+    const ContentStore store = pictureStore();
+    ScopedContentStore scope(store);
+    const auto window = openWindow();
+    QCOMPARE(captions(window->PopRdt),
+             QStringList({"撤销", "-", "复制", "粘贴", "剪切", "删除", "全选", "-", "设置选中文字",
+                          "-", "导入文件", "另存为", "打印"}));
+    for (const QAction* glyphed : {window->RlySetFont, window->Rlyimport, window->RlysaveAs,
+                                   window->Rlyprint}) {
+      QVERIFY(!glyphed->icon().pixmap(16, 16).isNull());
+      QVERIFY(glyphed->shortcut().isEmpty());
+    }
+  }
+
+  void helpWithoutDocumentDoesNothing() {
+    const ContentStore store = pictureStore();
+    ScopedContentStore scope(store);
+    ModalScript script;
+    const auto window = openWindow();
+    QVERIFY(!QFile::exists(AppPath + "dat/help.chm"));
+    window->menu_h_help->trigger();
+    QVERIFY(script.Shown().isEmpty());
+  }
+
+  void helpOpensTheDocument() {
+    const ContentStore store = pictureStore();
+    ScopedContentStore scope(store);
+    ModalScript script;
+    const auto window = openWindow();
+    QVERIFY(QDir(folder_.path()).mkpath(QStringLiteral("dat")));
+    QFile help(AppPath + "dat/help.chm");
+    QVERIFY(help.open(QIODevice::WriteOnly));
+    help.close();
+    window->menu_h_help->trigger();
+    QCOMPARE(script.Shown().size(), 1);
+    QCOMPARE(script.Shown()[0].kind, ModalEvent::Kind::Document);
+    QCOMPARE(script.Shown()[0].text, AppPath + "dat/help.chm");
+    QVERIFY(help.remove());
+  }
+};
+
+DIZOZ_TEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"
