@@ -7,7 +7,7 @@
 //   texts/NAME.txt      named text items, UTF-8 with LF line ends
 //   strings/*.txt       numbered strings in the "@number" format, UTF-8 with LF line ends
 
-#include <iconv.h>
+#include "content/packer/SourceFormat.h"
 
 #include <algorithm>
 #include <cctype>
@@ -26,9 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Failure : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
+using packer::Failure;
 
 std::string readFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -41,132 +39,6 @@ std::string readFile(const fs::path& path) {
 std::string upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
-}
-
-std::string utf8ToGbk(const std::string& utf8, const std::string& where) {
-  iconv_t cd = iconv_open("CP936", "UTF-8");
-  if (cd == reinterpret_cast<iconv_t>(-1)) throw Failure("iconv has no CP936");
-  std::string out(utf8.size() * 2 + 16, '\0');
-  char* in = const_cast<char*>(utf8.data());
-  size_t inLeft = utf8.size();
-  char* outPtr = out.data();
-  size_t outLeft = out.size();
-  size_t rc = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
-  iconv_close(cd);
-  if (rc == static_cast<size_t>(-1)) {
-    throw Failure(where + ": character without a GBK form at byte " +
-                  std::to_string(utf8.size() - inLeft));
-  }
-  out.resize(out.size() - outLeft);
-  return out;
-}
-
-void checkSourceText(const std::string& text, const std::string& where) {
-  if (text.rfind("\xEF\xBB\xBF", 0) == 0) throw Failure(where + ": byte-order mark");
-  for (char c : text) {
-    if (c == '\r') throw Failure(where + ": CR in a source (sources use LF only)");
-    if (c == '\t') throw Failure(where + ": tab character");
-    if (c == '\0') throw Failure(where + ": NUL byte");
-  }
-}
-
-std::string lfToCrLf(const std::string& text) {
-  std::string out;
-  out.reserve(text.size() + text.size() / 16);
-  for (char c : text) {
-    if (c == '\n') out += '\r';
-    out += c;
-  }
-  return out;
-}
-
-std::vector<std::string> splitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (char c : text) {
-    if (c == '\n') {
-      lines.push_back(line);
-      line.clear();
-    } else {
-      line += c;
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
-
-// Expands the escapes of a body line: \s space, \z nothing, \\ backslash, \@ at sign.
-std::string unescapeLine(const std::string& line, const std::string& where) {
-  if (!line.empty() && (line.back() == ' ')) {
-    throw Failure(where + ": trailing space (write it as \\s)");
-  }
-  std::string out;
-  for (size_t i = 0; i < line.size(); ++i) {
-    if (line[i] != '\\') {
-      out += line[i];
-      continue;
-    }
-    if (i + 1 >= line.size()) throw Failure(where + ": lone backslash at line end");
-    switch (line[++i]) {
-      case 's': out += ' '; break;
-      case 'z': break;
-      case '\\': out += '\\'; break;
-      case '@': out += '@'; break;
-      default: throw Failure(where + ": unknown escape \\" + std::string(1, line[i]));
-    }
-  }
-  return out;
-}
-
-bool isHeader(const std::string& line, int& number) {
-  if (line.size() < 2 || line[0] != '@') return false;
-  for (size_t i = 1; i < line.size(); ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(line[i]))) return false;
-  }
-  long value = std::stol(line.substr(1));
-  if (value < 0 || value > 65535) return false;
-  number = static_cast<int>(value);
-  return true;
-}
-
-// Parses one strings file into number -> UTF-8 text with CR LF line breaks.
-void parseStrings(const fs::path& path, std::map<int, std::string>& strings) {
-  const std::string text = readFile(path);
-  const std::string file = path.filename().string();
-  checkSourceText(text, file);
-  std::vector<std::string> lines = splitLines(text);
-  int current = -1;
-  std::vector<std::pair<std::string, std::string>> body;  // raw line, expanded line
-  auto flush = [&] {
-    if (current < 0) return;
-    // Empty lines between entries belong to no string; an escaped "\z" line is not empty.
-    while (!body.empty() && body.back().first.empty()) body.pop_back();
-    std::string joined;
-    for (size_t i = 0; i < body.size(); ++i) {
-      if (i > 0) joined += "\r\n";
-      joined += body[i].second;
-    }
-    if (joined.empty()) throw Failure(file + ": string " + std::to_string(current) + " is empty");
-    if (!strings.emplace(current, joined).second) {
-      throw Failure(file + ": string " + std::to_string(current) + " defined twice");
-    }
-    body.clear();
-  };
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const std::string where = file + ":" + std::to_string(i + 1);
-    int number = 0;
-    if (isHeader(lines[i], number)) {
-      flush();
-      current = number;
-    } else if (current < 0) {
-      if (!lines[i].empty() && lines[i][0] != '#') {
-        throw Failure(where + ": text before the first @number header");
-      }
-    } else {
-      body.emplace_back(lines[i], unescapeLine(lines[i], where));
-    }
-  }
-  flush();
 }
 
 // Writes bytes as a C string literal in 3-digit octal escapes where needed.
@@ -242,14 +114,14 @@ void pack(const fs::path& data, const fs::path& output) {
     addItem(path.stem().string(), readFile(path));
   }
   for (const auto& path : filesIn(data / "texts", ".txt")) {
-    std::string text = readFile(path);
-    checkSourceText(text, path.filename().string());
-    addItem(path.stem().string(), utf8ToGbk(lfToCrLf(text), path.filename().string()));
+    addItem(path.stem().string(), packer::TextItemBytes(readFile(path), path.filename().string()));
   }
   std::map<int, std::string> strings;
-  for (const auto& path : filesIn(data / "strings", ".txt")) parseStrings(path, strings);
+  for (const auto& path : filesIn(data / "strings", ".txt")) {
+    packer::ParseStrings(readFile(path), path.filename().string(), strings);
+  }
   for (const auto& [number, text] : strings) {
-    utf8ToGbk(text, "string " + std::to_string(number));  // every character must have a GBK form
+    packer::Utf8ToGbk(text, "string " + std::to_string(number));  // every character must have a GBK form
   }
 
   std::ostringstream out;

@@ -1,0 +1,26 @@
+#pragma once
+// The content sources' format (content/README.md): checks, line ends, GBK, numbered strings.
+// Plain C++ with iconv, so the packer needs nothing else at build time.
+
+#include <map>
+#include <stdexcept>
+#include <string>
+
+namespace packer {
+
+struct Failure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Refuses a byte-order mark, CR, tab and NUL.
+void CheckSourceText(const std::string& text, const std::string& where);
+std::string LfToCrLf(const std::string& text);
+// Throws when a character has no GBK form.
+std::string Utf8ToGbk(const std::string& utf8, const std::string& where);
+// A text item's stored bytes: GBK with CR LF.
+std::string TextItemBytes(const std::string& source, const std::string& where);
+// Adds the entries of one strings file (UTF-8, CR LF line breaks) to strings.
+void ParseStrings(const std::string& text, const std::string& file,
+                  std::map<int, std::string>& strings);
+
+}  // namespace packer
