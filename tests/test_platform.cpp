@@ -10,7 +10,9 @@
 #include "platform/Modal.h"
 
 #include <QBuffer>
+#include <QFontInfo>
 #include <QImage>
+#include <QMessageBox>
 #include <QPushButton>
 
 class TestPlatform final : public QObject {
@@ -188,6 +190,25 @@ class TestPlatform final : public QObject {
     QCOMPARE(handled, pressCloseBox ? 0 : 1);
     QCOMPARE(closed, closes);
     QVERIFY(!form.isVisible());
+  }
+
+  // Qt's own buttons read in Chinese from its translations.
+  void standardButtonsReadInChinese() {
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes | QMessageBox::No);
+    const auto caption = [&](QMessageBox::StandardButton which) {
+      return box.button(which)->text().remove(QStringLiteral("(&Y)")).remove(QStringLiteral("(&N)"));
+    };
+    QCOMPARE(caption(QMessageBox::Ok), QStringLiteral("确定"));
+    QCOMPARE(caption(QMessageBox::Cancel), QStringLiteral("取消"));
+    QCOMPARE(caption(QMessageBox::Yes), QStringLiteral("是"));
+    QCOMPARE(caption(QMessageBox::No), QStringLiteral("否"));
+  }
+
+  void songFaceMapsToAnInstalledChineseFont() {
+    const QFontInfo shown(QFont(QStringLiteral("宋体")));
+    QVERIFY2(shown.family().contains(QStringLiteral("Ming")) || shown.family().contains(QStringLiteral("CJK")),
+             qPrintable(shown.family()));
   }
 
   void formShowRunsOnShowOnce() {
