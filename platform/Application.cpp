@@ -57,6 +57,16 @@ void Application::ShowException(const QString& message) {
              BoxIcon::Error);
 }
 
+void RunHandler(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    Application::ShowException(error);
+  } catch (...) {
+    Application::ShowException(QString());
+  }
+}
+
 QString ErrorBoxText(const QString& message) {
   if (!message.isEmpty() && message.back() > u'.') return message + u'.';
   return message;

@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include <exception>
+#include <functional>
 
 class Application final : public QApplication {
  public:
@@ -22,3 +23,14 @@ class Application final : public QApplication {
 
 // The error's message with a full stop appended when its last character sorts after ".".
 QString ErrorBoxText(const QString& message);
+
+// Runs an event handler. An error escaping it is shown in the error box, the rest of the handler
+// is abandoned and the program goes on. Catching here, at our own frame, keeps errors from
+// unwinding through the toolkit's frames; Application::notify remains the last resort.
+void RunHandler(const std::function<void()>& handler);
+
+// Connects a signal to an event handler that runs under RunHandler.
+template <typename Sender, typename Signal, typename Handler>
+void ConnectHandler(Sender* sender, Signal signal, QObject* context, Handler handler) {
+  QObject::connect(sender, signal, context, [handler = std::move(handler)] { RunHandler(handler); });
+}

@@ -1,5 +1,6 @@
 #include "platform/Controls.h"
 
+#include "platform/Application.h"
 #include "platform/JpegPicture.h"
 
 #include <QPainter>
@@ -14,7 +15,7 @@ TabControl::TabControl(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this
   bar_->setElideMode(Qt::ElideNone);
   bar_->setFocusPolicy(Qt::TabFocus);
   connect(bar_, &QTabBar::currentChanged, this, [this] {
-    if (!settingByCode_ && OnChange) OnChange();
+    if (!settingByCode_ && OnChange) RunHandler(OnChange);
   });
 }
 

@@ -1,11 +1,13 @@
 #include "platform/Form.h"
 
+#include "platform/Application.h"
 #include "platform/Fonts.h"
 #include "platform/Modal.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QScreen>
 
 Form::Form(QWidget* owner) : QDialog(owner) {
@@ -50,20 +52,21 @@ void Form::UseSizeableFrame(int outerWidth, int outerHeight) {
 void Form::OnClick(QAbstractButton* button, std::function<void()> handler, int modalResult) {
   connect(button, &QAbstractButton::clicked, this, [this, handler = std::move(handler), modalResult] {
     if (modalResult != mrNone) modalResult_ = modalResult;
-    handler();
-    if (modalResult_ != mrNone && isVisible() && !closing_) finish();
+    RunHandler(handler);
+    // The result was set before the handler ran, so a failed handler still closes the form.
+    if (modalResult_ != mrNone && isVisible() && !closing_) RunHandler([this] { finish(); });
   });
 }
 
 void Form::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous() && OnShow) OnShow();
+  if (!event->spontaneous() && OnShow) RunHandler(OnShow);
 }
 
 void Form::closeEvent(QCloseEvent* event) {
   if (!closing_) {
     if (modalResult_ == mrNone) modalResult_ = mrCancel;
-    finish();
+    RunHandler([this] { finish(); });
   }
   event->accept();
 }
@@ -80,6 +83,7 @@ void Form::centreOnScreen() {
 
 void Form::finish() {
   closing_ = true;
+  // The form closes even when its close handler fails.
+  const auto done = qScopeGuard([this] { QDialog::done(modalResult_); });
   if (OnClose) OnClose();
-  QDialog::done(modalResult_);
 }

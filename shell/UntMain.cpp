@@ -3,6 +3,7 @@
 #include "content/ContentStore.h"
 #include "divination/QianSystems.h"
 #include "platform/AppPath.h"
+#include "platform/Application.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/JpegPicture.h"
@@ -107,7 +108,7 @@ void TFrmMain::createMainMenu() {
 
   menuHelp = MainMenu1->addMenu(QStringLiteral("帮助"));
   menu_h_help = addItem(menuHelp, QStringLiteral("软件帮助"));
-  connect(menu_h_help, &QAction::triggered, this, [this] { menu_h_helpClick(); });
+  ConnectHandler(menu_h_help, &QAction::triggered, this, [this] { menu_h_helpClick(); });
 }
 
 void TFrmMain::createPaneMenu() {
@@ -165,10 +166,10 @@ void TFrmMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shown_ || event->spontaneous()) return;
   shown_ = true;
-  FormShow();
+  RunHandler([this] { FormShow(); });
 }
 
 void TFrmMain::closeEvent(QCloseEvent* event) {
-  FormClose();
+  RunHandler([this] { FormClose(); });
   event->accept();
 }

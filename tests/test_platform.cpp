@@ -119,7 +119,7 @@ class TestPlatform final : public QObject {
     ModalScript script;
     QPushButton button;
     int clicks = 0;
-    connect(&button, &QPushButton::clicked, [&] {
+    ConnectHandler(&button, &QPushButton::clicked, &button, [&] {
       ++clicks;
       throw EResNotFound(QStringLiteral("t61"));
     });
@@ -133,6 +133,29 @@ class TestPlatform final : public QObject {
     QCOMPARE(boxes[0].caption, QStringLiteral("澄心问道v2.3"));
     QCOMPARE(boxes[0].icon, BoxIcon::Error);
     QCOMPARE(boxes[0].buttons, BoxButtons::Ok);
+  }
+
+  // The last resort: an error thrown by an event handler that runs outside RunHandler.
+  void applicationCatchesWhatEscapesAnEvent() {
+    ModalScript script;
+    struct Thrower final : QObject {
+      bool event(QEvent*) override { throw std::runtime_error("plain"); }
+    } thrower;
+    QEvent event(QEvent::User);
+    QVERIFY(QCoreApplication::sendEvent(&thrower, &event));
+    QCOMPARE(script.Boxes().size(), 1);
+    QCOMPARE(script.Boxes()[0].text, QStringLiteral("plain."));
+  }
+
+  void formClosesWhenItsHandlerFails() {
+    ModalScript script;
+    Form form;
+    auto* button = new QPushButton(QStringLiteral("OK"), &form);
+    form.OnClick(button, [] { throw EJPEG(53); }, mrOk);
+    script.Drive([&](QWidget&) { button->click(); });
+    QCOMPARE(form.ShowModal(), mrOk);
+    QCOMPARE(script.Boxes().size(), 1);
+    QCOMPARE(script.Boxes()[0].text, QStringLiteral("JPEG error #53."));
   }
 
   void messageBoxesAreRecordedAndAnswered() {
