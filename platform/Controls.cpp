@@ -5,10 +5,52 @@
 
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionTab>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
-TabControl::TabControl(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {
+namespace {
+
+// Tabs that share the strip's whole width, so that every caption shows without scroll arrows.
+class FittedTabBar final : public QTabBar {
+ public:
+  using QTabBar::QTabBar;
+
+ protected:
+  QSize tabSizeHint(int index) const override {
+    QSize size = QTabBar::tabSizeHint(index);
+    if (count() == 0 || width() <= 0) return size;
+    int captions = 0;
+    for (int i = 0; i < count(); ++i) captions += fontMetrics().horizontalAdvance(tabText(i));
+    const int share = (width() - captions) / count();
+    if (share > 0) size.setWidth(fontMetrics().horizontalAdvance(tabText(index)) + share);
+    return size;
+  }
+  QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+
+  // The style's own tab label keeps wide margins; the caption is centred on the tab instead.
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    auto paintTab = [&](int index) {
+      QStyleOptionTab option;
+      initStyleOption(&option, index);
+      style()->drawControl(QStyle::CE_TabBarTabShape, &option, &painter, this);
+      painter.setPen(option.palette.color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                          QPalette::WindowText));
+      QRect label = option.rect;
+      if (!(option.state & QStyle::State_Selected)) label.translate(0, 1);
+      painter.drawText(label, Qt::AlignCenter, option.text);
+    };
+    for (int i = 0; i < count(); ++i) {
+      if (i != currentIndex()) paintTab(i);
+    }
+    if (currentIndex() >= 0) paintTab(currentIndex());
+  }
+};
+
+}  // namespace
+
+TabControl::TabControl(QWidget* parent) : QWidget(parent), bar_(new FittedTabBar(this)) {
   bar_->setDrawBase(false);
   bar_->setExpanding(false);
   bar_->setUsesScrollButtons(true);

@@ -119,6 +119,12 @@ class TestMainWindow final : public QObject {
     QCOMPARE(window->ImgQian->geometry(), QRect(26, 66, 399, 407));
     QCOMPARE(window->BtoCe->geometry(), QRect(344, 477, 83, 36));
     QCOMPARE(window->BtoCe->text(), QStringLiteral("诚心求测"));
+    // All seven captions fit on the strip, with room for their text.
+    const QTabBar* bar = window->TabQian->Bar();
+    QVERIFY(bar->tabRect(6).right() < 450);
+    for (int i = 0; i < bar->count(); ++i) {
+      QVERIFY(bar->tabRect(i).width() > bar->fontMetrics().horizontalAdvance(bar->tabText(i)));
+    }
     // The picture stays on the strip's face whichever tab is selected.
     clickTab(*window, 3);
     QCOMPARE(window->ImgQian->parentWidget(), window->TabQian);
