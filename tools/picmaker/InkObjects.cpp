@@ -1,0 +1,527 @@
+// Buildings, weapons and things made by hand.
+
+#include "InkMotifs.h"
+
+#include "Ink.h"
+#include "InkPose.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace motif {
+namespace {
+
+using detail::kPaperLine;
+using detail::line;
+using detail::poly;
+using detail::Pose;
+using detail::rnd;
+using ink::brushStroke;
+
+const QColor kRedAccent(182, 40, 30, 215);
+
+// A tiled roof with upturned eaves; `base` is the eave line.
+void roof(QPainter &p, double width, double base, double height, int alpha = 230)
+{
+    const double half = width / 2, lift = width * 0.1;
+    QPainterPath r;
+    r.moveTo(-half - width * 0.1, base - lift);
+    r.quadTo(-half * 0.9, base, -half * 0.6, base);
+    r.lineTo(half * 0.6, base);
+    r.quadTo(half * 0.9, base, half + width * 0.1, base - lift);
+    r.quadTo(half * 0.6, base - height * 0.4, half * 0.42, base - height);
+    r.lineTo(-half * 0.42, base - height);
+    r.quadTo(-half * 0.6, base - height * 0.4, -half - width * 0.1, base - lift);
+    r.closeSubpath();
+    p.setBrush(inkTone(alpha));
+    p.drawPath(r);
+}
+
+void wallBlock(QPainter &p, const QRectF &r, int alpha = 70)
+{
+    p.setBrush(inkTone(alpha));
+    p.setPen(QPen(inkTone(200), 0.012));
+    p.drawRect(r);
+    p.setPen(Qt::NoPen);
+}
+
+void tassel(QPainter &p, QPointF at, double s)
+{
+    p.setBrush(kRedAccent);
+    for (int i = -1; i <= 1; ++i)
+        p.drawPath(brushStroke({at, at + QPointF(i * s * 0.3, s * 0.6), at + QPointF(i * s * 0.5, s)}, s * 0.3, 0.8, 0.2));
+}
+
+} // namespace
+
+void pagoda(QPainter &p, const Canvas &c, const Element &e)
+{
+    const int storeys = e.variant > 0 ? e.variant : 7;
+    Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip);
+    double y = 0;
+    const double step = 0.82 / storeys;
+    for (int i = 0; i < storeys; ++i) {
+        const double w = 0.3 * (1 - 0.075 * i);
+        wallBlock(p, QRectF(-w * 0.36, y - step * 0.62, w * 0.72, step * 0.62), 60);
+        p.setBrush(inkTone(210));
+        p.drawRect(QRectF(-w * 0.08, y - step * 0.5, w * 0.16, step * 0.38)); // doorway
+        roof(p, w, y - step * 0.6, step * 0.36);
+        y -= step;
+    }
+    line(p, {0, y}, {0, y - 0.12}, 0.016, 230);
+    p.setBrush(inkTone(230));
+    for (int k = 0; k < 3; ++k)
+        p.drawEllipse(QPointF(0, y - 0.03 - k * 0.03), 0.018 - k * 0.003, 0.01);
+}
+
+void pavilion(QPainter &p, const Canvas &c, const Element &e)
+{
+    Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip);
+    const bool hall = e.variant == 1;
+    const double w = hall ? 1.0 : 0.6;
+    wallBlock(p, QRectF(-w * 0.55, -0.06, w * 1.1, 0.06), 90); // platform
+    const int pillars = hall ? 5 : 3;
+    for (int i = 0; i < pillars; ++i) {
+        const double x = -w * 0.4 + w * 0.8 * i / (pillars - 1);
+        line(p, {x, -0.06}, {x, -0.36}, 0.03, 220);
+    }
+    if (hall) {
+        wallBlock(p, QRectF(-w * 0.4, -0.36, w * 0.8, 0.3), 45);
+        roof(p, w, -0.36, 0.2);
+        roof(p, w * 0.6, -0.54, 0.12);
+    } else {
+        p.setPen(QPen(inkTone(200), 0.02));
+        p.drawLine(QPointF(-w * 0.4, -0.16), QPointF(w * 0.4, -0.16)); // railing
+        p.setPen(Qt::NoPen);
+        roof(p, w, -0.36, 0.26);
+        line(p, {0, -0.6}, {0, -0.7}, 0.02, 230);
+    }
+}
+
+void hut(QPainter &p, const Canvas &c, const Element &e)
+{
+    Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip);
+    wallBlock(p, QRectF(-0.32, -0.34, 0.64, 0.34), 50);
+    p.setBrush(inkTone(220));
+    p.drawRect(QRectF(-0.08, -0.22, 0.14, 0.22));
+    p.setBrush(inkTone(140));
+    p.drawPath(poly({{-0.46, -0.3}, {-0.1, -0.62}, {0.12, -0.62}, {0.46, -0.3}}, false));
+    p.setPen(QPen(inkTone(220), 0.014));
+    for (int k = 0; k < 7; ++k) {
+        const double x = -0.36 + k * 0.11;
+        p.drawLine(QPointF(x, -0.31), QPointF(x * 0.4 + 0.01, -0.6));
+    }
+    p.setPen(Qt::NoPen);
+}
+
+void cityWall(QPainter &p, const Canvas &c, const Element &e)
+{
+    Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip);
+    const bool ruined = e.variant == 1;
+    const double h = 0.26;
+    QPainterPath wall;
+    wall.moveTo(-0.5, 0);
+    wall.lineTo(-0.5, -h);
+    constexpr int kMerlons = 12;
+    for (int i = 0; i < kMerlons; ++i) {
+        const double x0 = -0.5 + i / double(kMerlons), x1 = x0 + 0.5 / kMerlons;
+        const double top = ruined ? -h + 0.09 * rnd(c, i) + (i % 4 == 2 ? 0.08 : 0) : -h;
+        wall.lineTo(x0, top - 0.04);
+        wall.lineTo(x1, top - 0.04);
+        wall.lineTo(x1, top);
+        wall.lineTo(x1 + 0.5 / kMerlons, top);
+    }
+    wall.lineTo(0.5, 0);
+    wall.closeSubpath();
+    QPainterPath arch;
+    arch.moveTo(-0.07, 0);
+    arch.lineTo(-0.07, -0.1);
+    arch.arcTo(QRectF(-0.07, -0.17, 0.14, 0.14), 180, -180);
+    arch.lineTo(0.07, 0);
+    arch.closeSubpath();
+    p.setBrush(inkTone(80));
+    p.setPen(QPen(inkTone(210), 0.01));
+    p.drawPath(wall);
+    p.setPen(Qt::NoPen);
+    p.setBrush(inkTone(ruined ? 150 : 230));
+    p.drawPath(arch);
+    // Courses of brick.
+    p.setPen(QPen(inkTone(110), 0.006));
+    for (int row = 1; row < 4; ++row)
+        p.drawLine(QPointF(-0.5, -row * h / 4), QPointF(0.5, -row * h / 4));
+    p.setPen(Qt::NoPen);
+    if (ruined) {
+        p.setBrush(inkTone(200));
+        p.drawPath(brushStroke({{0.22, -0.25}, {0.26, -0.15}, {0.22, -0.06}}, 0.012, 0.8, 0.1));
+        for (int k = 0; k < 4; ++k)
+            p.drawRect(QRectF(0.3 + k * 0.04, -0.02 - (k % 2) * 0.02, 0.035, 0.02));
+    } else {
+        wallBlock(p, QRectF(-0.14, -h - 0.18, 0.28, 0.14), 50);
+        roof(p, 0.36, -h - 0.18, 0.1);
+    }
+}
+
+void gate(QPainter &p, const Canvas &c, const Element &e)
+{
+    // A memorial archway of three bays and four pillars.
+    Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip);
+    for (double x : {-0.36, 0.36})
+        line(p, {x, 0}, {x, -0.58}, 0.05, 225);
+    for (double x : {-0.14, 0.14})
+        line(p, {x, 0}, {x, -0.74}, 0.056, 230);
+    for (double x : {-0.36, -0.14, 0.14, 0.36})
+        wallBlock(p, QRectF(x - 0.05, -0.06, 0.1, 0.06), 110); // plinths
+    wallBlock(p, QRectF(-0.42, -0.5, 0.84, 0.045), 200);
+    wallBlock(p, QRectF(-0.18, -0.66, 0.36, 0.04), 200);
+    p.setBrush(QColor(250, 244, 226));
+    p.setPen(QPen(inkTone(210), 0.012));
+    p.drawRect(QRectF(-0.1, -0.79, 0.2, 0.12)); // blank plaque
+    p.setPen(Qt::NoPen);
+    roof(p, 0.46, -0.8, 0.12);
+    roof(p, 0.22, -0.58, 0.08);
+    p.save();
+    p.translate(0.36, 0);
+    roof(p, 0.2, -0.58, 0.08);
+    p.translate(-0.72, 0);
+    roof(p, 0.2, -0.58, 0.08);
+    p.restore();
+}
+
+void bridge(QPainter &p, const Canvas &c, const Element &e)
+{
+    Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip);
+    QPainterPath deck;
+    deck.moveTo(-0.55, 0.0);
+    deck.quadTo(0.0, -0.44, 0.55, 0.0);
+    deck.lineTo(0.45, 0.0);
+    deck.quadTo(0.0, -0.34, -0.45, 0.0);
+    deck.closeSubpath();
+    QPainterPath opening;
+    opening.addEllipse(QRectF(-0.2, -0.2, 0.4, 0.4));
+    QPainterPath span;
+    span.moveTo(-0.45, 0);
+    span.quadTo(0, -0.34, 0.45, 0);
+    span.closeSubpath();
+    p.setBrush(inkTone(70));
+    p.drawPath(span.subtracted(opening));
+    p.setBrush(inkTone(225));
+    p.drawPath(deck);
+    p.setPen(QPen(inkTone(200), 0.012));
+    for (int i = 1; i < 8; ++i) {
+        const double t = -0.45 + i * 0.1125;
+        const double y = -0.22 * (1 - (t / 0.5) * (t / 0.5)) * 1.5 - 0.02;
+        p.drawLine(QPointF(t, y), QPointF(t, y - 0.06));
+    }
+    p.setPen(Qt::NoPen);
+}
+
+void sword(QPainter &p, const Canvas &c, const Element &e)
+{
+    Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip, e.variant);
+    p.setBrush(inkTone(220));
+    p.drawPath(poly({{-0.028, -0.26}, {-0.024, -0.92}, {0.0, -1.0}, {0.024, -0.92}, {0.028, -0.26}}, false));
+    p.setPen(QPen(kPaperLine, 0.008));
+    p.drawLine(QPointF(0, -0.3), QPointF(0, -0.9));
+    p.setPen(Qt::NoPen);
+    p.setBrush(inkTone(240));
+    p.drawPath(poly({{-0.1, -0.24}, {0.0, -0.28}, {0.1, -0.24}, {0.0, -0.21}}, false));
+    p.drawRect(QRectF(-0.02, -0.22, 0.04, 0.17));
+    p.drawEllipse(QPointF(0, -0.035), 0.035, 0.03);
+    tassel(p, {0, -0.01}, 0.1);
+}
+
+void spear(QPainter &p, const Canvas &c, const Element &e)
+{
+    const bool broken = e.variant < 0;
+    Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip, std::abs(e.variant));
+    if (broken) {
+        line(p, {0, 0}, {0, -0.5}, 0.022, 220);
+        p.save();
+        p.translate(0.12, -0.12);
+        p.rotate(62);
+        line(p, {0, 0}, {0, -0.42}, 0.022, 220);
+        p.setBrush(inkTone(235));
+        p.drawPath(poly({{-0.04, -0.42}, {0, -0.6}, {0.04, -0.42}, {0, -0.38}}, false));
+        p.restore();
+        return;
+    }
+    line(p, {0, 0}, {0, -0.86}, 0.022, 220);
+    p.setBrush(inkTone(235));
+    p.drawPath(poly({{-0.045, -0.86}, {0, -1.04}, {0.045, -0.86}, {0, -0.82}}, false));
+    tassel(p, {0, -0.84}, 0.09);
+}
+
+void bow(QPainter &p, const Canvas &c, const Element &e)
+{
+    Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip, e.variant);
+    QPainterPath limb;
+    limb.moveTo(-0.5, 0.0);
+    limb.cubicTo(-0.3, -0.32, 0.3, -0.32, 0.5, 0.0);
+    p.setPen(QPen(inkTone(230), 0.04, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(limb);
+    p.setPen(QPen(inkTone(140), 0.01));
+    p.drawLine(QPointF(-0.5, 0), QPointF(0.5, 0));
+    p.setPen(Qt::NoPen);
+    // Two arrows lying by it.
+    for (int k = 0; k < 2; ++k) {
+        const double y = 0.08 + k * 0.07;
+        line(p, {-0.45, y}, {0.45, y - 0.04}, 0.014, 220);
+        p.setBrush(inkTone(235));
+        p.drawPath(poly({{0.45, y - 0.07}, {0.54, y - 0.045}, {0.45, y - 0.01}}, false));
+        p.setBrush(inkTone(120));
+        p.drawPath(poly({{-0.45, y}, {-0.36, y - 0.05}, {-0.32, y - 0.02}, {-0.4, y + 0.02}}, false));
+    }
+}
+
+void flag(QPainter &p, const Canvas &c, const Element &e)
+{
+    Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip);
+    line(p, {0, 0}, {0, -1.0}, 0.025, 225);
+    QPainterPath banner;
+    banner.moveTo(0.01, -0.98);
+    banner.cubicTo(0.15, -1.02, 0.3, -0.92, 0.48, -0.96);
+    if (e.variant == 1) {
+        banner.lineTo(0.38, -0.82);
+        banner.lineTo(0.48, -0.66);
+    } else {
+        banner.lineTo(0.5, -0.68);
+    }
+    banner.cubicTo(0.3, -0.64, 0.15, -0.74, 0.01, -0.7);
+    banner.closeSubpath();
+    p.setBrush(kRedAccent);
+    p.setPen(QPen(inkTone(210), 0.012));
+    p.drawPath(banner);
+    p.setPen(Qt::NoPen);
+    p.setBrush(inkTone(235));
+    p.drawEllipse(QPointF(0, -1.02), 0.025, 0.025);
+}
+
+void drum(QPainter &p, const Canvas &c, const Element &e)
+{
+    Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip);
+    line(p, {-0.36, 0}, {0.2, -0.42}, 0.04, 210);
+    line(p, {0.36, 0}, {-0.2, -0.42}, 0.04, 210);
+    QLinearGradient g(-0.4, 0, 0.4, 0);
+    g.setColorAt(0, inkTone(220));
+    g.setColorAt(0.4, inkTone(110));
+    g.setColorAt(1, inkTone(230));
+    p.setBrush(g);
+    p.drawPath(poly({{-0.36, -0.74}, {-0.42, -0.58}, {-0.36, -0.4}, {0.36, -0.4}, {0.42, -0.58}, {0.36, -0.74}}));
+    p.setBrush(QColor(240, 230, 206));
+    p.setPen(QPen(inkTone(220), 0.014));
+    p.drawEllipse(QRectF(-0.36, -0.8, 0.72, 0.12));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kPaperLine);
+    for (int i = 0; i < 7; ++i)
+        p.drawEllipse(QPointF(-0.3 + i * 0.1, -0.66), 0.014, 0.014);
+    line(p, {0.12, -0.84}, {0.5, -1.08}, 0.025, 230);
+    line(p, {-0.08, -0.84}, {0.3, -1.12}, 0.025, 230);
+}
+
+void bell(QPainter &p, const Canvas &c, const Element &e)
+{
+    Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip);
+    line(p, {-0.42, 0.0}, {-0.42, -1.0}, 0.05, 215); // frame posts and beam
+    line(p, {0.42, 0.0}, {0.42, -1.0}, 0.05, 215);
+    line(p, {-0.52, -1.0}, {0.52, -1.0}, 0.06, 225);
+    line(p, {0, -0.97}, {0, -0.86}, 0.025, 210);
+    QLinearGradient g(-0.3, 0, 0.3, 0);
+    g.setColorAt(0, inkTone(235));
+    g.setColorAt(0.35, inkTone(120));
+    g.setColorAt(1, inkTone(235));
+    p.setBrush(g);
+    p.drawPath(poly({{-0.14, -0.86}, {0.14, -0.86}, {0.2, -0.6}, {0.3, -0.28}, {-0.3, -0.28}, {-0.2, -0.6}}, false));
+    p.setBrush(kPaperLine);
+    for (int r = 0; r < 3; ++r)
+        for (int i = -1; i <= 1; ++i)
+            p.drawEllipse(QPointF(i * 0.08, -0.76 + r * 0.07), 0.016, 0.016);
+    p.setPen(QPen(kPaperLine, 0.012));
+    p.drawLine(QPointF(-0.24, -0.4), QPointF(0.24, -0.4));
+    p.setPen(Qt::NoPen);
+
+}
+
+void tripod(QPainter &p, const Canvas &c, const Element &e)
+{
+    Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip);
+    p.setBrush(inkTone(225));
+    for (double x : {-0.3, 0.0, 0.3})
+        p.drawPath(brushStroke({{x, -0.3}, {x * 1.1, -0.14}, {x * 1.25, 0}}, 0.07, 1.0, 0.6));
+    QLinearGradient g(-0.45, 0, 0.45, 0);
+    g.setColorAt(0, inkTone(230));
+    g.setColorAt(0.35, inkTone(120));
+    g.setColorAt(1, inkTone(235));
+    p.setBrush(g);
+    p.drawPath(poly({{-0.44, -0.66}, {0.44, -0.66}, {0.38, -0.36}, {0.0, -0.26}, {-0.38, -0.36}}));
+    for (double x : {-0.3, 0.3}) {
+        QPainterPath ear;
+        ear.addRect(QRectF(x - 0.06, -0.84, 0.12, 0.18));
+        QPainterPath hole;
+        hole.addRect(QRectF(x - 0.03, -0.8, 0.06, 0.1));
+        p.setBrush(inkTone(225));
+        p.drawPath(ear.subtracted(hole));
+    }
+    p.setPen(QPen(kPaperLine, 0.012));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 5; ++i)
+        p.drawArc(QRectF(-0.3 + i * 0.12, -0.56, 0.1, 0.1), 0, 300 * 16);
+    p.setPen(Qt::NoPen);
+}
+
+void crown(QPainter &p, const Canvas &c, const Element &e)
+{
+    // A ceremonial cap: a flat board on a tall crown, strings of beads hanging
+    // from the board's front edge, a long pin through the crown.
+    Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip);
+    QLinearGradient cap(-0.22, 0, 0.22, 0);
+    cap.setColorAt(0, inkTone(200));
+    cap.setColorAt(0.4, inkTone(90));
+    cap.setColorAt(1, inkTone(210));
+    p.setBrush(cap);
+    p.drawPath(poly({{-0.2, 0.0}, {-0.22, -0.36}, {-0.16, -0.46}, {0.16, -0.46}, {0.22, -0.36}, {0.2, 0.0}}));
+    p.setPen(QPen(kPaperLine, 0.012));
+    p.drawLine(QPointF(-0.18, -0.08), QPointF(0.18, -0.08));
+    p.setPen(Qt::NoPen);
+    line(p, {-0.42, -0.26}, {0.42, -0.26}, 0.028, 235);
+    p.setBrush(kRedAccent);
+    p.drawEllipse(QPointF(-0.42, -0.26), 0.035, 0.035);
+    p.drawEllipse(QPointF(0.42, -0.26), 0.035, 0.035);
+    p.setBrush(inkTone(240));
+    p.drawPath(poly({{-0.56, -0.5}, {0.5, -0.56}, {0.58, -0.5}, {-0.5, -0.44}}, false));
+    for (int i = 0; i < 9; ++i) {
+        const double x = -0.5 + i * 0.125;
+        const double top = -0.45 - (x + 0.5) * 0.055;
+        p.setPen(QPen(inkTone(120), 0.006));
+        p.drawLine(QPointF(x, top), QPointF(x, top + 0.26));
+        p.setPen(Qt::NoPen);
+        for (int b = 1; b <= 4; ++b) {
+            p.setBrush(b % 2 ? kRedAccent : inkTone(210));
+            p.drawEllipse(QPointF(x, top + b * 0.062), 0.018, 0.018);
+        }
+    }
+}
+
+void mirror(QPainter &p, const Canvas &c, const Element &e)
+{
+    const QPointF at = c.at(e.x, e.y);
+    const double r = c.len(e.size);
+    QRadialGradient g(at - QPointF(r * 0.3, r * 0.3), r * 1.4);
+    g.setColorAt(0, QColor(252, 250, 242));
+    g.setColorAt(1, inkTone(60));
+    p.setPen(QPen(inkTone(220), std::max(1.5, r * 0.1)));
+    p.setBrush(g);
+    p.drawEllipse(at, r, r);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(inkTone(120), 0.8));
+    p.drawEllipse(at, r * 0.72, r * 0.72);
+    p.drawEllipse(at, r * 0.3, r * 0.3);
+    p.setPen(Qt::NoPen);
+    p.setBrush(inkTone(230));
+    p.drawEllipse(at, r * 0.12, r * 0.12);
+    p.setBrush(kRedAccent);
+    p.drawPath(brushStroke({at + QPointF(0, r * 0.1), at + QPointF(r * 0.2, r * 0.5), at + QPointF(r * 0.1, r * 1.4)},
+                           std::max(1.2, r * 0.08), 0.8, 0.3));
+}
+
+void lantern(QPainter &p, const Canvas &c, const Element &e)
+{
+    Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip);
+    line(p, {0, -1.0}, {0, -0.78}, 0.02, 210);
+    p.setBrush(inkTone(230));
+    p.drawRect(QRectF(-0.12, -0.8, 0.24, 0.05));
+    p.drawRect(QRectF(-0.12, -0.3, 0.24, 0.05));
+    QRadialGradient g(QPointF(-0.05, -0.55), 0.35);
+    g.setColorAt(0, QColor(236, 110, 70, 235));
+    g.setColorAt(1, QColor(160, 24, 18, 235));
+    p.setBrush(g);
+    p.drawEllipse(QRectF(-0.24, -0.76, 0.48, 0.48));
+    p.setPen(QPen(inkTone(140), 0.012));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(-0.12, -0.76, 0.24, 0.48));
+    p.setPen(Qt::NoPen);
+    tassel(p, {0, -0.25}, 0.2);
+}
+
+void kite(QPainter &p, const Canvas &c, const Element &e)
+{
+    Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip);
+    p.setBrush(QColor(250, 244, 226));
+    p.setPen(QPen(inkTone(220), 0.02));
+    p.drawPath(poly({{0, -0.3}, {0.22, 0}, {0, 0.34}, {-0.22, 0}}, false));
+    p.drawLine(QPointF(0, -0.3), QPointF(0, 0.34));
+    p.drawLine(QPointF(-0.22, 0), QPointF(0.22, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kRedAccent);
+    p.drawEllipse(QPointF(0, 0), 0.06, 0.06);
+    QPainterPath tail;
+    tail.moveTo(0, 0.34);
+    tail.cubicTo(0.1, 0.5, -0.1, 0.6, 0.05, 0.8);
+    p.setPen(QPen(inkTone(170), 0.012));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(tail);
+    p.setPen(QPen(inkTone(120), 0.008));
+    p.drawLine(QPointF(0, 0.05), QPointF(-1.1, 2.2)); // string down to the flyer
+    p.setPen(Qt::NoPen);
+}
+
+void ball(QPainter &p, const Canvas &c, const Element &e)
+{
+    const QPointF at = c.at(e.x, e.y);
+    const double r = c.len(e.size);
+    p.setPen(QPen(inkTone(220), std::max(0.8, r * 0.12)));
+    p.setBrush(QColor(250, 244, 226));
+    p.drawEllipse(at, r, r);
+    p.setPen(QPen(kRedAccent, std::max(0.8, r * 0.16)));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(at.x() - r * 0.5, at.y() - r, r, r * 2), 0, 360 * 16);
+    p.drawLine(at - QPointF(r, 0), at + QPointF(r, 0));
+    p.setPen(Qt::NoPen);
+}
+
+void fire(QPainter &p, const Canvas &c, const Element &e)
+{
+    Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip);
+    const struct { double x, h, w; } tongues[] = {{-0.2, 0.6, 0.16}, {0.18, 0.7, 0.18}, {0.0, 1.0, 0.22}, {-0.06, 0.5, 0.12}};
+    for (const auto &t : tongues) {
+        QPainterPath flame;
+        flame.moveTo(t.x - t.w, 0);
+        flame.cubicTo(t.x - t.w * 1.2, -t.h * 0.4, t.x - t.w * 0.2, -t.h * 0.6, t.x + t.w * 0.3, -t.h);
+        flame.cubicTo(t.x + t.w * 0.2, -t.h * 0.6, t.x + t.w * 1.3, -t.h * 0.4, t.x + t.w, 0);
+        flame.closeSubpath();
+        QLinearGradient g(0, 0, 0, -t.h);
+        g.setColorAt(0, QColor(200, 40, 24, 230));
+        g.setColorAt(1, QColor(240, 150, 60, 210));
+        p.setBrush(g);
+        p.setPen(QPen(inkTone(170), 0.012));
+        p.drawPath(flame);
+    }
+    p.setPen(Qt::NoPen);
+}
+
+void smoke(QPainter &p, const Canvas &c, const Element &e)
+{
+    // Two soft ribbons twisting upwards, widening as they thin out.
+    const QPointF at = c.at(e.x, e.y);
+    const double s = c.len(e.size);
+    p.setPen(Qt::NoPen);
+    for (int k = 0; k < 2; ++k) {
+        QVector<QPointF> pts;
+        for (int i = 0; i <= 8; ++i) {
+            const double t = i / 8.0;
+            pts << at + QPointF((k ? 1 : -1) * s * 0.1 * std::sin(t * 3.4 + k * 1.7) + s * 0.12 * t, -t * s);
+        }
+        std::reverse(pts.begin(), pts.end());
+        p.setBrush(inkTone(34));
+        p.drawPath(brushStroke(pts, s * 0.2, 0.5, 0.1));
+        p.setBrush(inkTone(60));
+        p.drawPath(brushStroke(pts, s * 0.05, 0.2, 0.4));
+    }
+}
+
+} // namespace motif
