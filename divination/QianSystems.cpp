@@ -34,3 +34,7 @@ LotStringNumbers StringNumbersOfLot(const QianSystem& system, int lotIndex) {
   if (system.StringsPerLot == 1) return {system.FirstString + lotIndex, -1};
   return {system.FirstString + 2 * lotIndex, system.FirstString + 2 * lotIndex + 1};
 }
+
+int LotNumberFromDraw(const QianSystem& system, int draw) {
+  return draw % system.LotCount() + system.FirstLotNo;
+}

@@ -37,3 +37,11 @@ struct LotStringNumbers {
   int second;
 };
 LotStringNumbers StringNumbersOfLot(const QianSystem& system, int lotIndex);
+
+// The lot number a draw r (0..32767) of the generator gives: counted from the system's first
+// lot number, r mod the lot count.
+int LotNumberFromDraw(const QianSystem& system, int draw);
+// The position in the lot list of a lot number.
+inline int LotIndexOfNumber(const QianSystem& system, int lotNumber) {
+  return lotNumber - system.FirstLotNo;
+}

@@ -58,14 +58,15 @@ int runRealBox(QWidget* owner, const QString& text, const QString& caption, BoxB
 
 int MessageBox(QWidget* owner, const QString& text, const QString& caption, BoxButtons buttons,
                BoxIcon icon) {
-  ModalEvent event{ModalEvent::Kind::Box, text, caption, buttons, icon, owner, {}};
+  ModalEvent event{ModalEvent::Kind::Box, text, caption, buttons, icon, owner,
+                   owner ? QString::fromLatin1(owner->metaObject()->className()) : QString(), {}};
   if (ModalScript* script = ModalScript::Active()) return script->TakeBoxAnswer(event);
   return runRealBox(owner, text, caption, buttons, icon);
 }
 
 void ShowMessage(const QString& text) {
   ModalEvent event{ModalEvent::Kind::Message, text, Application::Title(), BoxButtons::Ok,
-                   BoxIcon::None, nullptr, {}};
+                   BoxIcon::None, nullptr, {}, {}};
   if (ModalScript* script = ModalScript::Active()) {
     script->TakeBoxAnswer(event);
     return;
@@ -75,7 +76,7 @@ void ShowMessage(const QString& text) {
 
 void OpenDocument(const QString& path) {
   if (ModalScript* script = ModalScript::Active()) {
-    script->Record({ModalEvent::Kind::Document, path, {}, BoxButtons::Ok, BoxIcon::None, nullptr, {}});
+    script->Record({ModalEvent::Kind::Document, path, {}, BoxButtons::Ok, BoxIcon::None, nullptr, {}, {}});
     return;
   }
   QDesktopServices::openUrl(QUrl::fromLocalFile(path));

@@ -37,7 +37,8 @@ struct ModalEvent {
   BoxButtons buttons = BoxButtons::Ok;
   BoxIcon icon = BoxIcon::None;
   QPointer<QWidget> owner;
-  QString formClass;  // class name of a form
+  QString ownerClass;  // class name of the owner when it was shown
+  QString formClass;   // class name of a form
 };
 
 class ModalScript final {

@@ -2,6 +2,8 @@
 
 #include "content/ContentStore.h"
 #include "divination/QianSystems.h"
+#include "divination/Reading.h"
+#include "divination/UntSelQian.h"
 #include "platform/AppPath.h"
 #include "platform/Application.h"
 #include "platform/Controls.h"
@@ -16,6 +18,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTextCursor>
 #include <QTextEdit>
 
 namespace {
@@ -55,6 +58,7 @@ void TFrmMain::createTabStrip(QWidget* client) {
   ImgQian->setGeometry(26, 66, 399, 407);
   BtoCe = new QPushButton(QStringLiteral("诚心求测"), TabQian);
   BtoCe->setGeometry(344, 477, 83, 36);
+  ConnectHandler(BtoCe, &QPushButton::clicked, this, [this] { BtoCeClick(); });
 }
 
 void TFrmMain::createPane(QWidget* client) {
@@ -160,6 +164,30 @@ void TFrmMain::menu_h_helpClick() {
   const QString path = AppPath + kHelpFile;
   if (!QFileInfo::exists(path)) return;
   OpenDocument(path);
+}
+
+void TFrmMain::BtoCeClick() {
+  const int k = TabQian->TabIndex();
+  auto dialog = std::make_unique<TFrmSelQian>();
+  dialog->QianKind = k;
+  dialog->BeiSel = BeiSel;
+  const int result = dialog->ShowModal();
+  BeiSel = dialog->BeiSel;
+  const int lotIndex = dialog->QianNo;
+  dialog.reset();
+  if (result != mrOk) return;
+  const QByteArray reading = ComposeReading(QianSystems[k], lotIndex, Content());
+  ShowReading(ReadingLines(reading));
+}
+
+// The pane's whole content gives way to the lines, as plain text without any format.
+void TFrmMain::ShowReading(const QStringList& lines) {
+  RedtOut->setPlainText(lines.join(u'\n'));
+  QTextCursor cursor(RedtOut->document());
+  cursor.select(QTextCursor::Document);
+  cursor.setCharFormat(QTextCharFormat());
+  cursor.setPosition(0);
+  RedtOut->setTextCursor(cursor);
 }
 
 void TFrmMain::showEvent(QShowEvent* event) {

@@ -89,6 +89,7 @@ class TFrmMain final : public QMainWindow {
   void TabQianChange();
   void LoadQianPicture();
   void menu_h_helpClick();
+  void BtoCeClick();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -99,6 +100,7 @@ class TFrmMain final : public QMainWindow {
   void createPane(QWidget* client);
   void createMainMenu();
   void createPaneMenu();
+  void ShowReading(const QStringList& lines);
 
   bool shown_ = false;
 };

@@ -1,0 +1,130 @@
+#include "divination/UntSelQian.h"
+
+#include "content/ContentStore.h"
+#include "divination/QianSystems.h"
+#include "divination/UntZhiBei.h"
+#include "platform/Application.h"
+#include "platform/Controls.h"
+#include "platform/JpegPicture.h"
+#include "platform/Modal.h"
+#include "platform/Random.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+int g_qianPicToggle = 0;
+}
+
+int QianPicToggle() { return g_qianPicToggle; }
+
+TFrmSelQian::TFrmSelQian(QWidget* owner) : Form(owner) {
+  UseDialogFrame(323, 344);
+  Image1 = new ImageControl(this);
+  Image1->setGeometry(16, 8, 289, 281);
+  BtoReSet = new QPushButton(QStringLiteral("重来"), this);
+  BtoReSet->setGeometry(8, 308, 65, 25);
+  CboQian = new QComboBox(this);
+  CboQian->setGeometry(80, 312, 73, 20);
+  CboQian->setMaxVisibleItems(30);
+  BtoChou = new QPushButton(QStringLiteral("抽签"), this);
+  BtoChou->setGeometry(168, 308, 65, 25);
+  BtoJie = new QPushButton(QStringLiteral("解签"), this);
+  BtoJie->setGeometry(240, 308, 65, 25);
+  CboBei = new QComboBox(this);
+  CboBei->setGeometry(80, 290, 73, 20);
+  CboBei->addItems({QStringLiteral("不用掷杯"), QStringLiteral("一次掷杯"), QStringLiteral("二次掷杯"),
+                    QStringLiteral("三次掷杯")});
+  setTabOrder(BtoReSet, CboQian);
+  setTabOrder(CboQian, BtoChou);
+  setTabOrder(BtoChou, BtoJie);
+  setTabOrder(BtoJie, CboBei);
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(300);
+
+  OnClick(BtoReSet, [this] { BtoReSetClick(); });
+  OnClick(BtoChou, [this] { BtoChouClick(); });
+  OnClick(BtoJie, [this] { BtoJieClick(); }, mrOk);
+  ConnectHandler(CboBei, &QComboBox::activated, this, [this] { CboBeiClick(); });
+  ConnectHandler(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+  OnShow = [this] { FormShow(); };
+  OnClose = [this] { FormClose(); };
+}
+
+TFrmSelQian::~TFrmSelQian() = default;
+
+void TFrmSelQian::FormShow() {
+  Random().Seed(static_cast<std::uint32_t>(CalendarSeconds()));
+  JpgTong = std::make_unique<JpegPicture>();
+  const QianSystem& system = QianSystems[QianKind];
+  setWindowTitle(system.Caption());
+  CboBei->setCurrentIndex(BeiSel);
+  ChouState = 0;
+  BtoReSetClick();
+  QianCount = system.LotCount();
+  for (int i = 0; i < QianCount; ++i) CboQian->addItem(LotLabel(system, i));
+  CboQian->setCurrentIndex(0);
+  ShowQianPic();
+}
+
+void TFrmSelQian::ShowQianPic() {
+  const QString name = g_qianPicToggle == 0 ? QStringLiteral("qian1") : QStringLiteral("qian2");
+  Content().LoadItemPicture(name, *JpgTong);
+  Image1->SetPicture(*JpgTong);
+  g_qianPicToggle = (g_qianPicToggle + 1) % 2;
+}
+
+void TFrmSelQian::drawLot() {
+  QianNo = LotNumberFromDraw(QianSystems[QianKind], Random().Draw());
+  DrawnThisShaking = true;
+}
+
+void TFrmSelQian::Timer1Timer() {
+  drawLot();
+  ShowQianPic();
+}
+
+void TFrmSelQian::BtoChouClick() {
+  if (ChouState == 0) {
+    Timer1->start();
+    DrawnThisShaking = false;
+    ChouState = 1;
+    BtoChou->setText(QStringLiteral("完毕"));
+  } else if (ChouState == 1) {
+    Timer1->stop();
+    ChouState = 2;
+    BtoChou->setEnabled(false);
+    BtoJie->setEnabled(true);
+    // A stop before the first tick still names a lot of the system.
+    if (!DrawnThisShaking) drawLot();
+    CboQian->setCurrentIndex(LotIndexOfNumber(QianSystems[QianKind], QianNo));
+    MessageBox(this, QStringLiteral("抽到第%1签!").arg(QianNo), QStringLiteral("抽签"), BoxButtons::Ok,
+               BoxIcon::Information);
+  }
+}
+
+void TFrmSelQian::BtoReSetClick() {
+  if (ChouState == 1) Timer1->stop();
+  ChouState = 0;
+  BtoChou->setText(QStringLiteral("抽签"));
+  BtoChou->setEnabled(true);
+  BtoJie->setEnabled(false);
+}
+
+void TFrmSelQian::BtoJieClick() {
+  BeiSel = CboBei->currentIndex();
+  if (BeiSel > 0 && !PassCupGate(BeiSel)) {
+    SetModalResult(mrNone);
+    BtoReSetClick();
+    return;
+  }
+  QianNo = CboQian->currentIndex();
+}
+
+void TFrmSelQian::CboBeiClick() { BeiSel = CboBei->currentIndex(); }
+
+void TFrmSelQian::FormClose() {
+  JpgTong.reset();
+  if (ChouState == 1) Timer1->stop();
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The program's one pseudo-random generator and the calendar clock that seeds it.
+//
+// Seeding with s sets the state to s and throws one draw away. Each draw sets
+// state = state * 22695477 + 1 (mod 2^32) and yields bits 16..30 of the new state (0..32767).
+
+#include <cstdint>
+#include <functional>
+
+class RandomGenerator final {
+ public:
+  void Seed(std::uint32_t seed);
+  int Draw();
+
+ private:
+  std::uint32_t state_ = 1;
+};
+
+// The generator the draw and cup dialogs share.
+RandomGenerator& Random();
+
+// The current calendar time in whole seconds since 1970-01-01 00:00 UTC.
+std::int64_t CalendarSeconds();
+
+// Sets the calendar clock for as long as it lives (tests).
+class ScopedClock final {
+ public:
+  explicit ScopedClock(std::function<std::int64_t()> clock);
+  ~ScopedClock();
+  ScopedClock(const ScopedClock&) = delete;
+  ScopedClock& operator=(const ScopedClock&) = delete;
+
+ private:
+  std::function<std::int64_t()> previous_;
+};

@@ -1,0 +1,197 @@
+// "诚心求测": the reading of the lot the draw dialog hands back, composed by the catalogue's rule
+// and put into the pane as plain lines; the cup choice carried from one draw to the next.
+
+#include "TestMain.h"
+#include "content/ContentStore.h"
+#include "divination/QianSystems.h"
+#include "divination/Reading.h"
+#include "divination/UntSelQian.h"
+#include "platform/AppPath.h"
+#include "platform/Controls.h"
+#include "platform/Gbk.h"
+#include "platform/Modal.h"
+#include "shell/UntMain.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextEdit>
+
+namespace {
+
+QByteArray smallJpeg() {
+  QImage image(8, 8, QImage::Format_RGB32);
+  image.fill(Qt::gray);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "JPG");
+  return bytes;
+}
+
+// Strings at the edges of every system's range, shaped like the real seams.
+ContentStore readingStore() {
+  std::map<QByteArray, QByteArray> items;
+  for (const char* name : {"GUANDI", "HDX", "GUANYIN", "MAZU", "ZHUGE", "TONGYONG", "QIAN1", "QIAN2"}) {
+    items[name] = smallJpeg();
+  }
+  std::map<int, QString> strings = {
+      {2000, QStringLiteral("000→王签→\r\n甲\r\n乙\r\n丙\r\n丁\r\n")},
+      {2001, QStringLiteral(" ")},
+      {2200, QStringLiteral("100→一佰签→癸癸→题\r\n\r\n上上")},
+      {2201, QStringLiteral("\r\n占验\r\n验")},
+      {2300, QStringLiteral("001→第一签")},
+      {2301, QStringLiteral("\r\n附注→注")},
+      {2898, QStringLiteral("一百签、上签亥宫：【题】诗")},
+      {2899, QStringLiteral("\r\n\r\n故事：事")},
+      {3000, QStringLiteral("签王\r\n\r\n　　诗")},
+      {3001, QStringLiteral("\r\n\r\n　　解")},
+      {1001, QStringLiteral("第○○一签签诗：诗\r\n\r\n解签：解")},
+      {1384, QStringLiteral("第三八四签签诗：诗\r\n\r\n解签：解")},
+      {1464, QStringLiteral("诗\r\n\r\n断曰：断")},
+      {3262, QStringLiteral("第三二卦：名卦上上\r\n\r\n")},
+      {3263, QStringLiteral("求职:职\r\n\r\n")},
+  };
+  return ContentStore(std::move(items), std::move(strings));
+}
+
+// Plays a whole draw: shake, stop, pick lotIndex, choose cups, "解签"; or the close box.
+void scriptDraw(ModalScript& script, int lotIndex, int cups = 0, bool close = false) {
+  script.Drive([=](QWidget& form) {
+    auto& dialog = static_cast<TFrmSelQian&>(form);
+    dialog.CboBei->setCurrentIndex(cups);
+    emit dialog.CboBei->activated(cups);
+    if (close) {
+      dialog.close();
+      return;
+    }
+    dialog.BtoChou->click();
+    dialog.BtoChou->click();
+    dialog.CboQian->setCurrentIndex(lotIndex);
+    dialog.BtoJie->click();
+  });
+}
+
+QString paneText(const TFrmMain& window) { return window.RedtOut->toPlainText(); }
+
+}  // namespace
+
+class TestReading final : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir folder_;
+  ContentStore store_ = readingStore();
+  std::unique_ptr<ScopedContentStore> scope_;
+
+ private slots:
+  void initTestCase() {
+    SetExecutablePathForTesting(folder_.filePath(QStringLiteral("chengxin")));
+    scope_ = std::make_unique<ScopedContentStore>(store_);
+  }
+  void cleanupTestCase() { scope_.reset(); }
+
+  void composition_data() {
+    QTest::addColumn<int>("system");
+    QTest::addColumn<int>("lotIndex");
+    QTest::addColumn<QString>("reading");
+    QTest::newRow("关帝 lot king") << 0 << 0 << QStringLiteral("000→王签→\r\n甲\r\n乙\r\n丙\r\n丁\r\n\r\n ");
+    QTest::newRow("关帝 last, joined by CR LF") << 0 << 100
+                                                << QStringLiteral("100→一佰签→癸癸→题\r\n\r\n上上\r\n\r\n占验\r\n验");
+    QTest::newRow("黄大仙 first") << 1 << 0 << QStringLiteral("001→第一签\r\n\r\n附注→注");
+    QTest::newRow("观音 last, joined by nothing") << 2 << 99
+                                                  << QStringLiteral("一百签、上签亥宫：【题】诗\r\n\r\n故事：事");
+    QTest::newRow("妈祖 lot king") << 3 << 0 << QStringLiteral("签王\r\n\r\n　　诗\r\n\r\n　　解");
+    QTest::newRow("诸葛神签 first") << 4 << 0 << QStringLiteral("第○○一签签诗：诗\r\n\r\n解签：解");
+    QTest::newRow("诸葛神签 last") << 4 << 383 << QStringLiteral("第三八四签签诗：诗\r\n\r\n解签：解");
+    QTest::newRow("金钱课 last") << 5 << 63 << QStringLiteral("诗\r\n\r\n断曰：断");
+    QTest::newRow("灵感神卦 last") << 6 << 31 << QStringLiteral("第三二卦：名卦上上\r\n\r\n求职:职\r\n\r\n");
+    QTest::newRow("nothing stored, CR LF joiner") << 1 << 50 << QStringLiteral("\r\n");
+    QTest::newRow("nothing stored, one string") << 5 << 10 << QString();
+  }
+  void composition() {
+    QFETCH(int, system);
+    QFETCH(int, lotIndex);
+    QFETCH(QString, reading);
+    QCOMPARE(ComposeReading(QianSystems[system], lotIndex, store_), ToGbk(reading));
+  }
+
+  void readingLines_data() {
+    QTest::addColumn<QString>("reading");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("final break starts no line") << "a\r\nb\r\n" << QStringList{"a", "b"};
+    QTest::newRow("same without it") << "a\r\nb" << QStringList{"a", "b"};
+    QTest::newRow("empty line kept") << "a\r\n\r\nb" << QStringList{"a", "", "b"};
+    QTest::newRow("lone CR and LF") << "a\rb\nc" << QStringList{"a", "b", "c"};
+    QTest::newRow("empty") << "" << QStringList{};
+  }
+  void readingLines() {
+    QFETCH(QString, reading);
+    QFETCH(QStringList, lines);
+    QCOMPARE(ReadingLines(ToGbk(reading)), lines);
+  }
+
+  void drawReplacesThePaneWithPlainLines() {
+    ModalScript script;
+    TFrmMain window;
+    window.show();
+    window.RedtOut->setHtml(QStringLiteral("<b>edited</b> <i>text</i>"));
+    window.RedtOut->selectAll();
+    scriptDraw(script, 0);
+    window.BtoCe->click();
+    QCOMPARE(script.Shown()[0].formClass, QStringLiteral("TFrmSelQian"));
+    QCOMPARE(paneText(window), QStringLiteral("000→王签→\n甲\n乙\n丙\n丁\n\n "));
+    const QTextCursor caret = window.RedtOut->textCursor();
+    QCOMPARE(caret.position(), 0);
+    QVERIFY(!caret.hasSelection());
+    for (QTextBlock block = window.RedtOut->document()->begin(); block.isValid(); block = block.next()) {
+      for (auto run = block.begin(); !run.atEnd(); ++run) {
+        const QTextCharFormat format = run.fragment().charFormat();
+        QVERIFY(format.fontWeight() != QFont::Bold && !format.fontItalic());
+      }
+    }
+  }
+
+  void theSelectedTabIsTheSystem() {
+    ModalScript script;
+    TFrmMain window;
+    window.show();
+    window.TabQian->SetTabIndex(4);
+    scriptDraw(script, 383);
+    window.BtoCe->click();
+    QCOMPARE(script.Shown()[0].caption, QString());  // captioned at show, not before
+    QCOMPARE(paneText(window), QStringLiteral("第三八四签签诗：诗\n\n解签：解"));
+  }
+
+  void cancelLeavesThePaneButCarriesTheCupChoice() {
+    ModalScript script;
+    TFrmMain window;
+    window.show();
+    window.RedtOut->setPlainText(QStringLiteral("my own notes"));
+    scriptDraw(script, 0, 2, true);
+    window.BtoCe->click();
+    QCOMPARE(paneText(window), QStringLiteral("my own notes"));
+    QCOMPARE(window.BeiSel, 2);
+    // The next dialog opens with the carried choice.
+    int shownChoice = -1;
+    script.Drive([&](QWidget& form) { shownChoice = static_cast<TFrmSelQian&>(form).CboBei->currentIndex(); });
+    window.BtoCe->click();
+    QCOMPARE(shownChoice, 2);
+  }
+
+  void aNewWindowStartsWithoutCups() {
+    ModalScript script;
+    TFrmMain window;
+    window.show();
+    QCOMPARE(window.BeiSel, 0);
+    int shownChoice = -1;
+    script.Drive([&](QWidget& form) { shownChoice = static_cast<TFrmSelQian&>(form).CboBei->currentIndex(); });
+    window.BtoCe->click();
+    QCOMPARE(shownChoice, 0);
+  }
+};
+
+DIZOZ_TEST_MAIN(TestReading)
+#include "test_reading.moc"
