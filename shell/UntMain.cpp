@@ -9,13 +9,17 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/JpegPicture.h"
+#include "platform/Gbk.h"
 #include "platform/Modal.h"
+#include "prophecy/UntText.h"
+#include "prophecy/UntTuiBei.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTextCursor>
@@ -106,6 +110,14 @@ void TFrmMain::createMainMenu() {
   N11 = addItem(N10, QStringLiteral("默认值"));
   N12 = addItem(N10, QStringLiteral("字体"));
   N13 = addItem(N10, QStringLiteral("背景色"));
+  ConnectHandler(menu_y_tuibei, &QAction::triggered, this, [this] { menu_y_tuibeiClick(); });
+  ConnectHandler(N2, &QAction::triggered, this, [this] { N2Click(); });
+  ConnectHandler(N3, &QAction::triggered, this, [this] { N3Click(); });
+  ConnectHandler(N4, &QAction::triggered, this, [this] { N4Click(); });
+  ConnectHandler(N5, &QAction::triggered, this, [this] { N5Click(); });
+  ConnectHandler(N6, &QAction::triggered, this, [this] { N6Click(); });
+  ConnectHandler(N7, &QAction::triggered, this, [this] { N7Click(); });
+  ConnectHandler(N9, &QAction::triggered, this, [this] { N9Click(); });
 
   menuOption = MainMenu1->addMenu(QStringLiteral("选项(&O)"));
   Opt_Skin = menuOption->addMenu(QStringLiteral("界面风格"));
@@ -179,6 +191,32 @@ void TFrmMain::BtoCeClick() {
   const QByteArray reading = ComposeReading(QianSystems[k], lotIndex, Content());
   ShowReading(ReadingLines(reading));
 }
+
+void TFrmMain::menu_y_tuibeiClick() {
+  auto viewer = std::make_unique<TFrmTuiBeiTu>();
+  viewer->XiangIndex = XiangIndex;
+  viewer->ShowModal();
+  XiangIndex = viewer->XiangIndex;
+}
+
+void TFrmMain::ShowYuYanText(const QString& name) {
+  QList<QByteArray> lines;
+  Content().LoadItemLines(name, lines);
+  auto window = std::make_unique<TFrmText>();
+  QStringList text;
+  for (const QByteArray& line : lines) text.append(FromGbk(line));
+  window->Memo1->setPlainText(text.join(u'\n'));
+  window->Memo1->moveCursor(QTextCursor::Start);
+  window->ShowModal();
+}
+
+void TFrmMain::N2Click() { ShowYuYanText(QStringLiteral("qiankun")); }
+void TFrmMain::N3Click() { ShowYuYanText(QStringLiteral("chang")); }
+void TFrmMain::N4Click() { ShowYuYanText(QStringLiteral("shaobing")); }
+void TFrmMain::N5Click() { ShowYuYanText(QStringLiteral("meihua")); }
+void TFrmMain::N6Click() { ShowYuYanText(QStringLiteral("toutian")); }
+void TFrmMain::N7Click() { ShowYuYanText(QStringLiteral("maqianke")); }
+void TFrmMain::N9Click() { ShowYuYanText(QStringLiteral("zazhan")); }
 
 // The pane's whole content gives way to the lines, as plain text without any format.
 void TFrmMain::ShowReading(const QStringList& lines) {

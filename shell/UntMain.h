@@ -90,6 +90,15 @@ class TFrmMain final : public QMainWindow {
   void LoadQianPicture();
   void menu_h_helpClick();
   void BtoCeClick();
+  void menu_y_tuibeiClick();
+  void ShowYuYanText(const QString& name);
+  void N2Click();
+  void N3Click();
+  void N4Click();
+  void N5Click();
+  void N6Click();
+  void N7Click();
+  void N9Click();
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -1,0 +1,200 @@
+// The 推背图 viewer and the prophecy text window, opened from the main window's menu.
+
+#include "TestMain.h"
+#include "content/ContentStore.h"
+#include "platform/AppPath.h"
+#include "platform/Controls.h"
+#include "platform/Gbk.h"
+#include "platform/Modal.h"
+#include "prophecy/UntText.h"
+#include "prophecy/UntTuiBei.h"
+#include "shell/UntMain.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace {
+
+QByteArray jpegOfWidth(int width) {
+  QImage image(width, 20, QImage::Format_RGB32);
+  image.fill(Qt::lightGray);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "JPG");
+  return bytes;
+}
+
+const QStringList kProphecyItems = {"QIANKUN", "CHANG", "SHAOBING", "MEIHUA", "TOUTIAN", "MAQIANKE", "ZAZHAN"};
+
+// Image n's picture is n + 100 pixels wide and its text names n, so both tell what is shown.
+ContentStore prophecyStore() {
+  std::map<QByteArray, QByteArray> items;
+  for (const char* name : {"GUANDI", "HDX", "GUANYIN", "MAZU", "ZHUGE", "TONGYONG"}) items[name] = jpegOfWidth(8);
+  std::map<int, QString> strings;
+  for (int n = 1; n <= 60; ++n) {
+    items["T" + QByteArray::number(n)] = jpegOfWidth(n + 100);
+    strings[2600 + n] = QStringLiteral("推背图第%1象\r\n谶曰").arg(n);
+  }
+  for (const QString& name : kProphecyItems) {
+    items[name.toLatin1()] = ToGbk(QStringLiteral("%1 引\r\n\r\n\u3000\u3000正文\r\n").arg(name));
+  }
+  return ContentStore(std::move(items), std::move(strings));
+}
+
+int shownImage(const TFrmTuiBeiTu& viewer) { return viewer.Image1->Picture().width() - 100; }
+
+}  // namespace
+
+class TestProphecy final : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir folder_;
+  ContentStore store_ = prophecyStore();
+  std::unique_ptr<ScopedContentStore> scope_;
+
+  // Opens the viewer from the menu and lets action play the user.
+  void openViewer(TFrmMain& window, ModalScript& script, const std::function<void(TFrmTuiBeiTu&)>& action) {
+    script.Drive([&](QWidget& form) { action(static_cast<TFrmTuiBeiTu&>(form)); });
+    window.menu_y_tuibei->trigger();
+  }
+
+ private slots:
+  void initTestCase() {
+    SetExecutablePathForTesting(folder_.filePath(QStringLiteral("chengxin")));
+    scope_ = std::make_unique<ScopedContentStore>(store_);
+  }
+  void cleanupTestCase() { scope_.reset(); }
+
+  void viewerOpensOnTheFirstImageWithSixtyItems() {
+    ModalScript script;
+    TFrmMain window;
+    window.show();
+    openViewer(window, script, [](TFrmTuiBeiTu& viewer) {
+      QCOMPARE(viewer.windowTitle(), QStringLiteral("李淳风－推背图"));
+      QCOMPARE(viewer.size(), QSize(514, 294));
+      QCOMPARE(viewer.CboXiang->count(), 60);
+      QCOMPARE(viewer.CboXiang->itemText(0), QStringLiteral("第1像"));
+      QCOMPARE(viewer.CboXiang->itemText(59), QStringLiteral("第60像"));
+      QCOMPARE(viewer.Memo1->toPlainText(), QStringLiteral("推背图第1象\n谶曰"));
+      QCOMPARE(viewer.Memo1->textCursor().position(), 0);
+      QCOMPARE(shownImage(viewer), 1);
+      QCOMPARE(viewer.SbtoPrev->toolTip(), QStringLiteral("上一图"));
+      QCOMPARE(viewer.SbtoNext->toolTip(), QStringLiteral("下一图"));
+    });
+  }
+
+  void ringAtBothEnds() {
+    ModalScript script;
+    TFrmMain window;
+    window.show();
+    openViewer(window, script, [](TFrmTuiBeiTu& viewer) {
+      viewer.SbtoPrev->click();
+      QCOMPARE(viewer.XiangIndex, 59);
+      QCOMPARE(viewer.CboXiang->currentIndex(), 59);
+      QCOMPARE(shownImage(viewer), 60);
+      QCOMPARE(viewer.Memo1->toPlainText(), QStringLiteral("推背图第60象\n谶曰"));
+      viewer.SbtoNext->click();
+      QCOMPARE(viewer.XiangIndex, 0);
+      QCOMPARE(shownImage(viewer), 1);
+      viewer.SbtoNext->click();
+      QCOMPARE(shownImage(viewer), 2);
+    });
+  }
+
+  void pickingFromTheListAndTypedTextIsDiscarded() {
+    ModalScript script;
+    TFrmMain window;
+    window.show();
+    openViewer(window, script, [](TFrmTuiBeiTu& viewer) {
+      viewer.Memo1->appendPlainText(QStringLiteral("typed"));
+      viewer.CboXiang->setCurrentIndex(32);
+      emit viewer.CboXiang->activated(32);
+      QCOMPARE(viewer.XiangIndex, 32);
+      QCOMPARE(shownImage(viewer), 33);
+      QCOMPARE(viewer.Memo1->toPlainText(), QStringLiteral("推背图第33象\n谶曰"));
+    });
+  }
+
+  void indexSurvivesReopeningButNotANewWindow() {
+    ModalScript script;
+    {
+      TFrmMain window;
+      window.show();
+      openViewer(window, script, [](TFrmTuiBeiTu& viewer) {
+        viewer.CboXiang->setCurrentIndex(16);
+        emit viewer.CboXiang->activated(16);
+      });
+      QCOMPARE(window.XiangIndex, 16);
+      openViewer(window, script, [](TFrmTuiBeiTu& viewer) {
+        QCOMPARE(viewer.CboXiang->count(), 60);
+        QCOMPARE(viewer.CboXiang->currentIndex(), 16);
+        QCOMPARE(shownImage(viewer), 17);
+        QCOMPARE(viewer.Memo1->toPlainText(), QStringLiteral("推背图第17象\n谶曰"));
+      });
+    }
+    TFrmMain restarted;
+    QCOMPARE(restarted.XiangIndex, 0);
+  }
+
+  void missingPictureIsReportedWithTheTextShown() {
+    std::map<QByteArray, QByteArray> items = {{"GUANDI", jpegOfWidth(8)}};
+    ContentStore noPictures(std::move(items), {{2601, QStringLiteral("推背图第一象")}});
+    ScopedContentStore scope(noPictures);
+    ModalScript script;
+    TFrmMain window;
+    window.show();
+    openViewer(window, script, [](TFrmTuiBeiTu& viewer) {
+      QCOMPARE(viewer.Memo1->toPlainText(), QStringLiteral("推背图第一象"));
+    });
+    QCOMPARE(script.Boxes().size(), 1);
+    QCOMPARE(script.Boxes()[0].text, QStringLiteral("Resource t1 not found."));
+  }
+
+  void eachProphecyItemShowsItsOwnText() {
+    ModalScript script;
+    TFrmMain window;
+    window.show();
+    const QList<QAction*> items = {window.N2, window.N3, window.N4, window.N5, window.N6, window.N7, window.N9};
+    for (int i = 0; i < items.size(); ++i) {
+      QString shown;
+      QString caption;
+      int caret = -1;
+      script.Drive([&](QWidget& form) {
+        auto& text = static_cast<TFrmText&>(form);
+        shown = text.Memo1->toPlainText();
+        caption = text.windowTitle();
+        caret = text.Memo1->textCursor().position();
+        text.Memo1->appendPlainText(QStringLiteral("typed"));
+      });
+      items[i]->trigger();
+      QCOMPARE(shown, QStringLiteral("%1 引\n\n\u3000\u3000正文").arg(kProphecyItems[i]));
+      QCOMPARE(caption, QStringLiteral("民间预言"));
+      QCOMPARE(caret, 0);
+    }
+    // Text typed at one opening is gone at the next.
+    QString again;
+    script.Drive([&](QWidget& form) { again = static_cast<TFrmText&>(form).Memo1->toPlainText(); });
+    window.N9->trigger();
+    QVERIFY(!again.contains(QStringLiteral("typed")));
+  }
+
+  void textWindowFollowsAResize() {
+    TFrmText text;
+    text.show();
+    QCOMPARE(text.Memo1->geometry(), text.rect());
+    text.resize(800, 600);
+    QCoreApplication::processEvents();
+    QCOMPARE(text.Memo1->geometry(), text.rect());
+    QVERIFY(!(text.windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(text.windowFlags() & Qt::WindowMaximizeButtonHint);
+  }
+};
+
+DIZOZ_TEST_MAIN(TestProphecy)
+#include "test_prophecy.moc"
