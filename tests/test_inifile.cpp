@@ -1,0 +1,170 @@
+// The settings file: reading and writing single keys with the profile-file rules, every other
+// byte of the file kept, and refused writes reported with the file's full name.
+
+#include "TestMain.h"
+#include "platform/Errors.h"
+#include "platform/IniFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+class TestIniFile final : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir folder_;
+
+  QString fileWith(const QByteArray& bytes) {
+    const QString name = folder_.filePath(QStringLiteral("DizOz.ini"));
+    QFile::remove(name);
+    QFile file(name);
+    if (!bytes.isNull() && file.open(QIODevice::WriteOnly)) file.write(bytes);
+    return name;
+  }
+  static QByteArray bytesOf(const QString& name) {
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+ private slots:
+  void reads_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("value");  // null: no such key
+    QTest::newRow("plain") << QByteArray("[window]\r\nleft=10\r\n") << QByteArray("window") << QByteArray("left") << QByteArray("10");
+    QTest::newRow("names ignore case") << QByteArray("[Window]\r\nLEFT=7\r\n") << QByteArray("window") << QByteArray("left") << QByteArray("7");
+    QTest::newRow("trimmed") << QByteArray("  [ window ]  \r\n  left  =  12  \r\n") << QByteArray("window") << QByteArray("left") << QByteArray("12");
+    QTest::newRow("header to the last bracket") << QByteArray("[a]b]\r\nk=v\r\n") << QByteArray("a]b") << QByteArray("k") << QByteArray("v");
+    QTest::newRow("double quotes") << QByteArray("[t]\r\nname=\"宋体 \"\r\n") << QByteArray("t") << QByteArray("name") << QByteArray("宋体 ");
+    QTest::newRow("single quotes") << QByteArray("[t]\r\nname='x'\r\n") << QByteArray("t") << QByteArray("name") << QByteArray("x");
+    QTest::newRow("unmatched quote kept") << QByteArray("[t]\r\nname=\"x'\r\n") << QByteArray("t") << QByteArray("name") << QByteArray("\"x'");
+    QTest::newRow("ideographic space kept") << QByteArray("[t]\r\nname=a\xa1\xa1\r\n") << QByteArray("t") << QByteArray("name") << QByteArray("a\xa1\xa1");
+    QTest::newRow("comment is no key") << QByteArray("[t]\r\n;k=1\r\n") << QByteArray("t") << QByteArray("k") << QByteArray();
+    QTest::newRow("line without equals") << QByteArray("[t]\r\nk\r\n") << QByteArray("t") << QByteArray("k") << QByteArray();
+    QTest::newRow("first key wins") << QByteArray("[t]\r\nk=1\r\nk=2\r\n") << QByteArray("t") << QByteArray("k") << QByteArray("1");
+    QTest::newRow("first section wins") << QByteArray("[t]\r\nx=1\r\n[t]\r\nk=2\r\n") << QByteArray("t") << QByteArray("k") << QByteArray();
+    QTest::newRow("other section") << QByteArray("[a]\r\nk=1\r\n[b]\r\n") << QByteArray("b") << QByteArray("k") << QByteArray();
+    QTest::newRow("lone LF") << QByteArray("[t]\nk=1\nj=2") << QByteArray("t") << QByteArray("j") << QByteArray("2");
+    QTest::newRow("lone CR") << QByteArray("[t]\rk=1\rj=2\r") << QByteArray("t") << QByteArray("j") << QByteArray("2");
+    QTest::newRow("empty value") << QByteArray("[t]\r\nk=\r\n") << QByteArray("t") << QByteArray("k") << QByteArray("");
+  }
+  void reads() {
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, section);
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, value);
+    const auto found = ini::Value(text, section, key);
+    QCOMPARE(found.has_value(), !value.isNull());
+    if (found) QCOMPARE(*found, value);
+  }
+
+  void writes_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("section");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("new file") << QByteArray() << QByteArray("window") << QByteArray("left") << QByteArray("10")
+                              << QByteArray("[window]\r\nleft=10\r\n");
+    QTest::newRow("in place, spelling kept") << QByteArray("; mine\r\n[Window]\r\nLeft = 1 \r\ntop=2\r\n")
+                                             << QByteArray("window") << QByteArray("left") << QByteArray("30")
+                                             << QByteArray("; mine\r\n[Window]\r\nLeft=30\r\ntop=2\r\n");
+    QTest::newRow("new key after the section's last key")
+        << QByteArray("[window]\r\nleft=1\r\n\r\n; note\r\n[text]\r\nsize=9\r\n") << QByteArray("window")
+        << QByteArray("top") << QByteArray("5")
+        << QByteArray("[window]\r\nleft=1\r\ntop=5\r\n\r\n; note\r\n[text]\r\nsize=9\r\n");
+    QTest::newRow("new key in an empty section") << QByteArray("[qian]\r\n[text]\r\n") << QByteArray("qian")
+                                                 << QByteArray("sel") << QByteArray("3")
+                                                 << QByteArray("[qian]\r\nsel=3\r\n[text]\r\n");
+    QTest::newRow("new section at the end") << QByteArray("[window]\r\nleft=1\r\n") << QByteArray("qian")
+                                            << QByteArray("sel") << QByteArray("0")
+                                            << QByteArray("[window]\r\nleft=1\r\n[qian]\r\nsel=0\r\n");
+    QTest::newRow("last line without a line end") << QByteArray("[window]\r\nleft=1") << QByteArray("window")
+                                                  << QByteArray("top") << QByteArray("2")
+                                                  << QByteArray("[window]\r\nleft=1\r\ntop=2\r\n");
+    QTest::newRow("lone LF lines kept") << QByteArray("[w]\nleft=1\nx\n") << QByteArray("w") << QByteArray("left")
+                                        << QByteArray("2") << QByteArray("[w]\nleft=2\nx\n");
+    QTest::newRow("GBK value") << QByteArray("[text]\r\nname=x\r\n") << QByteArray("text") << QByteArray("name")
+                               << QByteArray("\xcb\xce\xcc\xe5") << QByteArray("[text]\r\nname=\xcb\xce\xcc\xe5\r\n");
+  }
+  void writes() {
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, section);
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, value);
+    QFETCH(QByteArray, after);
+    QCOMPARE(ini::WithValue(before, section, key, value), after);
+  }
+
+  void integers_data() {
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<int>("read");
+    QTest::newRow("decimal") << QByteArray("600") << 600;
+    QTest::newRow("negative") << QByteArray("-16777201") << -16777201;
+    QTest::newRow("plus") << QByteArray("+5") << 5;
+    QTest::newRow("0x") << QByteArray("0xFF") << 255;
+    QTest::newRow("0X") << QByteArray("0Xff") << 255;
+    QTest::newRow("dollar") << QByteArray("$FF") << 255;
+    QTest::newRow("hex all bits") << QByteArray("$FFFFFFFF") << -1;
+    QTest::newRow("trailing junk") << QByteArray("12abc") << 77;
+    QTest::newRow("empty") << QByteArray("") << 77;
+    QTest::newRow("word") << QByteArray("yes") << 77;
+    QTest::newRow("too large") << QByteArray("4294967296") << 77;
+    QTest::newRow("lowest") << QByteArray("-2147483648") << INT32_MIN;
+    QTest::newRow("sign alone") << QByteArray("-") << 77;
+  }
+  void integers() {
+    QFETCH(QByteArray, value);
+    QFETCH(int, read);
+    QCOMPARE(ini::ParseInteger(value, 77), read);
+  }
+
+  void fileReadsAndBools() {
+    IniFile ini(fileWith("[window]\r\nskined=2\r\nflag=yes\r\nname=\xcb\xce\xcc\xe5\r\n"));
+    QCOMPARE(ini.ReadBool("window", "skined", false), true);
+    QCOMPARE(ini.ReadBool("window", "flag", false), false);
+    QCOMPARE(ini.ReadBool("window", "flag", true), true);
+    QCOMPARE(ini.ReadString("window", "name", "x"), QStringLiteral("宋体"));
+    QCOMPARE(ini.ReadString("window", "none", QStringLiteral("Mx1")), QStringLiteral("Mx1"));
+    IniFile missing(folder_.filePath(QStringLiteral("absent.ini")));
+    QCOMPARE(missing.ReadInteger("window", "left", 10), 10);
+  }
+
+  void longValuesAreCut() {
+    IniFile ini(fileWith("[t]\r\nk=" + QByteArray(3000, 'a') + "\r\n"));
+    QCOMPARE(ini.ReadString("t", "k", {}).size(), 2047);
+  }
+
+  void fileWritesInGbk() {
+    const QString name = fileWith(QByteArray());
+    IniFile ini(name);
+    ini.WriteString("text", "name", QStringLiteral("宋体"));
+    ini.WriteInteger("text", "size", 12);
+    ini.WriteBool("window", "skined", true);
+    QCOMPARE(bytesOf(name), QByteArray("[text]\r\nname=\xcb\xce\xcc\xe5\r\nsize=12\r\n[window]\r\nskined=1\r\n"));
+  }
+
+  void refusedWritesKeepTheOldFile() {
+    const QByteArray old("[window]\r\nleft=1\r\n");
+    const QString name = fileWith(old);
+    QFile::setPermissions(name, QFileDevice::ReadOwner | QFileDevice::ReadUser);
+    IniFile readOnly(name);
+    try {
+      readOnly.WriteInteger("window", "left", 2);
+      QFAIL("no error");
+    } catch (const EIniFileException& error) {
+      QCOMPARE(error.Message(), QStringLiteral("Unable to write to %1").arg(name));
+    }
+    QCOMPARE(bytesOf(name), old);
+    QFile::setPermissions(name, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    const QString inMissingFolder = folder_.filePath(QStringLiteral("dat/DizOz.ini"));
+    IniFile noFolder(inMissingFolder);
+    QVERIFY_THROWS_EXCEPTION(EIniFileException, noFolder.WriteInteger("window", "left", 2));
+    QVERIFY(!QFile::exists(inMissingFolder));
+  }
+};
+
+DIZOZ_TEST_MAIN(TestIniFile)
+#include "test_inifile.moc"
