@@ -19,6 +19,7 @@ TFrmZhiBei::TFrmZhiBei(QWidget* owner) : Form(owner) {
   Label1->move(8, 8);
   Label1->adjustSize();
   PanOut = new QLabel(this);
+  PanOut->setObjectName(QStringLiteral("PanOut"));
   PanOut->setGeometry(8, 32, 201, 41);
   PanOut->setFrameStyle(QFrame::Panel | QFrame::Raised);
   PanOut->setLineWidth(2);

@@ -39,6 +39,7 @@ TFrmMain::TFrmMain(QWidget* owner) : QMainWindow(owner) {
   setWindowTitle(kProgramTitle);
   setWindowIcon(QIcon(QStringLiteral(":/icons/app.png")));
   setFont(FormFont());
+  setObjectName(QStringLiteral("FrmMain"));
   auto* client = new QWidget(this);
   setCentralWidget(client);
   createTabStrip(client);
@@ -56,6 +57,7 @@ TFrmMain::~TFrmMain() = default;
 
 void TFrmMain::createTabStrip(QWidget* client) {
   TabQian = new TabControl(client);
+  TabQian->setObjectName(QStringLiteral("TabQian"));
   TabQian->setFixedWidth(450);
   TabQian->OnChange = [this] { TabQianChange(); };
   ImgQian = new ImageControl(TabQian);
@@ -67,6 +69,7 @@ void TFrmMain::createTabStrip(QWidget* client) {
 
 void TFrmMain::createPane(QWidget* client) {
   RedtOut = new QTextEdit(client);
+  RedtOut->setObjectName(QStringLiteral("RedtOut"));
   RedtOut->setAcceptRichText(true);
   QFont font(kSongFace);
   font.setPointSize(9);
