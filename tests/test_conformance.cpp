@@ -32,7 +32,7 @@ const QList<std::pair<QString, bool>> kMustBeComplete = {
     {QStringLiteral("ZAZHAN"), false},        // prophecy text
     {QStringLiteral("诸葛神签"), false},      // strings 1001–1384
     {QStringLiteral("金钱课"), false},        // 1401–1464
-    {QStringLiteral("关帝灵签"), false},      // 2000–2201
+    {QStringLiteral("关帝灵签"), true},       // 2000–2201
     {QStringLiteral("黄大仙灵签"), false},    // 2300–2499
     {QStringLiteral("推背图"), true},         // 2601–2660
     {QStringLiteral("观音灵签"), false},      // 2700–2899
