@@ -112,3 +112,6 @@ void ImageControl::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawImage(rect(), image_);
 }
+
+MenuItem::MenuItem(const QString& caption, QObject* parent)
+    : QAction(QString(caption).replace(u'&', QStringLiteral("&&")), parent), caption_(caption) {}

@@ -1,6 +1,7 @@
 #pragma once
 // Small controls the windows need that Qt has no exact match for.
 
+#include <QAction>
 #include <QImage>
 #include <QWidget>
 
@@ -52,4 +53,18 @@ class ImageControl final : public QWidget {
 
  private:
   QImage image_;
+};
+
+// A menu item whose caption is shown exactly as given (no accelerator characters), with a Tag.
+class MenuItem final : public QAction {
+  Q_OBJECT
+
+ public:
+  MenuItem(const QString& caption, QObject* parent);
+  const QString& Caption() const { return caption_; }
+
+  int Tag = 0;
+
+ private:
+  QString caption_;
 };

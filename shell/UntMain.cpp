@@ -6,6 +6,7 @@
 #include "divination/UntSelQian.h"
 #include "platform/AppPath.h"
 #include "platform/Application.h"
+#include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/JpegPicture.h"
@@ -15,6 +16,7 @@
 #include "prophecy/UntTuiBei.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -147,9 +149,10 @@ void TFrmMain::createPaneMenu() {
   Rlyprint = addGlyphItem(PopRdt, QStringLiteral("打印"), QStringLiteral("print"));
 }
 
-int TFrmMain::ClientWidth() const { return centralWidget()->width(); }
+// The client area lies below the menu bar, whether or not the window has been laid out yet.
+int TFrmMain::ClientWidth() const { return width(); }
 
-int TFrmMain::ClientHeight() const { return centralWidget()->height(); }
+int TFrmMain::ClientHeight() const { return height() - MainMenu1->sizeHint().height(); }
 
 void TFrmMain::SetClientSize(int width, int height) {
   resize(width, height + MainMenu1->sizeHint().height());
@@ -160,10 +163,129 @@ void TFrmMain::FormCreate() { AppPath = AppPathFromExecutable(ExecutablePath());
 void TFrmMain::FormShow() {
   JpgQian = std::make_unique<JpegPicture>();
   for (const QianSystem& system : QianSystems) TabQian->AddTab(system.Caption());
+  IniFile = std::make_unique<::IniFile>(AppPath + kSettingsFile);
+  BuildSkinMenu(Opt_Skin);
+  RestoreSkin();
+  restoreGeometry();
+  restorePane();
+  // A stored tab below 0 selects the first; one past the last is refused and the first stays.
+  TabQian->SetTabIndex(std::max(0, IniFile->ReadInteger("qian", "sel", 0)));
   LoadQianPicture();
 }
 
-void TFrmMain::FormClose() { JpgQian.reset(); }
+void TFrmMain::restoreGeometry() {
+  move(IniFile->ReadInteger("window", "left", 10), y());
+  move(x(), IniFile->ReadInteger("window", "top", 10));
+  SetClientSize(IniFile->ReadInteger("window", "width", 600), ClientHeight());
+  SetClientSize(ClientWidth(), IniFile->ReadInteger("window", "height", 600));
+  // A state outside 0..2 is no window state: the window stays normal.
+  switch (IniFile->ReadInteger("window", "state", 0)) {
+    case 1: setWindowState(Qt::WindowMinimized); break;
+    case 2: setWindowState(Qt::WindowMaximized); break;
+    default: break;
+  }
+}
+
+void TFrmMain::restorePane() {
+  QFont font = RedtOut->font();
+  font.setFamily(IniFile->ReadString("text", "name", kSongFace));
+  const int size = IniFile->ReadInteger("text", "size", 12);
+  if (size > 0) font.setPointSize(size);
+  RedtOut->setFont(font);
+  SetPaneBackground(IniFile->ReadInteger("text", "bkcolor", 0xFFFFFF));
+}
+
+int TFrmMain::PaneBackground() const { return TColorFromColor(RedtOut->palette().color(QPalette::Base)); }
+
+void TFrmMain::SetPaneBackground(int colour) {
+  QPalette palette = RedtOut->palette();
+  palette.setColor(QPalette::Base, ColorFromTColor(colour));
+  RedtOut->setPalette(palette);
+}
+
+void TFrmMain::FormClose() {
+  writeSettings();
+  JpgQian.reset();
+  IniFile.reset();
+}
+
+void TFrmMain::writeSettings() {
+  const Qt::WindowStates state = windowState();
+  if (!(state & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
+    IniFile->WriteInteger("window", "left", x());
+    IniFile->WriteInteger("window", "top", y());
+    IniFile->WriteInteger("window", "width", ClientWidth());
+    IniFile->WriteInteger("window", "height", ClientHeight());
+  }
+  IniFile->WriteInteger("window", "state",
+                        state & Qt::WindowMinimized ? 1 : state & Qt::WindowMaximized ? 2 : 0);
+  IniFile->WriteString("text", "name", RedtOut->font().family());
+  IniFile->WriteInteger("text", "size", RedtOut->font().pointSize());
+  IniFile->WriteInteger("text", "bkcolor", PaneBackground());
+  IniFile->WriteInteger("qian", "sel", TabQian->TabIndex());
+}
+
+void TFrmMain::BuildSkinMenu(QMenu* Parent) {
+  // Listed by name without regard to case, as the directory search of the original platform did.
+  const QDir folder(AppPath + kSkinFolder);
+  const QStringList names = folder.entryList({QStringLiteral("*.skn")}, QDir::Files,
+                                             QDir::Name | QDir::IgnoreCase);
+  if (names.isEmpty()) return;
+  for (const QString& name : names) {
+    auto* item = new MenuItem(name.section(u'.', 0, 0), Parent);
+    item->setCheckable(true);
+    ConnectHandler(item, &QAction::triggered, this, [this, item] { SkinItemClick(item); });
+    Parent->addAction(item);
+  }
+  auto* separator = new MenuItem(QStringLiteral("-"), Parent);
+  separator->setSeparator(true);
+  Parent->addAction(separator);
+  auto* system = new MenuItem(QStringLiteral("系统默认"), Parent);
+  system->Tag = 1;
+  system->setCheckable(true);
+  ConnectHandler(system, &QAction::triggered, this, [this, system] { SkinItemClick(system); });
+  Parent->addAction(system);
+}
+
+QList<MenuItem*> TFrmMain::SkinItems() const {
+  QList<MenuItem*> items;
+  for (QAction* action : Opt_Skin->actions()) {
+    if (auto* item = qobject_cast<MenuItem*>(action)) items.append(item);
+  }
+  return items;
+}
+
+void TFrmMain::RestoreSkin() {
+  const QList<MenuItem*> items = SkinItems();
+  if (IniFile->ReadBool("window", "skined", false)) {
+    const QString name = IniFile->ReadString("window", "skinname", QStringLiteral("Mx1"));
+    for (MenuItem* item : items) item->setChecked(item->Caption() == name);
+    SkinData.SetSkinFile(AppPath + kSkinFolder + name + QStringLiteral(".skn"));
+    SkinData.SetActive(true);
+  } else {
+    SkinData.SetActive(false);
+    if (items.size() >= 2) items.back()->setChecked(true);
+  }
+}
+
+void TFrmMain::SkinItemClick(MenuItem* Sender) {
+  for (MenuItem* item : SkinItems()) item->setChecked(item == Sender);
+  if (Sender->Tag == 1) {
+    SkinData.SetActive(false);
+    repaint();
+    IniFile->WriteBool("window", "skined", false);
+    return;
+  }
+  const QString path = AppPath + kSkinFolder + Sender->Caption() + QStringLiteral(".skn");
+  if (FindFileIgnoringCase(path).isEmpty()) {
+    ShowMessage(QStringLiteral("对应的皮肤文件已经丢失，请关闭软件，再重新打开软件！"));
+    return;
+  }
+  SkinData.SetSkinFile(path);
+  SkinData.SetActive(true);
+  IniFile->WriteString("window", "skinname", Sender->Caption());
+  IniFile->WriteBool("window", "skined", true);
+}
 
 void TFrmMain::TabQianChange() { LoadQianPicture(); }
 

@@ -8,11 +8,15 @@
 // PopRdt edits, restyles, saves and prints. The menu "民间预言" opens the prophecy viewers.
 // Everything modal goes through platform/Modal, which tests script.
 
+#include "platform/IniFile.h"
+#include "platform/SkinData.h"
+
 #include <QMainWindow>
 
 #include <memory>
 
 class ImageControl;
+class MenuItem;
 class JpegPicture;
 class QAction;
 class QMenu;
@@ -24,6 +28,8 @@ class TabControl;
 inline const QString kProgramTitle = QStringLiteral("澄心问道v2.3");
 // The program's own files, relative to AppPath.
 inline const QString kHelpFile = QStringLiteral("dat/help.chm");
+inline const QString kSettingsFile = QStringLiteral("dat/DizOz.ini");
+inline const QString kSkinFolder = QStringLiteral("skins/");
 
 class TFrmMain final : public QMainWindow {
   Q_OBJECT
@@ -72,7 +78,10 @@ class TFrmMain final : public QMainWindow {
   QAction* RlysaveAs;
   QAction* Rlyprint;
 
+  ::SkinData SkinData;
+
   // State that no control holds.
+  std::unique_ptr<::IniFile> IniFile;
   int XiangIndex;
   int BeiSel;
   std::unique_ptr<JpegPicture> JpgQian;
@@ -89,6 +98,13 @@ class TFrmMain final : public QMainWindow {
   void TabQianChange();
   void LoadQianPicture();
   void menu_h_helpClick();
+  void BuildSkinMenu(QMenu* Parent);
+  void RestoreSkin();
+  void SkinItemClick(MenuItem* Sender);
+  QList<MenuItem*> SkinItems() const;
+  // The pane's background as the settings store it (0x00BBGGRR).
+  int PaneBackground() const;
+  void SetPaneBackground(int colour);
   void BtoCeClick();
   void menu_y_tuibeiClick();
   void ShowYuYanText(const QString& name);
@@ -110,6 +126,9 @@ class TFrmMain final : public QMainWindow {
   void createMainMenu();
   void createPaneMenu();
   void ShowReading(const QStringList& lines);
+  void restoreGeometry();
+  void restorePane();
+  void writeSettings();
 
   bool shown_ = false;
 };

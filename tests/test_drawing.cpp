@@ -182,7 +182,7 @@ class TestDrawing final : public QObject {
       QCOMPARE(dialog.CboQian->currentText(), QStringLiteral("第%1签").arg(lotNumber));
     });
     QCOMPARE(script.Boxes().size(), 1);
-    const ModalEvent& box = script.Boxes()[0];
+    const ModalEvent box = script.Boxes()[0];
     QCOMPARE(box.text, QStringLiteral("抽到第%1签!").arg(lotNumber));
     QCOMPARE(box.caption, QStringLiteral("抽签"));
     QCOMPARE(box.icon, BoxIcon::Information);
@@ -355,7 +355,7 @@ class TestDrawing final : public QObject {
     }, &dialog, &owner);
     QCOMPARE(panelAtLastBox, panel);
     QCOMPARE(result, accepted ? mrOk : mrCancel);
-    const ModalEvent& box = script.Boxes().last();
+    const ModalEvent box = script.Boxes().last();
     QCOMPARE(box.text, lastBox);
     QCOMPARE(box.caption, lastCaption);
     QCOMPARE(box.icon, BoxIcon::Information);

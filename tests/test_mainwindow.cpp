@@ -111,9 +111,15 @@ class TestMainWindow final : public QObject {
   void layoutOfTheControls() {
     const ContentStore store = pictureStore();
     ScopedContentStore scope(store);
-    const auto window = openWindow();
+    auto window = std::make_unique<TFrmMain>();
+    // The designed size, before the settings (here: none) replace it at show.
     QCOMPARE(window->ClientWidth(), 879);
     QCOMPARE(window->ClientHeight(), 600);
+    QCOMPARE(window->pos(), QPoint(192, 107));
+    window->show();
+    window->SetClientSize(879, 600);
+    QCoreApplication::processEvents();
+    QCOMPARE(window->centralWidget()->size(), QSize(879, 600));
     QCOMPARE(window->TabQian->geometry(), QRect(0, 0, 450, 600));
     QCOMPARE(window->RedtOut->geometry(), QRect(450, 0, 429, 600));
     QCOMPARE(window->ImgQian->geometry(), QRect(26, 66, 399, 407));

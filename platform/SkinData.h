@@ -1,0 +1,31 @@
+#pragma once
+// The skin engine: a skin file is a Qt style sheet (UTF-8) applied to the whole application, so
+// that every window, dialog and message box takes it at once. Inactive means no style sheet.
+
+#include <QString>
+
+class SkinData final {
+ public:
+  // Loads the skin from path when a file is there (a missing file loads nothing and says nothing)
+  // and applies it at once when active.
+  void SetSkinFile(const QString& path);
+  const QString& SkinFile() const { return skinFile_; }
+  // Shows the loaded skin on every window, or gives them the system's own look back.
+  void SetActive(bool active);
+  bool Active() const { return active_; }
+  const QString& StyleSheet() const { return styleSheet_; }
+
+ private:
+  void apply() const;
+
+  QString skinFile_;
+  QString styleSheet_;
+  bool active_ = false;
+};
+
+// The style sheet with its relative url()s made absolute against folder.
+QString ResolveSkinUrls(const QString& styleSheet, const QString& folder);
+
+// The existing file in path's folder whose name equals path's name without regard to letter case;
+// empty when there is none.
+QString FindFileIgnoringCase(const QString& path);
