@@ -23,13 +23,13 @@ namespace {
 // then the part is checked in what it holds.
 const QList<std::pair<QString, bool>> kMustBeComplete = {
     {QStringLiteral("pictures"), true},       // system pictures, lot tube, T1 … T60
-    {QStringLiteral("QIANKUN"), false},       // prophecy text
-    {QStringLiteral("CHANG"), false},         // prophecy text
-    {QStringLiteral("SHAOBING"), false},      // prophecy text
-    {QStringLiteral("MEIHUA"), false},        // prophecy text
-    {QStringLiteral("TOUTIAN"), false},       // prophecy text
-    {QStringLiteral("MAQIANKE"), false},      // prophecy text
-    {QStringLiteral("ZAZHAN"), false},        // prophecy text
+    {QStringLiteral("QIANKUN"), true},        // prophecy text
+    {QStringLiteral("CHANG"), true},          // prophecy text
+    {QStringLiteral("SHAOBING"), true},       // prophecy text
+    {QStringLiteral("MEIHUA"), true},         // prophecy text
+    {QStringLiteral("TOUTIAN"), true},        // prophecy text
+    {QStringLiteral("MAQIANKE"), true},       // prophecy text
+    {QStringLiteral("ZAZHAN"), true},         // prophecy text
     {QStringLiteral("诸葛神签"), false},      // strings 1001–1384
     {QStringLiteral("金钱课"), false},        // 1401–1464
     {QStringLiteral("关帝灵签"), true},       // 2000–2201
