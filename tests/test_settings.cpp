@@ -1,0 +1,175 @@
+// Settings that survive a restart: what a first start shows, what a close writes, and how the
+// stored values come back, including the values the window must not take as they stand.
+
+#include "TestMain.h"
+#include "content/ContentStore.h"
+#include "platform/AppPath.h"
+#include "platform/Colors.h"
+#include "platform/Controls.h"
+#include "platform/Modal.h"
+#include "shell/UntMain.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+namespace {
+
+QByteArray flatJpeg() {
+  QImage image(8, 8, QImage::Format_RGB32);
+  image.fill(Qt::gray);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "JPG");
+  return bytes;
+}
+
+ContentStore pictureStore() {
+  std::map<QByteArray, QByteArray> items;
+  for (const char* name : {"GUANDI", "HDX", "GUANYIN", "MAZU", "ZHUGE", "TONGYONG"}) items[name] = flatJpeg();
+  return ContentStore(std::move(items), {});
+}
+
+}  // namespace
+
+class TestSettings final : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> folder_;
+  ContentStore store_ = pictureStore();
+  std::unique_ptr<ScopedContentStore> scope_;
+
+  QString settingsPath() const { return folder_->filePath(QStringLiteral("dat/DizOz.ini")); }
+  QByteArray settings() const {
+    QFile file(settingsPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  void writeSettings(const QByteArray& bytes) {
+    QFile file(settingsPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+
+ private slots:
+  void initTestCase() { scope_ = std::make_unique<ScopedContentStore>(store_); }
+  void cleanupTestCase() { scope_.reset(); }
+  // Every test starts from an empty program folder with its dat/ folder.
+  void init() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir(folder_->path()).mkpath(QStringLiteral("dat")));
+    SetExecutablePathForTesting(folder_->filePath(QStringLiteral("chengxin")));
+  }
+
+  void firstStartUsesTheDefaultsAndTheFirstCloseWritesThemInOrder() {
+    {
+      TFrmMain window;
+      window.show();
+      QCOMPARE(window.pos(), QPoint(10, 10));
+      QCOMPARE(window.ClientWidth(), 600);
+      QCOMPARE(window.ClientHeight(), 600);
+      QCOMPARE(window.RedtOut->font().family(), QStringLiteral("宋体"));
+      QCOMPARE(window.RedtOut->font().pointSize(), 12);
+      QCOMPARE(window.PaneBackground(), 0xFFFFFF);
+      QCOMPARE(window.TabQian->TabIndex(), 0);
+      QVERIFY(!window.SkinData.Active());
+      QVERIFY(!QFile::exists(settingsPath()));  // opening the settings does not touch the file
+      window.close();
+    }
+    QCOMPARE(settings(), QByteArray("[window]\r\nleft=10\r\ntop=10\r\nwidth=600\r\nheight=600\r\nstate=0\r\n"
+                                    "[text]\r\nname=\xcb\xce\xcc\xe5\r\nsize=12\r\nbkcolor=16777215\r\n"
+                                    "[qian]\r\nsel=0\r\n"));
+  }
+
+  void storedValuesComeBack() {
+    writeSettings("[window]\r\nleft=50\r\ntop=-30\r\nwidth=700\r\nheight=500\r\n[text]\r\n"
+                  "name=Noto Serif CJK SC\r\nsize=abc\r\nbkcolor=$FF\r\n[qian]\r\nsel=3\r\n");
+    TFrmMain window;
+    window.show();
+    QCOMPARE(window.pos(), QPoint(50, -30));  // off the screen, applied as it stands
+    QCOMPARE(window.ClientWidth(), 700);
+    QCOMPARE(window.ClientHeight(), 500);
+    QCOMPARE(window.RedtOut->font().family(), QStringLiteral("Noto Serif CJK SC"));
+    QCOMPARE(window.RedtOut->font().pointSize(), 12);  // not a number: the default
+    QCOMPARE(window.PaneBackground(), 255);
+    QCOMPARE(window.RedtOut->palette().color(QPalette::Base), QColor(255, 0, 0));
+    QCOMPARE(window.TabQian->TabIndex(), 3);
+  }
+
+  void closeRoundTripsTheWindow() {
+    {
+      TFrmMain window;
+      window.show();
+      window.move(120, 80);
+      window.SetClientSize(820, 560);
+      window.TabQian->SetTabIndex(6);
+      window.SetPaneBackground(0x00C0CCD0);
+      window.close();
+    }
+    TFrmMain again;
+    again.show();
+    QCOMPARE(again.pos(), QPoint(120, 80));
+    QCOMPARE(again.ClientWidth(), 820);
+    QCOMPARE(again.ClientHeight(), 560);
+    QCOMPARE(again.TabQian->TabIndex(), 6);
+    QCOMPARE(again.PaneBackground(), 0x00C0CCD0);
+  }
+
+  void maximisedCloseKeepsTheNormalGeometry() {
+    const QByteArray before("[window]\r\nleft=40\r\ntop=30\r\nwidth=640\r\nheight=480\r\nstate=0\r\n");
+    writeSettings(before);
+    {
+      TFrmMain window;
+      window.show();
+      window.setWindowState(Qt::WindowMaximized);
+      window.close();
+    }
+    QVERIFY(settings().startsWith("[window]\r\nleft=40\r\ntop=30\r\nwidth=640\r\nheight=480\r\nstate=2\r\n"));
+    TFrmMain again;
+    again.show();
+    QVERIFY(again.windowState() & Qt::WindowMaximized);
+  }
+
+  void valuesTheWindowMustNotTake_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("tab");
+    QTest::newRow("state outside 0..2") << QByteArray("[window]\r\nstate=7\r\n") << 0;
+    QTest::newRow("negative tab") << QByteArray("[qian]\r\nsel=-3\r\n") << 0;
+    QTest::newRow("tab past the last") << QByteArray("[qian]\r\nsel=9\r\n") << 0;
+    QTest::newRow("last tab") << QByteArray("[qian]\r\nsel=6\r\n") << 6;
+  }
+  void valuesTheWindowMustNotTake() {
+    QFETCH(QByteArray, file);
+    QFETCH(int, tab);
+    writeSettings(file);
+    TFrmMain window;
+    window.show();
+    QCOMPARE(window.windowState(), Qt::WindowNoState);
+    QCOMPARE(window.TabQian->TabIndex(), tab);
+  }
+
+  // A refused write is reported with the file's full name, and the window still closes.
+  void failedWriteAtCloseIsReportedAndTheWindowCloses() {
+    QVERIFY(QDir(folder_->filePath(QStringLiteral("dat"))).removeRecursively());
+    ModalScript script;
+    TFrmMain window;
+    window.show();
+    QVERIFY(window.close());
+    QVERIFY(!window.isVisible());
+    QCOMPARE(script.Boxes().size(), 1);
+    QCOMPARE(script.Boxes()[0].text, QStringLiteral("Unable to write to %1.").arg(settingsPath()));
+    QVERIFY(!QFile::exists(settingsPath()));
+  }
+
+  void coloursInTheStoredLayout() {
+    QCOMPARE(ColorFromTColor(0x00C0CCD0), QColor(208, 204, 192));
+    QCOMPARE(TColorFromColor(QColor(208, 204, 192)), 0x00C0CCD0);
+    QCOMPARE(ColorFromTColor(255), QColor(255, 0, 0));
+  }
+};
+
+DIZOZ_TEST_MAIN(TestSettings)
+#include "test_settings.moc"

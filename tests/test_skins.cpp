@@ -1,0 +1,218 @@
+// The skin menu: the skin files beside the program, the system look, the check marks, the keys a
+// choice writes, the restore at the next start, and skin files that have gone.
+
+#include "TestMain.h"
+#include "content/ContentStore.h"
+#include "platform/AppPath.h"
+#include "platform/Controls.h"
+#include "platform/Modal.h"
+#include "platform/SkinData.h"
+#include "shell/UntMain.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray flatJpeg() {
+  QImage image(8, 8, QImage::Format_RGB32);
+  image.fill(Qt::gray);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "JPG");
+  return bytes;
+}
+
+QStringList captions(const TFrmMain& window) {
+  QStringList list;
+  for (const QAction* action : window.Opt_Skin->actions()) {
+    list << (action->isSeparator() ? QStringLiteral("-") : action->text());
+  }
+  return list;
+}
+
+QStringList checked(const TFrmMain& window) {
+  QStringList list;
+  for (const MenuItem* item : window.SkinItems()) {
+    if (item->isChecked()) list << item->Caption();
+  }
+  return list;
+}
+
+MenuItem* itemNamed(const TFrmMain& window, const QString& caption) {
+  for (MenuItem* item : window.SkinItems()) {
+    if (item->Caption() == caption) return item;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+class TestSkins final : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> folder_;
+  ContentStore store_ = ContentStore({{"GUANDI", flatJpeg()}}, {});
+  std::unique_ptr<ScopedContentStore> scope_;
+
+  void addSkin(const QString& name, const QByteArray& sheet) {
+    QFile file(folder_->filePath(QStringLiteral("skins/") + name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(sheet);
+  }
+  QByteArray settings() const {
+    QFile file(folder_->filePath(QStringLiteral("dat/DizOz.ini")));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+ private slots:
+  void initTestCase() { scope_ = std::make_unique<ScopedContentStore>(store_); }
+  void cleanupTestCase() { scope_.reset(); }
+  void init() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir(folder_->path()).mkpath(QStringLiteral("dat")));
+    QVERIFY(QDir(folder_->path()).mkpath(QStringLiteral("skins")));
+    SetExecutablePathForTesting(folder_->filePath(QStringLiteral("chengxin")));
+  }
+  void cleanup() { qApp->setStyleSheet(QString()); }
+
+  void menuListsSkinsByNameThenTheSystemLook() {
+    addSkin("Mx1.skn", "QWidget { color: #101010; }");
+    addSkin("blue.SKN", "QWidget { color: #000080; }");
+    addSkin("a.b.skn", "");
+    addSkin("notes.txt", "");
+    TFrmMain window;
+    window.show();
+    QCOMPARE(captions(window), QStringList({"a", "blue", "Mx1", "-", "系统默认"}));
+    QCOMPARE(window.SkinItems().last()->Tag, 1);
+    QCOMPARE(window.SkinItems().first()->Tag, 0);
+    // A first start without settings: the system look, with its item checked.
+    QCOMPARE(checked(window), QStringList({"系统默认"}));
+    QVERIFY(!window.SkinData.Active());
+    QVERIFY(qApp->styleSheet().isEmpty());
+  }
+
+  void noSkinFilesGiveNoSubmenu() {
+    TFrmMain window;
+    window.show();
+    QVERIFY(window.Opt_Skin->actions().isEmpty());
+  }
+
+  void choosingASkinWritesItAndTheNextStartRestoresIt() {
+    addSkin("Blue.skn", "QPushButton { color: #000080; }");
+    addSkin("Mx1.skn", "QPushButton { color: #202020; }");
+    {
+      TFrmMain window;
+      window.show();
+      itemNamed(window, "Blue")->trigger();
+      QCOMPARE(checked(window), QStringList({"Blue"}));
+      QVERIFY(window.SkinData.Active());
+      QCOMPARE(qApp->styleSheet(), QStringLiteral("QPushButton { color: #000080; }"));
+      QCOMPARE(settings(), QByteArray("[window]\r\nskinname=Blue\r\nskined=1\r\n"));
+      window.close();
+    }
+    QVERIFY(settings().startsWith("[window]\r\nskinname=Blue\r\nskined=1\r\nleft="));
+    qApp->setStyleSheet(QString());
+    TFrmMain again;
+    again.show();
+    QCOMPARE(checked(again), QStringList({"Blue"}));
+    QCOMPARE(qApp->styleSheet(), QStringLiteral("QPushButton { color: #000080; }"));
+  }
+
+  void theSystemLookWritesOnlySkined() {
+    addSkin("Blue.skn", "QPushButton { color: #000080; }");
+    TFrmMain window;
+    window.show();
+    itemNamed(window, "Blue")->trigger();
+    itemNamed(window, QStringLiteral("系统默认"))->trigger();
+    QCOMPARE(checked(window), QStringList({"系统默认"}));
+    QVERIFY(!window.SkinData.Active());
+    QVERIFY(qApp->styleSheet().isEmpty());
+    QCOMPARE(settings(), QByteArray("[window]\r\nskinname=Blue\r\nskined=0\r\n"));
+  }
+
+  void skinedWithoutANameUsesMx1() {
+    addSkin("Mx1.skn", "QLabel { color: #303030; }");
+    QFile file(folder_->filePath(QStringLiteral("dat/DizOz.ini")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[window]\r\nskined=1\r\n");
+    file.close();
+    TFrmMain window;
+    window.show();
+    QCOMPARE(checked(window), QStringList({"Mx1"}));
+    QCOMPARE(qApp->styleSheet(), QStringLiteral("QLabel { color: #303030; }"));
+  }
+
+  void aSavedSkinThatHasGoneChecksNothing() {
+    addSkin("Blue.skn", "x");
+    QFile file(folder_->filePath(QStringLiteral("dat/DizOz.ini")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[window]\r\nskined=1\r\nskinname=Gone\r\n");
+    file.close();
+    TFrmMain window;
+    window.show();
+    QVERIFY(checked(window).isEmpty());
+    QVERIFY(qApp->styleSheet().isEmpty());
+  }
+
+  void aFileThatHasGoneSinceTheMenuWasBuilt() {
+    addSkin("a.b.skn", "QWidget {}");
+    addSkin("Blue.skn", "QWidget {}");
+    ModalScript script;
+    TFrmMain window;
+    window.show();
+    // "a.b.skn" is listed as "a" and looks for "a.skn", which is not there.
+    itemNamed(window, "a")->trigger();
+    QVERIFY(QFile::remove(folder_->filePath(QStringLiteral("skins/Blue.skn"))));
+    itemNamed(window, "Blue")->trigger();
+    QCOMPARE(script.Boxes().size(), 2);
+    for (const ModalEvent& box : script.Boxes()) {
+      QCOMPARE(box.kind, ModalEvent::Kind::Message);
+      QCOMPARE(box.text, QStringLiteral("对应的皮肤文件已经丢失，请关闭软件，再重新打开软件！"));
+    }
+    QCOMPARE(checked(window), QStringList({"Blue"}));
+    QVERIFY(settings().isEmpty());
+    QVERIFY(qApp->styleSheet().isEmpty());
+  }
+
+  void twoFilesWithOneCaptionAreBothChecked() {
+    addSkin("a.skn", "QWidget { color: #111111; }");
+    addSkin("a.b.skn", "QWidget { color: #222222; }");
+    QFile file(folder_->filePath(QStringLiteral("dat/DizOz.ini")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[window]\r\nskined=1\r\nskinname=a\r\n");
+    file.close();
+    TFrmMain window;
+    window.show();
+    QCOMPARE(checked(window), QStringList({"a", "a"}));
+    QCOMPARE(qApp->styleSheet(), QStringLiteral("QWidget { color: #111111; }"));
+  }
+
+  void choosingTheSkinInUseLoadsItAgain() {
+    addSkin("Blue.skn", "QWidget { color: #000001; }");
+    TFrmMain window;
+    window.show();
+    itemNamed(window, "Blue")->trigger();
+    addSkin("Blue.skn", "QWidget { color: #000002; }");
+    itemNamed(window, "Blue")->trigger();
+    QCOMPARE(qApp->styleSheet(), QStringLiteral("QWidget { color: #000002; }"));
+    QCOMPARE(settings(), QByteArray("[window]\r\nskinname=Blue\r\nskined=1\r\n"));
+  }
+
+  void relativeUrlsResolveAgainstTheSkinFolder() {
+    QCOMPARE(ResolveSkinUrls(QStringLiteral("a { image: url(img/x.png); } b { image: url(\"/abs/y.png\"); }"),
+                             QStringLiteral("/p/skins")),
+             QStringLiteral("a { image: url(\"/p/skins/img/x.png\"); } b { image: url(\"/abs/y.png\"); }"));
+    QCOMPARE(ResolveSkinUrls(QStringLiteral("c { image: url(':/icons/app.png'); }"), QStringLiteral("/p")),
+             QStringLiteral("c { image: url(':/icons/app.png'); }"));
+  }
+};
+
+DIZOZ_TEST_MAIN(TestSkins)
+#include "test_skins.moc"
