@@ -92,6 +92,19 @@ void ModalScript::Answer(int answer) { queue_.emplace_back(answer); }
 
 void ModalScript::Drive(FormAction action) { queue_.emplace_back(std::move(action)); }
 
+void ModalScript::Choose(DialogAnswer answer) { queue_.emplace_back(std::move(answer)); }
+
+ModalScript::DialogAnswer ModalScript::TakeDialogAnswer(const ModalEvent& event) {
+  Record(event);
+  if (!queue_.empty() && std::holds_alternative<DialogAnswer>(queue_.front())) {
+    DialogAnswer answer = std::get<DialogAnswer>(std::move(queue_.front()));
+    queue_.pop_front();
+    return answer;
+  }
+  ++unanswered_;
+  return {};
+}
+
 QList<ModalEvent> ModalScript::Boxes() const {
   QList<ModalEvent> boxes;
   for (const ModalEvent& event : shown_) {

@@ -30,7 +30,7 @@ void ShowMessage(const QString& text);
 void OpenDocument(const QString& path);
 
 struct ModalEvent {
-  enum class Kind { Box, Message, Form, Document };
+  enum class Kind { Box, Message, Form, Document, Dialog };
   Kind kind = Kind::Box;
   QString text;     // box text, or the document's path
   QString caption;  // box caption, or the form's caption when it was opened
@@ -44,6 +44,8 @@ struct ModalEvent {
 class ModalScript final {
  public:
   using FormAction = std::function<void(QWidget& form)>;
+  // Plays the user in a common dialog: sets its values and returns true for OK, false for cancel.
+  using DialogAnswer = std::function<bool(QObject& dialog)>;
 
   ModalScript();
   ~ModalScript();
@@ -55,6 +57,8 @@ class ModalScript final {
   // Queues what the user does in the next form; a form still open afterwards is closed by its
   // close box.
   void Drive(FormAction action);
+  // Queues what the user does in the next common dialog.
+  void Choose(DialogAnswer answer);
 
   const QList<ModalEvent>& Shown() const { return shown_; }
   QList<ModalEvent> Boxes() const;  // message boxes and plain messages only
@@ -67,10 +71,11 @@ class ModalScript final {
   // Called by the platform when something modal opens.
   int TakeBoxAnswer(const ModalEvent& event);
   FormAction TakeFormAction(const ModalEvent& event);
+  DialogAnswer TakeDialogAnswer(const ModalEvent& event);
   void Record(const ModalEvent& event) { shown_.append(event); }
 
  private:
-  std::deque<std::variant<int, FormAction>> queue_;
+  std::deque<std::variant<int, FormAction, DialogAnswer>> queue_;
   QList<ModalEvent> shown_;
   int unanswered_ = 0;
   ModalScript* previous_;

@@ -48,6 +48,7 @@ TFrmMain::TFrmMain(QWidget* owner) : QMainWindow(owner) {
   createPane(client);
   createMainMenu();
   createPaneMenu();
+  createDialogs();
   move(192, 107);
   SetClientSize(879, 600);
   XiangIndex = 0;
@@ -115,6 +116,9 @@ void TFrmMain::createMainMenu() {
   N11 = addItem(N10, QStringLiteral("默认值"));
   N12 = addItem(N10, QStringLiteral("字体"));
   N13 = addItem(N10, QStringLiteral("背景色"));
+  ConnectHandler(N11, &QAction::triggered, this, [this] { N11Click(); });
+  ConnectHandler(N12, &QAction::triggered, this, [this] { N12Click(); });
+  ConnectHandler(N13, &QAction::triggered, this, [this] { N13Click(); });
   ConnectHandler(menu_y_tuibei, &QAction::triggered, this, [this] { menu_y_tuibeiClick(); });
   ConnectHandler(N2, &QAction::triggered, this, [this] { N2Click(); });
   ConnectHandler(N3, &QAction::triggered, this, [this] { N3Click(); });
@@ -147,9 +151,32 @@ void TFrmMain::createPaneMenu() {
   Rlyimport = addGlyphItem(PopRdt, QStringLiteral("导入文件"), QStringLiteral("import"));
   RlysaveAs = addGlyphItem(PopRdt, QStringLiteral("另存为"), QStringLiteral("saveas"));
   Rlyprint = addGlyphItem(PopRdt, QStringLiteral("打印"), QStringLiteral("print"));
+  ConnectHandler(MenuItem5, &QAction::triggered, this, [this] { MenuItem5Click(); });
+  ConnectHandler(MenuItem7, &QAction::triggered, this, [this] { MenuItem7Click(); });
+  ConnectHandler(MenuItem8, &QAction::triggered, this, [this] { MenuItem8Click(); });
+  ConnectHandler(MenuItem9, &QAction::triggered, this, [this] { MenuItem9Click(); });
+  ConnectHandler(MenuItem10, &QAction::triggered, this, [this] { MenuItem10Click(); });
+  ConnectHandler(MenuItem11, &QAction::triggered, this, [this] { MenuItem11Click(); });
+  ConnectHandler(RlySetFont, &QAction::triggered, this, [this] { RlySetFontClick(); });
 }
 
 // The client area lies below the menu bar, whether or not the window has been laid out yet.
+void TFrmMain::createDialogs() {
+  dlgsave = new FileDialog(FileDialog::Kind::Save, this);
+  dlgsave->setParent(this);
+  dlgimport = new FileDialog(FileDialog::Kind::Open, this);
+  dlgimport->setParent(this);
+  dlgprint = new PrintDialog(this);
+  dlgprint->setParent(this);
+  dlgfont = new FontDialog(this);
+  dlgfont->setParent(this);
+  QFont designFont(QStringLiteral("MS Sans Serif"));
+  designFont.setPixelSize(11);
+  dlgfont->Font = designFont;
+  dlgcolor = new ColorDialog(this);
+  dlgcolor->setParent(this);
+}
+
 int TFrmMain::ClientWidth() const { return width(); }
 
 int TFrmMain::ClientHeight() const { return height() - MainMenu1->sizeHint().height(); }
@@ -201,6 +228,64 @@ void TFrmMain::SetPaneBackground(int colour) {
   QPalette palette = RedtOut->palette();
   palette.setColor(QPalette::Base, ColorFromTColor(colour));
   RedtOut->setPalette(palette);
+}
+
+QColor TFrmMain::PaneFontColor() const { return RedtOut->palette().color(QPalette::Text); }
+
+void TFrmMain::SetPaneFontColor(const QColor& colour) {
+  QPalette palette = RedtOut->palette();
+  palette.setColor(QPalette::Text, colour);
+  RedtOut->setPalette(palette);
+}
+
+void TFrmMain::N11Click() {
+  QFont font = RedtOut->font();
+  font.setFamily(kSongFace);
+  font.setPointSize(12);
+  RedtOut->setFont(font);
+  SetPaneBackground(0x00C0CCD0);
+  ShowMessage(QStringLiteral("设置完成"));
+}
+
+void TFrmMain::N12Click() {
+  dlgfont->Font = RedtOut->font();
+  dlgfont->Color = PaneFontColor();
+  if (!dlgfont->Execute()) return;
+  // Name, size and colour only: a style or script chosen in the dialog is not applied.
+  QFont font = RedtOut->font();
+  font.setFamily(dlgfont->Font.family());
+  font.setPointSizeF(dlgfont->Font.pointSizeF());
+  RedtOut->setFont(font);
+  SetPaneFontColor(dlgfont->Color);
+  ShowMessage(QStringLiteral("设置完成"));
+}
+
+void TFrmMain::N13Click() {
+  dlgcolor->Color = ColorFromTColor(PaneBackground());
+  if (!dlgcolor->Execute()) return;
+  SetPaneBackground(TColorFromColor(dlgcolor->Color));
+  ShowMessage(QStringLiteral("设置完成"));
+}
+
+void TFrmMain::MenuItem5Click() { RedtOut->undo(); }
+void TFrmMain::MenuItem7Click() { RedtOut->copy(); }
+void TFrmMain::MenuItem8Click() { RedtOut->paste(); }
+void TFrmMain::MenuItem9Click() { RedtOut->cut(); }
+void TFrmMain::MenuItem10Click() { RedtOut->textCursor().removeSelectedText(); }
+void TFrmMain::MenuItem11Click() { RedtOut->selectAll(); }
+
+void TFrmMain::RlySetFontClick() {
+  QTextCursor cursor = RedtOut->textCursor();
+  if (cursor.selectionEnd() - cursor.selectionStart() <= 0) return;
+  const QTextCharFormat selection = cursor.charFormat();
+  dlgfont->Font = selection.font().resolve(RedtOut->font());
+  dlgfont->Color = selection.hasProperty(QTextFormat::ForegroundBrush) ? selection.foreground().color()
+                                                                      : PaneFontColor();
+  if (!dlgfont->Execute()) return;
+  QTextCharFormat chosen;
+  chosen.setFont(dlgfont->Font, QTextCharFormat::FontPropertiesAll);
+  chosen.setForeground(dlgfont->Color);
+  cursor.mergeCharFormat(chosen);
 }
 
 void TFrmMain::FormClose() {

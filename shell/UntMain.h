@@ -8,6 +8,7 @@
 // PopRdt edits, restyles, saves and prints. The menu "民间预言" opens the prophecy viewers.
 // Everything modal goes through platform/Modal, which tests script.
 
+#include "platform/CommonDialogs.h"
 #include "platform/IniFile.h"
 #include "platform/SkinData.h"
 
@@ -78,6 +79,11 @@ class TFrmMain final : public QMainWindow {
   QAction* RlysaveAs;
   QAction* Rlyprint;
 
+  FileDialog* dlgsave;
+  FileDialog* dlgimport;
+  PrintDialog* dlgprint;
+  FontDialog* dlgfont;
+  ColorDialog* dlgcolor;
   ::SkinData SkinData;
 
   // State that no control holds.
@@ -115,6 +121,19 @@ class TFrmMain final : public QMainWindow {
   void N6Click();
   void N7Click();
   void N9Click();
+  void N11Click();
+  void N12Click();
+  void N13Click();
+  void MenuItem5Click();
+  void MenuItem7Click();
+  void MenuItem8Click();
+  void MenuItem9Click();
+  void MenuItem10Click();
+  void MenuItem11Click();
+  void RlySetFontClick();
+  // The pane font's colour: the colour of text that carries none of its own.
+  QColor PaneFontColor() const;
+  void SetPaneFontColor(const QColor& colour);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -125,6 +144,7 @@ class TFrmMain final : public QMainWindow {
   void createPane(QWidget* client);
   void createMainMenu();
   void createPaneMenu();
+  void createDialogs();
   void ShowReading(const QStringList& lines);
   void restoreGeometry();
   void restorePane();

@@ -1,0 +1,127 @@
+#include "platform/CommonDialogs.h"
+
+#include "platform/Errors.h"
+#include "platform/Modal.h"
+
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Asks the script, when there is one, in place of the real dialog.
+template <typename Dialog>
+bool scripted(Dialog& dialog, const char* name, bool* answered) {
+  ModalScript* script = ModalScript::Active();
+  *answered = script != nullptr;
+  if (!script) return false;
+  ModalEvent event;
+  event.kind = ModalEvent::Kind::Dialog;
+  event.formClass = QString::fromLatin1(name);
+  const ModalScript::DialogAnswer answer = script->TakeDialogAnswer(event);
+  return answer ? answer(dialog) : false;
+}
+
+// "All.rtf|*.rtf|All.txt|*.txt" as Qt's name filters: "All.rtf (*.rtf)", "All.txt (*.txt)".
+QStringList nameFilters(const QString& filter) {
+  const QStringList parts = filter.split(u'|');
+  QStringList filters;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    filters << QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(u';', u' '));
+  }
+  return filters;
+}
+
+}  // namespace
+
+FileDialog::FileDialog(Kind kind, QWidget* owner) : kind_(kind), owner_(owner) {}
+
+bool FileDialog::Execute() {
+  bool answered = false;
+  const bool ok = scripted(*this, kind_ == Kind::Open ? "OpenDialog" : "SaveDialog", &answered);
+  if (answered) return ok;
+  QFileDialog dialog(owner_);
+  dialog.setAcceptMode(kind_ == Kind::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  // A typed name need not exist, and an existing file is replaced without a question.
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  const QStringList filters = nameFilters(Filter);
+  dialog.setNameFilters(filters);
+  if (FilterIndex >= 1 && FilterIndex <= filters.size()) dialog.selectNameFilter(filters[FilterIndex - 1]);
+  dialog.setDefaultSuffix(DefaultExt);
+  if (!FileName.isEmpty()) dialog.selectFile(FileName);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  FileName = dialog.selectedFiles().first();
+  FilterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+  return true;
+}
+
+FontDialog::FontDialog(QWidget* owner) : owner_(owner) {}
+
+bool FontDialog::Execute() {
+  bool answered = false;
+  const bool ok = scripted(*this, "FontDialog", &answered);
+  if (answered) return ok;
+  // Qt's font chooser with a colour button below it: name, size, style, effects and colour.
+  QDialog dialog(owner_);
+  dialog.setWindowTitle(QStringLiteral("字体"));
+  auto* chooser = new QFontDialog(Font, &dialog);
+  chooser->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+  chooser->setWindowFlags(Qt::Widget);
+  QColor chosen = Color;
+  auto* colour = new QPushButton(QStringLiteral("颜色…"), &dialog);
+  const auto paintButton = [&] { colour->setStyleSheet(QStringLiteral("color: %1;").arg(chosen.name())); };
+  paintButton();
+  QObject::connect(colour, &QPushButton::clicked, &dialog, [&] {
+    const QColor picked = QColorDialog::getColor(chosen, &dialog);
+    if (picked.isValid()) chosen = picked;
+    paintButton();
+  });
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(chooser);
+  layout->addWidget(colour, 0, Qt::AlignLeft);
+  layout->addWidget(buttons);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  Font = chooser->currentFont();
+  Color = chosen;
+  return true;
+}
+
+ColorDialog::ColorDialog(QWidget* owner) : owner_(owner) {}
+
+bool ColorDialog::Execute() {
+  bool answered = false;
+  const bool ok = scripted(*this, "ColorDialog", &answered);
+  if (answered) return ok;
+  const QColor picked = QColorDialog::getColor(Color, owner_);
+  if (!picked.isValid()) return false;
+  Color = picked;
+  return true;
+}
+
+PrintDialog::PrintDialog(QWidget* owner) : owner_(owner), printer_(std::make_unique<QPrinter>()) {}
+
+PrintDialog::~PrintDialog() = default;
+
+bool PrintDialog::Execute() {
+  bool answered = false;
+  const bool ok = scripted(*this, "PrintDialog", &answered);
+  if (answered) return ok;
+  if (QPrinterInfo::availablePrinters().isEmpty()) throw Exception(QStringLiteral("no printer installed"));
+  QPrintDialog dialog(printer_.get(), owner_);
+  // Printer, its properties and copies; no page range, no selection, no printing to a file.
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  return dialog.exec() == QDialog::Accepted;
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The common dialogs the main window owns for its whole life. Each keeps its values between
+// openings (file name, type, font, colour, printer) and is opened with Execute(), which returns
+// true for OK. A test's ModalScript answers them in place of the real dialogs.
+
+#include <QColor>
+#include <QFont>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+class FileDialog : public QObject {
+  Q_OBJECT
+
+ public:
+  enum class Kind { Open, Save };
+  FileDialog(Kind kind, QWidget* owner);
+
+  QString Filter;       // "name|pattern|name|pattern"
+  int FilterIndex = 1;  // 1-based
+  QString FileName;
+  QString DefaultExt;
+
+  bool Execute();
+
+ private:
+  Kind kind_;
+  QWidget* owner_;
+};
+
+class FontDialog final : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit FontDialog(QWidget* owner);
+
+  QFont Font;
+  QColor Color;
+
+  bool Execute();
+
+ private:
+  QWidget* owner_;
+};
+
+class ColorDialog final : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit ColorDialog(QWidget* owner);
+
+  QColor Color;
+
+  bool Execute();
+
+ private:
+  QWidget* owner_;
+};
+
+class PrintDialog final : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit PrintDialog(QWidget* owner);
+  ~PrintDialog() override;
+
+  // The printer chosen, which the next print uses.
+  QPrinter& Printer() { return *printer_; }
+
+  // Throws when no printer is installed, before any dialog opens.
+  bool Execute();
+
+ private:
+  QWidget* owner_;
+  std::unique_ptr<QPrinter> printer_;
+};

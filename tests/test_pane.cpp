@@ -1,0 +1,205 @@
+// The reading pane's editing and styling commands: 默认值, 字体, 背景色, the six edit commands and
+// 设置选中文字, each answered through the modal script.
+
+#include "TestMain.h"
+#include "content/ContentStore.h"
+#include "platform/AppPath.h"
+#include "platform/CommonDialogs.h"
+#include "platform/Modal.h"
+#include "shell/UntMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+namespace {
+
+QByteArray flatJpeg() {
+  QImage image(8, 8, QImage::Format_RGB32);
+  image.fill(Qt::gray);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "JPG");
+  return bytes;
+}
+
+QTextCharFormat formatAt(const QTextEdit& pane, int position) {
+  QTextCursor cursor(pane.document());
+  cursor.setPosition(position);
+  cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
+  return cursor.charFormat();
+}
+
+void select(QTextEdit& pane, int from, int to) {
+  QTextCursor cursor(pane.document());
+  cursor.setPosition(from);
+  cursor.setPosition(to, QTextCursor::KeepAnchor);
+  pane.setTextCursor(cursor);
+}
+
+}  // namespace
+
+class TestPane final : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir folder_;
+  ContentStore store_ = ContentStore({{"GUANDI", flatJpeg()}}, {});
+  std::unique_ptr<ScopedContentStore> scope_;
+  std::unique_ptr<TFrmMain> window_;
+
+ private slots:
+  void initTestCase() {
+    SetExecutablePathForTesting(folder_.filePath(QStringLiteral("chengxin")));
+    scope_ = std::make_unique<ScopedContentStore>(store_);
+  }
+  void cleanupTestCase() { scope_.reset(); }
+  void init() {
+    window_ = std::make_unique<TFrmMain>();
+    window_->show();
+    window_->RedtOut->setPlainText(QStringLiteral("签诗一首\n解曰吉"));
+  }
+  void cleanup() { window_.reset(); }
+
+  void defaultsKeepTheFontColour() {
+    ModalScript script;
+    window_->SetPaneFontColor(Qt::darkGreen);
+    QFont font = window_->RedtOut->font();
+    font.setFamily(QStringLiteral("Noto Sans CJK SC"));
+    font.setPointSize(20);
+    window_->RedtOut->setFont(font);
+    window_->N11->trigger();
+    QCOMPARE(window_->RedtOut->font().family(), QStringLiteral("宋体"));
+    QCOMPARE(window_->RedtOut->font().pointSize(), 12);
+    QCOMPARE(window_->PaneBackground(), 0x00C0CCD0);
+    QCOMPARE(window_->PaneFontColor(), QColor(Qt::darkGreen));
+    QCOMPARE(script.Boxes().size(), 1);
+    QCOMPARE(script.Boxes()[0].kind, ModalEvent::Kind::Message);
+    QCOMPARE(script.Boxes()[0].text, QStringLiteral("设置完成"));
+  }
+
+  void fontTakesNameSizeAndColourButNoStyle() {
+    ModalScript script;
+    window_->SetPaneFontColor(Qt::blue);
+    QFont offered;
+    QColor offeredColour;
+    script.Choose([&](QObject& dialog) {
+      auto& font = static_cast<FontDialog&>(dialog);
+      offered = font.Font;
+      offeredColour = font.Color;
+      QFont chosen(QStringLiteral("AR PL UKai CN"));
+      chosen.setPointSize(16);
+      chosen.setBold(true);
+      chosen.setItalic(true);
+      font.Font = chosen;
+      font.Color = Qt::red;
+      return true;
+    });
+    window_->N12->trigger();
+    QCOMPARE(offered.family(), QStringLiteral("宋体"));  // the pane font as it was
+    QCOMPARE(offered.pointSize(), 12);
+    QCOMPARE(offeredColour, QColor(Qt::blue));
+    QCOMPARE(window_->RedtOut->font().family(), QStringLiteral("AR PL UKai CN"));
+    QCOMPARE(window_->RedtOut->font().pointSize(), 16);
+    QVERIFY(!window_->RedtOut->font().bold());
+    QVERIFY(!window_->RedtOut->font().italic());
+    QCOMPARE(window_->PaneFontColor(), QColor(Qt::red));
+    QCOMPARE(script.Boxes().size(), 1);
+    QCOMPARE(script.Boxes()[0].text, QStringLiteral("设置完成"));
+  }
+
+  void backgroundOffersTheCurrentOne() {
+    ModalScript script;
+    window_->SetPaneBackground(0x00112233);
+    QColor offered;
+    script.Choose([&](QObject& dialog) {
+      auto& colour = static_cast<ColorDialog&>(dialog);
+      offered = colour.Color;
+      colour.Color = QColor(10, 20, 30);
+      return true;
+    });
+    window_->N13->trigger();
+    QCOMPARE(offered, QColor(0x33, 0x22, 0x11));
+    QCOMPARE(window_->PaneBackground(), 0x001E140A);
+    QCOMPARE(script.Boxes().size(), 1);
+  }
+
+  void cancelChangesNothingAndShowsNothing() {
+    ModalScript script;
+    const QFont before = window_->RedtOut->font();
+    const int background = window_->PaneBackground();
+    script.Choose([](QObject& dialog) {
+      static_cast<FontDialog&>(dialog).Font = QFont(QStringLiteral("Noto Sans CJK SC"));
+      return false;
+    });
+    window_->N12->trigger();
+    script.Choose([](QObject& dialog) {
+      static_cast<ColorDialog&>(dialog).Color = Qt::black;
+      return false;
+    });
+    window_->N13->trigger();
+    QCOMPARE(window_->RedtOut->font(), before);
+    QCOMPARE(window_->PaneBackground(), background);
+    QVERIFY(script.Boxes().isEmpty());
+  }
+
+  void selectionFontNeedsASelection() {
+    ModalScript script;
+    select(*window_->RedtOut, 2, 2);
+    window_->RlySetFont->trigger();
+    QVERIFY(script.Shown().isEmpty());
+  }
+
+  void selectionFontStylesOnlyTheSelection() {
+    ModalScript script;
+    select(*window_->RedtOut, 0, 2);
+    script.Choose([](QObject& dialog) {
+      auto& font = static_cast<FontDialog&>(dialog);
+      font.Font.setBold(true);
+      font.Font.setUnderline(true);
+      font.Color = QColor(200, 0, 0);
+      return true;
+    });
+    window_->RlySetFont->trigger();
+    const QTextCharFormat styled = formatAt(*window_->RedtOut, 0);
+    QVERIFY(styled.font().bold());
+    QVERIFY(styled.fontUnderline());
+    QCOMPARE(styled.foreground().color(), QColor(200, 0, 0));
+    const QTextCharFormat rest = formatAt(*window_->RedtOut, 3);
+    QVERIFY(!rest.font().bold());
+    QVERIFY(!rest.hasProperty(QTextFormat::ForegroundBrush));
+    QVERIFY(!window_->RedtOut->font().bold());
+    QVERIFY(script.Boxes().isEmpty());
+  }
+
+  void deleteLeavesTheClipboardAndCutFillsIt() {
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    select(*window_->RedtOut, 0, 2);
+    window_->MenuItem10->trigger();
+    QCOMPARE(window_->RedtOut->toPlainText(), QStringLiteral("一首\n解曰吉"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+    select(*window_->RedtOut, 0, 2);
+    window_->MenuItem9->trigger();
+    QCOMPARE(window_->RedtOut->toPlainText(), QStringLiteral("\n解曰吉"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("一首"));
+    window_->MenuItem8->trigger();
+    QCOMPARE(window_->RedtOut->toPlainText(), QStringLiteral("一首\n解曰吉"));
+    window_->MenuItem5->trigger();
+    QCOMPARE(window_->RedtOut->toPlainText(), QStringLiteral("\n解曰吉"));
+  }
+
+  void selectAllThenDeleteEmptiesThePane() {
+    window_->MenuItem11->trigger();
+    window_->MenuItem7->trigger();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("签诗一首\n解曰吉"));
+    window_->MenuItem10->trigger();
+    QVERIFY(window_->RedtOut->document()->isEmpty());
+  }
+};
+
+DIZOZ_TEST_MAIN(TestPane)
+#include "test_pane.moc"
