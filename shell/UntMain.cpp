@@ -10,13 +10,17 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/JpegPicture.h"
+#include "platform/Errors.h"
 #include "platform/Gbk.h"
 #include "platform/Modal.h"
+#include "platform/Printing.h"
+#include "platform/Rtf.h"
 #include "prophecy/UntText.h"
 #include "prophecy/UntTuiBei.h"
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -24,7 +28,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSaveFile>
+#include <QScopeGuard>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace {
@@ -158,6 +166,9 @@ void TFrmMain::createPaneMenu() {
   ConnectHandler(MenuItem10, &QAction::triggered, this, [this] { MenuItem10Click(); });
   ConnectHandler(MenuItem11, &QAction::triggered, this, [this] { MenuItem11Click(); });
   ConnectHandler(RlySetFont, &QAction::triggered, this, [this] { RlySetFontClick(); });
+  ConnectHandler(Rlyimport, &QAction::triggered, this, [this] { RlyimportClick(); });
+  ConnectHandler(RlysaveAs, &QAction::triggered, this, [this] { RlysaveAsClick(); });
+  ConnectHandler(Rlyprint, &QAction::triggered, this, [this] { RlyprintClick(); });
 }
 
 // The client area lies below the menu bar, whether or not the window has been laid out yet.
@@ -286,6 +297,92 @@ void TFrmMain::RlySetFontClick() {
   chosen.setFont(dlgfont->Font, QTextCharFormat::FontPropertiesAll);
   chosen.setForeground(dlgfont->Color);
   cursor.mergeCharFormat(chosen);
+}
+
+void TFrmMain::RlyimportClick() {
+  dlgimport->Filter = QStringLiteral("All.rtf|*.rtf|All.txt|*.txt");
+  dlgimport->FilterIndex = 1;
+  if (!dlgimport->Execute()) return;
+  QFile file(dlgimport->FileName);
+  QByteArray bytes;
+  if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+  if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+    MessageBox(this, QStringLiteral("导入文件出错,请重试一次"), QStringLiteral("重试一次"), BoxButtons::Ok,
+               BoxIcon::None);
+    return;
+  }
+  loadPane(bytes);
+}
+
+// The file's content decides its form, not its name: RTF when it starts so, else GBK text.
+void TFrmMain::loadPane(const QByteArray& bytes) {
+  if (LooksLikeRtf(bytes)) {
+    ReadRtf(bytes, *RedtOut->document());
+    RedtOut->moveCursor(QTextCursor::Start);
+  } else {
+    ShowReading(ReadingLines(bytes));
+  }
+}
+
+void TFrmMain::RlysaveAsClick() {
+  dlgsave->Filter = QStringLiteral("Rtf格式|*.rtf|Txt格式|*.txt");
+  dlgsave->DefaultExt = QString();
+  if (!dlgsave->Execute()) return;
+  QString extension = QStringLiteral(".rtf");
+  if (dlgsave->FilterIndex == 2) {
+    extension = QStringLiteral(".txt");
+    PlainText = true;
+  }
+  {
+    const auto switchOff = qScopeGuard([this] { PlainText = false; });
+    savePane(dlgsave->FileName + extension);
+  }
+  ShowMessage(QStringLiteral("已保存！"));
+}
+
+// The pane's content with the pane font's colour given to text that has none of its own, so that
+// a file or a printout shows what the pane shows.
+std::unique_ptr<QTextDocument> TFrmMain::paneDocument() const {
+  std::unique_ptr<QTextDocument> copy(RedtOut->document()->clone());
+  copy->setDefaultFont(RedtOut->font());
+  for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
+    for (auto run = block.begin(); !run.atEnd(); ++run) {
+      const QTextFragment fragment = run.fragment();
+      if (fragment.charFormat().hasProperty(QTextFormat::ForegroundBrush)) continue;
+      QTextCursor cursor(copy.get());
+      cursor.setPosition(fragment.position());
+      cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+      QTextCharFormat colour;
+      colour.setForeground(PaneFontColor());
+      cursor.mergeCharFormat(colour);
+    }
+  }
+  return copy;
+}
+
+// Written beside the target and renamed over it only when whole, so a failed save destroys nothing.
+void TFrmMain::savePane(const QString& fileName) const {
+  const QByteArray bytes = PlainText
+      ? ToGbk(RedtOut->toPlainText().replace(u'\n', QStringLiteral("\r\n")))
+      : WriteRtf(*paneDocument());
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    throw EFCreateError(fileName);
+  }
+}
+
+void TFrmMain::RlyprintClick() {
+  if (MessageBox(this, QStringLiteral("准备开始打印吗?"), QStringLiteral("打印"), BoxButtons::YesNo,
+                 BoxIcon::Information) != IDYES) {
+    return;
+  }
+  try {
+    if (!dlgprint->Execute()) return;
+    PrintDocument(*paneDocument(), dlgprint->Printer(), QString());
+  } catch (const std::exception&) {
+    MessageBox(this, QStringLiteral("打印错误，请检查打印设备！"), QStringLiteral("打印错误"), BoxButtons::Ok,
+               BoxIcon::Error);
+  }
 }
 
 void TFrmMain::FormClose() {

@@ -23,6 +23,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QTextDocument;
 class QTextEdit;
 class TabControl;
 
@@ -85,6 +86,8 @@ class TFrmMain final : public QMainWindow {
   FontDialog* dlgfont;
   ColorDialog* dlgcolor;
   ::SkinData SkinData;
+  // The pane's plain-text switch: files are written as GBK text instead of RTF while it is on.
+  bool PlainText = false;
 
   // State that no control holds.
   std::unique_ptr<::IniFile> IniFile;
@@ -131,6 +134,9 @@ class TFrmMain final : public QMainWindow {
   void MenuItem10Click();
   void MenuItem11Click();
   void RlySetFontClick();
+  void RlyimportClick();
+  void RlysaveAsClick();
+  void RlyprintClick();
   // The pane font's colour: the colour of text that carries none of its own.
   QColor PaneFontColor() const;
   void SetPaneFontColor(const QColor& colour);
@@ -145,6 +151,9 @@ class TFrmMain final : public QMainWindow {
   void createMainMenu();
   void createPaneMenu();
   void createDialogs();
+  std::unique_ptr<QTextDocument> paneDocument() const;
+  void loadPane(const QByteArray& bytes);
+  void savePane(const QString& fileName) const;
   void ShowReading(const QStringList& lines);
   void restoreGeometry();
   void restorePane();

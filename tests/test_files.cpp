@@ -1,0 +1,240 @@
+// Import, save and print of the reading pane: names, types, the plain-text switch, failures and
+// their boxes, and a printout over the printable area.
+
+#include "TestMain.h"
+#include "content/ContentStore.h"
+#include "platform/AppPath.h"
+#include "platform/CommonDialogs.h"
+#include "platform/Errors.h"
+#include "platform/Gbk.h"
+#include "platform/Modal.h"
+#include "platform/Printing.h"
+#include "shell/UntMain.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextEdit>
+
+namespace {
+
+QByteArray flatJpeg() {
+  QImage image(8, 8, QImage::Format_RGB32);
+  image.fill(Qt::gray);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "JPG");
+  return bytes;
+}
+
+QByteArray bytesOf(const QString& name) {
+  QFile file(name);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& name, const QByteArray& bytes) {
+  QFile file(name);
+  if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+}
+
+// Answers the next file dialog with a name and a type.
+void chooseFile(ModalScript& script, const QString& name, int type, int* offeredType = nullptr,
+                QString* offeredName = nullptr) {
+  script.Choose([=](QObject& dialog) {
+    auto& file = static_cast<FileDialog&>(dialog);
+    if (offeredType) *offeredType = file.FilterIndex;
+    if (offeredName) *offeredName = file.FileName;
+    file.FileName = name;
+    file.FilterIndex = type;
+    return true;
+  });
+}
+
+int pdfPages(const QString& name) { return static_cast<int>(bytesOf(name).count("/Type /Page\n")); }
+
+}  // namespace
+
+class TestFiles final : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir folder_;
+  ContentStore store_ = ContentStore({{"GUANDI", flatJpeg()}}, {});
+  std::unique_ptr<ScopedContentStore> scope_;
+  std::unique_ptr<TFrmMain> window_;
+
+  QString path(const QString& name) const { return folder_.filePath(name); }
+
+ private slots:
+  void initTestCase() {
+    SetExecutablePathForTesting(folder_.filePath(QStringLiteral("chengxin")));
+    scope_ = std::make_unique<ScopedContentStore>(store_);
+  }
+  void cleanupTestCase() { scope_.reset(); }
+  void init() {
+    window_ = std::make_unique<TFrmMain>();
+    window_->show();
+    window_->RedtOut->setPlainText(QStringLiteral("第一签\n上上"));
+  }
+  void cleanup() { window_.reset(); }
+
+  void saveNames_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("a as RTF") << "a" << 1 << "a.rtf";
+    QTest::newRow("a.rtf as RTF") << "a.rtf" << 1 << "a.rtf.rtf";
+    QTest::newRow("b as text") << "b" << 2 << "b.txt";
+  }
+  void saveNames() {
+    QFETCH(QString, typed);
+    QFETCH(int, type);
+    QFETCH(QString, written);
+    ModalScript script;
+    chooseFile(script, path(typed), type);
+    window_->RlysaveAs->trigger();
+    QVERIFY(QFile::exists(path(written)));
+    QCOMPARE(bytesOf(path(written)).startsWith("{\\rtf"), type == 1);
+    if (type == 2) QCOMPARE(bytesOf(path(written)), ToGbk(QStringLiteral("第一签\r\n上上")));
+    QCOMPARE(script.Boxes().size(), 1);
+    QCOMPARE(script.Boxes()[0].text, QStringLiteral("已保存！"));
+    QVERIFY(!window_->PlainText);
+  }
+
+  void theSaveDialogRemembersTypeAndName() {
+    ModalScript script;
+    chooseFile(script, path("first"), 2);
+    window_->RlysaveAs->trigger();
+    int offeredType = 0;
+    QString offeredName;
+    chooseFile(script, path("second"), 1, &offeredType, &offeredName);
+    window_->RlysaveAs->trigger();
+    QCOMPARE(offeredType, 2);
+    QCOMPARE(offeredName, path("first"));  // as chosen, without the appended extension
+    QVERIFY(bytesOf(path("second.rtf")).startsWith("{\\rtf"));  // the switch went off after the text save
+  }
+
+  void aFailedSaveReportsAndKeepsTheSwitchOff() {
+    ModalScript script;
+    chooseFile(script, path("missing-folder/c"), 2);
+    window_->RlysaveAs->trigger();
+    QCOMPARE(script.Boxes().size(), 1);
+    QCOMPARE(script.Boxes()[0].text, QStringLiteral("Cannot create file %1.").arg(path("missing-folder/c.txt")));
+    QCOMPARE(script.Boxes()[0].icon, BoxIcon::Error);
+    QVERIFY(!window_->PlainText);
+    chooseFile(script, path("d"), 1);
+    window_->RlysaveAs->trigger();
+    QVERIFY(bytesOf(path("d.rtf")).startsWith("{\\rtf"));
+  }
+
+  void importGoesByContentNotName() {
+    writeFile(path("plain.rtf"), ToGbk(QStringLiteral("纯文本\r\n第二行")));
+    ModalScript script;
+    int offeredType = 0;
+    chooseFile(script, path("plain.rtf"), 2, &offeredType);
+    window_->Rlyimport->trigger();
+    QCOMPARE(offeredType, 1);
+    QCOMPARE(window_->RedtOut->toPlainText(), QStringLiteral("纯文本\n第二行"));
+    // A formatted save read back, whatever its name says.
+    QTextCursor cursor(window_->RedtOut->document());
+    cursor.setPosition(0);
+    cursor.setPosition(3, QTextCursor::KeepAnchor);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    bold.setForeground(QColor(200, 0, 0));
+    cursor.mergeCharFormat(bold);
+    chooseFile(script, path("formatted"), 1);
+    window_->RlysaveAs->trigger();
+    QVERIFY(QFile::rename(path("formatted.rtf"), path("formatted.txt")));
+    window_->RedtOut->clear();
+    int offeredAgain = 0;
+    chooseFile(script, path("formatted.txt"), 2, &offeredAgain);
+    window_->Rlyimport->trigger();
+    QCOMPARE(offeredAgain, 1);  // always "All.rtf" at the start of an import
+    QCOMPARE(window_->RedtOut->toPlainText(), QStringLiteral("纯文本\n第二行"));
+    QTextCursor check(window_->RedtOut->document());
+    check.setPosition(1);
+    QCOMPARE(check.charFormat().fontWeight(), int(QFont::Bold));
+    QCOMPARE(check.charFormat().foreground().color(), QColor(200, 0, 0));
+  }
+
+  void importOfAMissingFileLeavesThePane() {
+    ModalScript script;
+    chooseFile(script, path("no-such-file.txt"), 1);
+    window_->Rlyimport->trigger();
+    QCOMPARE(window_->RedtOut->toPlainText(), QStringLiteral("第一签\n上上"));
+    QCOMPARE(script.Boxes().size(), 1);
+    QCOMPARE(script.Boxes()[0].text, QStringLiteral("导入文件出错,请重试一次"));
+    QCOMPARE(script.Boxes()[0].caption, QStringLiteral("重试一次"));
+    QCOMPARE(script.Boxes()[0].icon, BoxIcon::None);
+  }
+
+  void cancelledDialogsDoNothing() {
+    ModalScript script;
+    script.Choose([](QObject&) { return false; });
+    window_->RlysaveAs->trigger();
+    script.Choose([](QObject&) { return false; });
+    window_->Rlyimport->trigger();
+    QVERIFY(script.Boxes().isEmpty());
+    QCOMPARE(window_->RedtOut->toPlainText(), QStringLiteral("第一签\n上上"));
+  }
+
+  void printAnsweredNoOpensNoDialog() {
+    ModalScript script;
+    script.Answer(IDNO);
+    window_->Rlyprint->trigger();
+    QCOMPARE(script.Shown().size(), 1);
+    QCOMPARE(script.Shown()[0].text, QStringLiteral("准备开始打印吗?"));
+    QCOMPARE(script.Shown()[0].caption, QStringLiteral("打印"));
+    QCOMPARE(script.Shown()[0].buttons, BoxButtons::YesNo);
+    QCOMPARE(script.Shown()[0].icon, BoxIcon::Information);
+  }
+
+  void noPrinterIsReported() {
+    ModalScript script;
+    script.Answer(IDYES);
+    script.Choose([](QObject&) -> bool { throw Exception(QStringLiteral("no printer installed")); });
+    window_->Rlyprint->trigger();
+    const ModalEvent box = script.Boxes().last();
+    QCOMPARE(box.text, QStringLiteral("打印错误，请检查打印设备！"));
+    QCOMPARE(box.caption, QStringLiteral("打印错误"));
+    QCOMPARE(box.icon, BoxIcon::Error);
+  }
+
+  // A long reading printed to a PDF file fills the printable area page after page.
+  void printsEveryPageOverThePrintableArea() {
+    QStringList lines;
+    for (int i = 0; i < 300; ++i) lines << QStringLiteral("第%1行 签诗解曰").arg(i + 1);
+    window_->RedtOut->setPlainText(lines.join(u'\n'));
+    const QString pdf = path("print.pdf");
+    ModalScript script;
+    script.Answer(IDYES);
+    script.Choose([&](QObject& dialog) {
+      QPrinter& printer = static_cast<PrintDialog&>(dialog).Printer();
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+      printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+      return true;
+    });
+    window_->Rlyprint->trigger();
+    QCOMPARE(script.Boxes().size(), 1);  // the question only, no error
+    const int pages = pdfPages(pdf);
+    QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
+    // The same text with a margin of its own would need more pages than the printout used.
+    QPrinter check(QPrinter::HighResolution);
+    check.setOutputFormat(QPrinter::PdfFormat);
+    check.setOutputFileName(path("check.pdf"));
+    check.setPageMargins(QMarginsF(30, 30, 30, 30), QPageLayout::Millimeter);
+    const std::unique_ptr<QTextDocument> copy(window_->RedtOut->document()->clone());
+    copy->setDefaultFont(window_->RedtOut->font());
+    QVERIFY(PrintDocument(*copy, check, QString()) > pages);
+  }
+};
+
+DIZOZ_TEST_MAIN(TestFiles)
+#include "test_files.moc"
