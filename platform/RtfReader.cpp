@@ -13,8 +13,10 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -539,7 +541,7 @@ class Reader final {
   QTextCursor cursor_;
 
   std::vector<GroupState> stack_;
-  int excessDepth_ = 0;
+  qsizetype excessDepth_ = 0;
   bool started_ = false;
   bool finished_ = false;
   int skipRemaining_ = 0;

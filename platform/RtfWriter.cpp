@@ -13,6 +13,8 @@
 #include <QTextDocument>
 #include <QTextFragment>
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -156,7 +158,15 @@ class Writer final {
   }
 
   void writeRun(QByteArray& out, const RunFormat& run, const QString& text) {
-    if (run.font != current_.font) control(out, "f", run.font);
+    if (run.font != current_.font) {
+      // The associated fonts too: LibreOffice takes the Chinese text's font from \dbch\af.
+      control(out, "hich");
+      control(out, "af", run.font);
+      control(out, "dbch");
+      control(out, "af", run.font);
+      control(out, "loch");
+      control(out, "f", run.font);
+    }
     if (run.halfPoints != current_.halfPoints) control(out, "fs", run.halfPoints);
     if (run.bold != current_.bold) control(out, run.bold ? "b" : "b0");
     if (run.italic != current_.italic) control(out, run.italic ? "i" : "i0");

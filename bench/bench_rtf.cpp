@@ -1,0 +1,99 @@
+// Figures for saving and loading the reading pane as RTF and for laying out its print, on
+// formatted Chinese documents of about 1, 2.5 and 5 MB of RTF: the times should grow linearly.
+
+#include "platform/Rtf.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// Filler text only: the benchmark needs many distinct GBK characters, not meaning.
+const QString kFiller = QStringLiteral(
+    "天地玄黄山川草木日月星辰风雨雷电春夏秋冬东南西北金木水火土甲乙丙丁戊己庚辛壬癸"
+    "子丑寅卯辰巳午未申酉戌亥琴棋书画诗酒花茶梅兰竹菊松柏桃李江河湖海舟车楼阁亭台，。、");
+
+QTextCharFormat RunFormat(int n) {
+  static const QStringList families = {QStringLiteral("宋体"), QStringLiteral("黑体"),
+                                       QStringLiteral("楷体"), QStringLiteral("DejaVu Sans")};
+  static const QColor colors[] = {QColor(), QColor(0xcc, 0, 0), QColor(0, 0x66, 0), QColor(0, 0, 0xcc)};
+  QTextCharFormat format;
+  format.setFontFamilies({families[n % families.size()]});
+  format.setFontPointSize(9 + (n % 5) * 1.5);
+  format.setFontWeight(n % 3 == 0 ? QFont::Bold : QFont::Normal);
+  format.setFontItalic(n % 4 == 1);
+  format.setFontUnderline(n % 7 == 2);
+  if (colors[n % 4].isValid()) format.setForeground(colors[n % 4]);
+  return format;
+}
+
+void Build(QTextDocument& document, int paragraphs) {
+  QFont pane(QStringLiteral("宋体"));
+  pane.setPointSizeF(10.5);
+  document.setDefaultFont(pane);
+  QTextCursor cursor(&document);
+  int n = 0;
+  for (int p = 0; p < paragraphs; ++p) {
+    if (p > 0) cursor.insertBlock();
+    for (int r = 0; r < 5; ++r, ++n) {
+      const int length = 12 + n % 17;
+      QString text;
+      for (int i = 0; i < length; ++i) text += kFiller[(n * 7 + i * 3) % kFiller.size()];
+      if (r == 2) text += QStringLiteral(" No.%1 ").arg(n);
+      cursor.insertText(text, RunFormat(n));
+    }
+  }
+}
+
+double Milliseconds(const std::function<void()>& work) {
+  QElapsedTimer timer;
+  timer.start();
+  work();
+  return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+
+  // Bytes of RTF per paragraph, to size the documents.
+  QTextDocument sample;
+  Build(sample, 200);
+  const double bytesPerParagraph = WriteRtf(sample).size() / 200.0;
+
+  const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
+                       QPageLayout::Millimeter);
+  // Fonts are loaded on the first layout; keep that out of the figures.
+  sample.setPageSize(a4.paintRectPixels(96).size());
+  sample.documentLayout()->pageCount();
+
+  std::printf("%6s %10s %8s %8s %10s %6s   %s\n", "MB", "paragraphs", "save ms", "load ms",
+              "layout ms", "pages", "per MB: save / load / layout ms");
+  for (const double megabytes : {1.0, 2.5, 5.0}) {
+    const int paragraphs = static_cast<int>(megabytes * 1024 * 1024 / bytesPerParagraph);
+    QTextDocument original;
+    Build(original, paragraphs);
+    QByteArray rtf;
+    const double save = Milliseconds([&] { rtf = WriteRtf(original); });
+    QTextDocument loaded;
+    const double load = Milliseconds([&] { ReadRtf(rtf, loaded); });
+    int pages = 0;
+    const double layout = Milliseconds([&] {
+      loaded.setPageSize(a4.paintRectPixels(96).size());
+      pages = loaded.documentLayout()->pageCount();
+    });
+    const double size = rtf.size() / (1024.0 * 1024.0);
+    std::printf("%6.2f %10d %8.1f %8.1f %10.1f %6d   %.1f / %.1f / %.1f\n", size, paragraphs, save,
+                load, layout, pages, save / size, load / size, layout / size);
+  }
+  return 0;
+}
