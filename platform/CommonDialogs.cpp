@@ -10,6 +10,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -76,7 +77,12 @@ bool FontDialog::Execute() {
   chooser->setWindowFlags(Qt::Widget);
   QColor chosen = Color;
   auto* colour = new QPushButton(QStringLiteral("颜色…"), &dialog);
-  const auto paintButton = [&] { colour->setStyleSheet(QStringLiteral("color: %1;").arg(chosen.name())); };
+  // A swatch, which reads under any skin.
+  const auto paintButton = [&] {
+    QPixmap swatch(16, 16);
+    swatch.fill(chosen);
+    colour->setIcon(QIcon(swatch));
+  };
   paintButton();
   QObject::connect(colour, &QPushButton::clicked, &dialog, [&] {
     const QColor picked = QColorDialog::getColor(chosen, &dialog);

@@ -86,13 +86,13 @@ void TFrmMain::createPane(QWidget* client) {
   font.setPointSize(9);
   RedtOut->setFont(font);
   QPalette palette = RedtOut->palette();
-  palette.setColor(QPalette::Text, Qt::blue);
   // The selection stays in view while another window has the focus.
   palette.setColor(QPalette::Inactive, QPalette::Highlight,
                    palette.color(QPalette::Active, QPalette::Highlight));
   palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                    palette.color(QPalette::Active, QPalette::HighlightedText));
   RedtOut->setPalette(palette);
+  applyPaneColours();
   RedtOut->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   RedtOut->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   RedtOut->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -233,20 +233,37 @@ void TFrmMain::restorePane() {
   SetPaneBackground(IniFile->ReadInteger("text", "bkcolor", 0xFFFFFF));
 }
 
-int TFrmMain::PaneBackground() const { return TColorFromColor(RedtOut->palette().color(QPalette::Base)); }
+int TFrmMain::PaneBackground() const { return TColorFromColor(paneBackground_); }
 
 void TFrmMain::SetPaneBackground(int colour) {
-  QPalette palette = RedtOut->palette();
-  palette.setColor(QPalette::Base, ColorFromTColor(colour));
-  RedtOut->setPalette(palette);
+  paneBackground_ = ColorFromTColor(colour);
+  applyPaneColours();
 }
 
-QColor TFrmMain::PaneFontColor() const { return RedtOut->palette().color(QPalette::Text); }
+// The pane's colours go in a style sheet of its own as well as its palette: under an application
+// style sheet (a skin) the palette alone does not reach the pane's viewport.
+void TFrmMain::applyPaneColours() {
+  QPalette palette = RedtOut->palette();
+  palette.setColor(QPalette::Base, paneBackground_);
+  palette.setColor(QPalette::Text, paneFontColor_);
+  RedtOut->setPalette(palette);
+  RedtOut->setStyleSheet(QStringLiteral("QTextEdit#RedtOut { background-color: %1; color: %2; }")
+                             .arg(paneBackground_.name(), paneFontColor_.name()));
+}
+
+// A skin change restyles every widget; the pane keeps the font and colours the user chose.
+void TFrmMain::changeSkin(const std::function<void()>& change) {
+  const QFont font = RedtOut->font();
+  change();
+  RedtOut->setFont(font);
+  applyPaneColours();
+}
+
+QColor TFrmMain::PaneFontColor() const { return paneFontColor_; }
 
 void TFrmMain::SetPaneFontColor(const QColor& colour) {
-  QPalette palette = RedtOut->palette();
-  palette.setColor(QPalette::Text, colour);
-  RedtOut->setPalette(palette);
+  paneFontColor_ = colour;
+  applyPaneColours();
 }
 
 void TFrmMain::N11Click() {
@@ -442,10 +459,12 @@ void TFrmMain::RestoreSkin() {
   if (IniFile->ReadBool("window", "skined", false)) {
     const QString name = IniFile->ReadString("window", "skinname", QStringLiteral("Mx1"));
     for (MenuItem* item : items) item->setChecked(item->Caption() == name);
-    SkinData.SetSkinFile(AppPath + kSkinFolder + name + QStringLiteral(".skn"));
-    SkinData.SetActive(true);
+    changeSkin([&] {
+      SkinData.SetSkinFile(AppPath + kSkinFolder + name + QStringLiteral(".skn"));
+      SkinData.SetActive(true);
+    });
   } else {
-    SkinData.SetActive(false);
+    changeSkin([&] { SkinData.SetActive(false); });
     if (items.size() >= 2) items.back()->setChecked(true);
   }
 }
@@ -453,7 +472,7 @@ void TFrmMain::RestoreSkin() {
 void TFrmMain::SkinItemClick(MenuItem* Sender) {
   for (MenuItem* item : SkinItems()) item->setChecked(item == Sender);
   if (Sender->Tag == 1) {
-    SkinData.SetActive(false);
+    changeSkin([&] { SkinData.SetActive(false); });
     repaint();
     IniFile->WriteBool("window", "skined", false);
     return;
@@ -463,8 +482,10 @@ void TFrmMain::SkinItemClick(MenuItem* Sender) {
     ShowMessage(QStringLiteral("对应的皮肤文件已经丢失，请关闭软件，再重新打开软件！"));
     return;
   }
-  SkinData.SetSkinFile(path);
-  SkinData.SetActive(true);
+  changeSkin([&] {
+    SkinData.SetSkinFile(path);
+    SkinData.SetActive(true);
+  });
   IniFile->WriteString("window", "skinname", Sender->Caption());
   IniFile->WriteBool("window", "skined", true);
 }

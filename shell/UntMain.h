@@ -12,7 +12,10 @@
 #include "platform/IniFile.h"
 #include "platform/SkinData.h"
 
+#include <QColor>
 #include <QMainWindow>
+
+#include <functional>
 
 #include <memory>
 
@@ -158,6 +161,11 @@ class TFrmMain final : public QMainWindow {
   void restoreGeometry();
   void restorePane();
   void writeSettings();
+  void applyPaneColours();
+  void changeSkin(const std::function<void()>& change);
+
+  QColor paneBackground_ = Qt::white;
+  QColor paneFontColor_ = Qt::blue;
 
   bool shown_ = false;
 };

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
 namespace {
 
@@ -203,6 +204,26 @@ class TestSkins final : public QObject {
     itemNamed(window, "Blue")->trigger();
     QCOMPARE(qApp->styleSheet(), QStringLiteral("QWidget { color: #000002; }"));
     QCOMPARE(settings(), QByteArray("[window]\r\nskinname=Blue\r\nskined=1\r\n"));
+  }
+
+  // A skin restyles every widget, but the pane keeps the font and colours the user chose.
+  void thePaneKeepsItsLookUnderASkin() {
+    addSkin("Ink.skn", "QWidget { background: #101010; color: #e0e0e0; } QTextEdit { background: yellow; }");
+    TFrmMain window;
+    window.show();
+    QFont font = window.RedtOut->font();
+    font.setPointSize(20);
+    window.RedtOut->setFont(font);
+    window.SetPaneBackground(0x00C0CCD0);
+    itemNamed(window, "Ink")->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(window.RedtOut->font().pointSize(), 20);
+    const QImage pane = window.RedtOut->viewport()->grab().toImage();
+    QCOMPARE(pane.pixelColor(pane.width() / 2, pane.height() - 4), QColor(208, 204, 192));
+    window.SetPaneBackground(0x000000FF);
+    QCoreApplication::processEvents();
+    const QImage red = window.RedtOut->viewport()->grab().toImage();
+    QCOMPARE(red.pixelColor(red.width() / 2, red.height() - 4), QColor(255, 0, 0));
   }
 
   void relativeUrlsResolveAgainstTheSkinFolder() {
