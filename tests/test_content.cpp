@@ -2,6 +2,7 @@
 // strings returned whole as GBK, and the splitting of text items into lines.
 
 #include "TestMain.h"
+#include "TestSupport.h"
 #include "content/ContentStore.h"
 #include "platform/Errors.h"
 #include "platform/Gbk.h"
@@ -12,19 +13,9 @@
 
 namespace {
 
-QByteArray smallJpeg() {
-  QImage image(12, 8, QImage::Format_RGB32);
-  image.fill(Qt::darkGreen);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "JPG");
-  return bytes;
-}
-
 ContentStore fixtureStore() {
   std::map<QByteArray, QByteArray> items = {
-      {"GUANDI", smallJpeg()},
+      {"GUANDI", FlatJpeg(12, 8, Qt::darkGreen)},
       {"BROKEN", QByteArray("not a picture")},
       {"MEIHUA", ToGbk(QStringLiteral("其一\r\n\u3000\u3000梅影\r\n\r\n"))},
   };
@@ -52,7 +43,7 @@ class TestContent final : public QObject {
     const ContentStore store = fixtureStore();
     const auto stream = store.OpenItem(name);
     QCOMPARE(stream->pos(), 0);
-    QCOMPARE(stream->readAll(), smallJpeg());
+    QCOMPARE(stream->readAll(), FlatJpeg(12, 8, Qt::darkGreen));
     QVERIFY(!stream->isWritable());
   }
 

@@ -3,6 +3,7 @@
 // the seed the clock gives, so the tests choose seeds instead of replacing the generator.
 
 #include "TestMain.h"
+#include "TestSupport.h"
 #include "content/ContentStore.h"
 #include "divination/QianSystems.h"
 #include "divination/UntSelQian.h"
@@ -21,19 +22,9 @@
 
 namespace {
 
-QByteArray jpegOfSize(int width, int height) {
-  QImage image(width, height, QImage::Format_RGB32);
-  image.fill(Qt::darkYellow);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "JPG");
-  return bytes;
-}
-
 // The two lot-tube frames, told apart by their widths as in the real store.
 ContentStore tubeStore() {
-  return ContentStore({{"QIAN1", jpegOfSize(189, 209)}, {"QIAN2", jpegOfSize(179, 205)}}, {});
+  return ContentStore({{"QIAN1", FlatJpeg(189, 209)}, {"QIAN2", FlatJpeg(179, 205)}}, {});
 }
 
 QString shownTube(const TFrmSelQian& dialog) {

@@ -2,6 +2,7 @@
 // their boxes, and a printout over the printable area.
 
 #include "TestMain.h"
+#include "TestSupport.h"
 #include "content/ContentStore.h"
 #include "platform/AppPath.h"
 #include "platform/CommonDialogs.h"
@@ -22,26 +23,6 @@
 
 namespace {
 
-QByteArray flatJpeg() {
-  QImage image(8, 8, QImage::Format_RGB32);
-  image.fill(Qt::gray);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "JPG");
-  return bytes;
-}
-
-QByteArray bytesOf(const QString& name) {
-  QFile file(name);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& name, const QByteArray& bytes) {
-  QFile file(name);
-  if (file.open(QIODevice::WriteOnly)) file.write(bytes);
-}
-
 // Answers the next file dialog with a name and a type.
 void chooseFile(ModalScript& script, const QString& name, int type, int* offeredType = nullptr,
                 QString* offeredName = nullptr) {
@@ -55,7 +36,7 @@ void chooseFile(ModalScript& script, const QString& name, int type, int* offered
   });
 }
 
-int pdfPages(const QString& name) { return static_cast<int>(bytesOf(name).count("/Type /Page\n")); }
+int pdfPages(const QString& name) { return static_cast<int>(FileBytes(name).count("/Type /Page\n")); }
 
 }  // namespace
 
@@ -64,7 +45,7 @@ class TestFiles final : public QObject {
 
  private:
   QTemporaryDir folder_;
-  ContentStore store_ = ContentStore({{"GUANDI", flatJpeg()}}, {});
+  ContentStore store_ = ContentStore({{"GUANDI", FlatJpeg()}}, {});
   std::unique_ptr<ScopedContentStore> scope_;
   std::unique_ptr<TFrmMain> window_;
 
@@ -99,8 +80,8 @@ class TestFiles final : public QObject {
     chooseFile(script, path(typed), type);
     window_->RlysaveAs->trigger();
     QVERIFY(QFile::exists(path(written)));
-    QCOMPARE(bytesOf(path(written)).startsWith("{\\rtf"), type == 1);
-    if (type == 2) QCOMPARE(bytesOf(path(written)), ToGbk(QStringLiteral("第一签\r\n上上")));
+    QCOMPARE(FileBytes(path(written)).startsWith("{\\rtf"), type == 1);
+    if (type == 2) QCOMPARE(FileBytes(path(written)), ToGbk(QStringLiteral("第一签\r\n上上")));
     QCOMPARE(script.Boxes().size(), 1);
     QCOMPARE(script.Boxes()[0].text, QStringLiteral("已保存！"));
     QVERIFY(!window_->PlainText);
@@ -116,7 +97,7 @@ class TestFiles final : public QObject {
     window_->RlysaveAs->trigger();
     QCOMPARE(offeredType, 2);
     QCOMPARE(offeredName, path("first"));  // as chosen, without the appended extension
-    QVERIFY(bytesOf(path("second.rtf")).startsWith("{\\rtf"));  // the switch went off after the text save
+    QVERIFY(FileBytes(path("second.rtf")).startsWith("{\\rtf"));  // the switch went off after the text save
   }
 
   void aFailedSaveReportsAndKeepsTheSwitchOff() {
@@ -129,11 +110,11 @@ class TestFiles final : public QObject {
     QVERIFY(!window_->PlainText);
     chooseFile(script, path("d"), 1);
     window_->RlysaveAs->trigger();
-    QVERIFY(bytesOf(path("d.rtf")).startsWith("{\\rtf"));
+    QVERIFY(FileBytes(path("d.rtf")).startsWith("{\\rtf"));
   }
 
   void importGoesByContentNotName() {
-    writeFile(path("plain.rtf"), ToGbk(QStringLiteral("纯文本\r\n第二行")));
+    WriteFileBytes(path("plain.rtf"), ToGbk(QStringLiteral("纯文本\r\n第二行")));
     ModalScript script;
     int offeredType = 0;
     chooseFile(script, path("plain.rtf"), 2, &offeredType);

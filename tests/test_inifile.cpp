@@ -2,6 +2,7 @@
 // byte of the file kept, and refused writes reported with the file's full name.
 
 #include "TestMain.h"
+#include "TestSupport.h"
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
 
@@ -20,10 +21,6 @@ class TestIniFile final : public QObject {
     QFile file(name);
     if (!bytes.isNull() && file.open(QIODevice::WriteOnly)) file.write(bytes);
     return name;
-  }
-  static QByteArray bytesOf(const QString& name) {
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
   }
 
  private slots:
@@ -142,7 +139,7 @@ class TestIniFile final : public QObject {
     ini.WriteString("text", "name", QStringLiteral("宋体"));
     ini.WriteInteger("text", "size", 12);
     ini.WriteBool("window", "skined", true);
-    QCOMPARE(bytesOf(name), QByteArray("[text]\r\nname=\xcb\xce\xcc\xe5\r\nsize=12\r\n[window]\r\nskined=1\r\n"));
+    QCOMPARE(FileBytes(name), QByteArray("[text]\r\nname=\xcb\xce\xcc\xe5\r\nsize=12\r\n[window]\r\nskined=1\r\n"));
   }
 
   void refusedWritesKeepTheOldFile() {
@@ -156,7 +153,7 @@ class TestIniFile final : public QObject {
     } catch (const EIniFileException& error) {
       QCOMPARE(error.Message(), QStringLiteral("Unable to write to %1").arg(name));
     }
-    QCOMPARE(bytesOf(name), old);
+    QCOMPARE(FileBytes(name), old);
     QFile::setPermissions(name, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     const QString inMissingFolder = folder_.filePath(QStringLiteral("dat/DizOz.ini"));

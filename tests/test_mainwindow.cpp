@@ -2,6 +2,7 @@
 // picture that is reported while the program goes on.
 
 #include "TestMain.h"
+#include "TestSupport.h"
 #include "content/ContentStore.h"
 #include "platform/AppPath.h"
 #include "platform/Controls.h"
@@ -21,16 +22,6 @@
 namespace {
 
 // A picture of one flat colour, so the picture shown tells which item was loaded.
-QByteArray flatJpeg(QColor colour) {
-  QImage image(16, 16, QImage::Format_RGB32);
-  image.fill(colour);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "JPG", 100);
-  return bytes;
-}
-
 const QList<QPair<QByteArray, QColor>> kPictureColours = {
     {"GUANDI", QColor(220, 20, 20)},  {"HDX", QColor(20, 220, 20)},
     {"GUANYIN", QColor(20, 20, 220)}, {"MAZU", QColor(220, 220, 20)},
@@ -40,7 +31,7 @@ const QList<QPair<QByteArray, QColor>> kPictureColours = {
 ContentStore pictureStore(const QByteArray& broken = {}) {
   std::map<QByteArray, QByteArray> items;
   for (const auto& [name, colour] : kPictureColours) {
-    items[name] = name == broken ? QByteArray("broken") : flatJpeg(colour);
+    items[name] = name == broken ? QByteArray("broken") : FlatJpeg(16, 16, colour);
   }
   return ContentStore(std::move(items), {});
 }

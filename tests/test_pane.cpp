@@ -2,6 +2,7 @@
 // 设置选中文字, each answered through the modal script.
 
 #include "TestMain.h"
+#include "TestSupport.h"
 #include "content/ContentStore.h"
 #include "platform/AppPath.h"
 #include "platform/CommonDialogs.h"
@@ -16,16 +17,6 @@
 #include <QTextEdit>
 
 namespace {
-
-QByteArray flatJpeg() {
-  QImage image(8, 8, QImage::Format_RGB32);
-  image.fill(Qt::gray);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "JPG");
-  return bytes;
-}
 
 QTextCharFormat formatAt(const QTextEdit& pane, int position) {
   QTextCursor cursor(pane.document());
@@ -48,7 +39,7 @@ class TestPane final : public QObject {
 
  private:
   QTemporaryDir folder_;
-  ContentStore store_ = ContentStore({{"GUANDI", flatJpeg()}}, {});
+  ContentStore store_ = ContentStore({{"GUANDI", FlatJpeg()}}, {});
   std::unique_ptr<ScopedContentStore> scope_;
   std::unique_ptr<TFrmMain> window_;
 

@@ -1,6 +1,7 @@
 // The 推背图 viewer and the prophecy text window, opened from the main window's menu.
 
 #include "TestMain.h"
+#include "TestSupport.h"
 #include "content/ContentStore.h"
 #include "platform/AppPath.h"
 #include "platform/Controls.h"
@@ -19,25 +20,15 @@
 
 namespace {
 
-QByteArray jpegOfWidth(int width) {
-  QImage image(width, 20, QImage::Format_RGB32);
-  image.fill(Qt::lightGray);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "JPG");
-  return bytes;
-}
-
 const QStringList kProphecyItems = {"QIANKUN", "CHANG", "SHAOBING", "MEIHUA", "TOUTIAN", "MAQIANKE", "ZAZHAN"};
 
 // Image n's picture is n + 100 pixels wide and its text names n, so both tell what is shown.
 ContentStore prophecyStore() {
   std::map<QByteArray, QByteArray> items;
-  for (const char* name : {"GUANDI", "HDX", "GUANYIN", "MAZU", "ZHUGE", "TONGYONG"}) items[name] = jpegOfWidth(8);
+  for (const char* name : {"GUANDI", "HDX", "GUANYIN", "MAZU", "ZHUGE", "TONGYONG"}) items[name] = FlatJpeg(8, 20);
   std::map<int, QString> strings;
   for (int n = 1; n <= 60; ++n) {
-    items["T" + QByteArray::number(n)] = jpegOfWidth(n + 100);
+    items["T" + QByteArray::number(n)] = FlatJpeg(n + 100, 20);
     strings[2600 + n] = QStringLiteral("推背图第%1象\r\n谶曰").arg(n);
   }
   for (const QString& name : kProphecyItems) {
@@ -143,7 +134,7 @@ class TestProphecy final : public QObject {
   }
 
   void missingPictureIsReportedWithTheTextShown() {
-    std::map<QByteArray, QByteArray> items = {{"GUANDI", jpegOfWidth(8)}};
+    std::map<QByteArray, QByteArray> items = {{"GUANDI", FlatJpeg(8, 20)}};
     ContentStore noPictures(std::move(items), {{2601, QStringLiteral("推背图第一象")}});
     ScopedContentStore scope(noPictures);
     ModalScript script;

@@ -2,6 +2,7 @@
 // and put into the pane as plain lines; the cup choice carried from one draw to the next.
 
 #include "TestMain.h"
+#include "TestSupport.h"
 #include "content/ContentStore.h"
 #include "divination/QianSystems.h"
 #include "divination/Reading.h"
@@ -21,21 +22,11 @@
 
 namespace {
 
-QByteArray smallJpeg() {
-  QImage image(8, 8, QImage::Format_RGB32);
-  image.fill(Qt::gray);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "JPG");
-  return bytes;
-}
-
 // Strings at the edges of every system's range, shaped like the real seams.
 ContentStore readingStore() {
   std::map<QByteArray, QByteArray> items;
   for (const char* name : {"GUANDI", "HDX", "GUANYIN", "MAZU", "ZHUGE", "TONGYONG", "QIAN1", "QIAN2"}) {
-    items[name] = smallJpeg();
+    items[name] = FlatJpeg();
   }
   std::map<int, QString> strings = {
       {2000, QStringLiteral("000→王签→\r\n甲\r\n乙\r\n丙\r\n丁\r\n")},

@@ -2,6 +2,7 @@
 // stored values come back, including the values the window must not take as they stand.
 
 #include "TestMain.h"
+#include "TestSupport.h"
 #include "content/ContentStore.h"
 #include "platform/AppPath.h"
 #include "platform/Colors.h"
@@ -17,19 +18,9 @@
 
 namespace {
 
-QByteArray flatJpeg() {
-  QImage image(8, 8, QImage::Format_RGB32);
-  image.fill(Qt::gray);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "JPG");
-  return bytes;
-}
-
 ContentStore pictureStore() {
   std::map<QByteArray, QByteArray> items;
-  for (const char* name : {"GUANDI", "HDX", "GUANYIN", "MAZU", "ZHUGE", "TONGYONG"}) items[name] = flatJpeg();
+  for (const char* name : {"GUANDI", "HDX", "GUANYIN", "MAZU", "ZHUGE", "TONGYONG"}) items[name] = FlatJpeg();
   return ContentStore(std::move(items), {});
 }
 

@@ -2,6 +2,7 @@
 // choice writes, the restore at the next start, and skin files that have gone.
 
 #include "TestMain.h"
+#include "TestSupport.h"
 #include "content/ContentStore.h"
 #include "platform/AppPath.h"
 #include "platform/Controls.h"
@@ -18,16 +19,6 @@
 #include <QTextEdit>
 
 namespace {
-
-QByteArray flatJpeg() {
-  QImage image(8, 8, QImage::Format_RGB32);
-  image.fill(Qt::gray);
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "JPG");
-  return bytes;
-}
 
 QStringList captions(const TFrmMain& window) {
   QStringList list;
@@ -59,7 +50,7 @@ class TestSkins final : public QObject {
 
  private:
   std::unique_ptr<QTemporaryDir> folder_;
-  ContentStore store_ = ContentStore({{"GUANDI", flatJpeg()}}, {});
+  ContentStore store_ = ContentStore({{"GUANDI", FlatJpeg()}}, {});
   std::unique_ptr<ScopedContentStore> scope_;
 
   void addSkin(const QString& name, const QByteArray& sheet) {
