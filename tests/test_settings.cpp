@@ -35,15 +35,8 @@ class TestSettings final : public QObject {
   std::unique_ptr<ScopedContentStore> scope_;
 
   QString settingsPath() const { return folder_->filePath(QStringLiteral("dat/DizOz.ini")); }
-  QByteArray settings() const {
-    QFile file(settingsPath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
-  void writeSettings(const QByteArray& bytes) {
-    QFile file(settingsPath());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-  }
+  QByteArray settings() const { return FileBytes(settingsPath()); }
+  void writeSettings(const QByteArray& bytes) { WriteFileBytes(settingsPath(), bytes); }
 
  private slots:
   void initTestCase() { scope_ = std::make_unique<ScopedContentStore>(store_); }

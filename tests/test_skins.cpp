@@ -58,10 +58,7 @@ class TestSkins final : public QObject {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(sheet);
   }
-  QByteArray settings() const {
-    QFile file(folder_->filePath(QStringLiteral("dat/DizOz.ini")));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
+  QByteArray settings() const { return FileBytes(folder_->filePath(QStringLiteral("dat/DizOz.ini"))); }
 
  private slots:
   void initTestCase() { scope_ = std::make_unique<ScopedContentStore>(store_); }
@@ -131,10 +128,7 @@ class TestSkins final : public QObject {
 
   void skinedWithoutANameUsesMx1() {
     addSkin("Mx1.skn", "QLabel { color: #303030; }");
-    QFile file(folder_->filePath(QStringLiteral("dat/DizOz.ini")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[window]\r\nskined=1\r\n");
-    file.close();
+    WriteFileBytes(folder_->filePath(QStringLiteral("dat/DizOz.ini")), "[window]\r\nskined=1\r\n");
     TFrmMain window;
     window.show();
     QCOMPARE(checked(window), QStringList({"Mx1"}));
@@ -143,10 +137,7 @@ class TestSkins final : public QObject {
 
   void aSavedSkinThatHasGoneChecksNothing() {
     addSkin("Blue.skn", "x");
-    QFile file(folder_->filePath(QStringLiteral("dat/DizOz.ini")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[window]\r\nskined=1\r\nskinname=Gone\r\n");
-    file.close();
+    WriteFileBytes(folder_->filePath(QStringLiteral("dat/DizOz.ini")), "[window]\r\nskined=1\r\nskinname=Gone\r\n");
     TFrmMain window;
     window.show();
     QVERIFY(checked(window).isEmpty());
@@ -176,10 +167,7 @@ class TestSkins final : public QObject {
   void twoFilesWithOneCaptionAreBothChecked() {
     addSkin("a.skn", "QWidget { color: #111111; }");
     addSkin("a.b.skn", "QWidget { color: #222222; }");
-    QFile file(folder_->filePath(QStringLiteral("dat/DizOz.ini")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[window]\r\nskined=1\r\nskinname=a\r\n");
-    file.close();
+    WriteFileBytes(folder_->filePath(QStringLiteral("dat/DizOz.ini")), "[window]\r\nskined=1\r\nskinname=a\r\n");
     TFrmMain window;
     window.show();
     QCOMPARE(checked(window), QStringList({"a", "a"}));
