@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -75,9 +78,16 @@ QByteArray ToGbk(const QString& text) {
   return converter.run(text.toUtf8(), "?", utf8SequenceLength);
 }
 
-QString FromGbk(const QByteArray& bytes) {
+QString FromGbk(const QByteArray& bytes) { return FromCodePage(bytes, 936); }
+
+QString FromCodePage(const QByteArray& bytes, int codePage) {
   if (bytes.isEmpty()) return {};
-  thread_local Converter converter("UTF-8", "CP936");
-  // A GBK lead byte starts a pair; skip it alone so the next byte gets its own chance.
-  return QString::fromUtf8(converter.run(bytes, "\xEF\xBF\xBD", [](unsigned char) { return size_t{1}; }));
+  thread_local std::map<int, std::unique_ptr<Converter>> converters;
+  std::unique_ptr<Converter>& converter = converters[codePage];
+  if (!converter) {
+    converter = std::make_unique<Converter>("UTF-8", ("CP" + std::to_string(codePage)).c_str());
+  }
+  if (!converter->valid()) return QString::fromLatin1(bytes);
+  // A lead byte starts a pair; skip it alone so the next byte gets its own chance.
+  return QString::fromUtf8(converter->run(bytes, "\xEF\xBF\xBD", [](unsigned char) { return size_t{1}; }));
 }

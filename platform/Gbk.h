@@ -1,5 +1,6 @@
 #pragma once
-// Conversion between Unicode and GBK (code page 936), the encoding of all the program's text.
+// Conversion between Unicode and GBK (code page 936), the encoding of all the program's text,
+// and from the other Windows code pages that documents may use.
 
 #include <QByteArray>
 #include <QString>
@@ -8,3 +9,6 @@
 QByteArray ToGbk(const QString& text);
 // Bytes that are no GBK character become U+FFFD.
 QString FromGbk(const QByteArray& bytes);
+// The same for any Windows code page (936, 950, 932, 1252 …); a code page the system cannot
+// convert is read as Latin-1.
+QString FromCodePage(const QByteArray& bytes, int codePage);

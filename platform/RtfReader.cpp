@@ -3,6 +3,7 @@
 
 #include "platform/Gbk.h"
 #include "platform/Rtf.h"
+#include "platform/RtfFormat.h"
 
 #include <QColor>
 #include <QHash>
@@ -10,12 +11,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include <iconv.h>
-
-#include <cerrno>
 #include <algorithm>
-#include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -53,43 +49,6 @@ int CodePageOfCharset(int charset) {
   }
 }
 
-// Bytes of one Windows code page to Unicode; a byte that starts no character becomes U+FFFD.
-class CodePageDecoder final {
- public:
-  explicit CodePageDecoder(int codePage)
-      : cd_(iconv_open("UTF-8", ("CP" + std::to_string(codePage)).c_str())) {}
-  ~CodePageDecoder() {
-    if (valid()) iconv_close(cd_);
-  }
-  CodePageDecoder(const CodePageDecoder&) = delete;
-  CodePageDecoder& operator=(const CodePageDecoder&) = delete;
-
-  QString decode(const QByteArray& bytes) {
-    if (!valid()) return QString::fromLatin1(bytes);
-    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-    QByteArray output(bytes.size() * 4 + 8, Qt::Uninitialized);
-    char* in = const_cast<char*>(bytes.constData());
-    size_t inLeft = static_cast<size_t>(bytes.size());
-    char* out = output.data();
-    size_t outLeft = static_cast<size_t>(output.size());
-    while (inLeft > 0) {
-      if (iconv(cd_, &in, &inLeft, &out, &outLeft) != static_cast<size_t>(-1)) break;
-      if (errno == E2BIG) break;  // four UTF-8 bytes per input byte always suffice
-      ++in;
-      --inLeft;
-      if (outLeft < 3) break;
-      for (const char c : {'\xEF', '\xBF', '\xBD'}) *out++ = c;
-      outLeft -= 3;
-    }
-    output.truncate(out - output.data());
-    return QString::fromUtf8(output);
-  }
-
- private:
-  bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-  iconv_t cd_;
-};
-
 enum class Destination { Text, Skip, FontTable, ColorTable };
 
 // Character formatting as the file states it; \af \afs \ab \ai apply to \dbch text.
@@ -113,19 +72,6 @@ struct GroupState {
   CharState chars;
   Destination destination = Destination::Text;
   int unicodeSkip = 1;
-};
-
-// The formatting a run of text shows with.
-struct RunKey {
-  int font = -1;
-  int halfPoints = kDefaultHalfPoints;
-  bool bold = false;
-  bool italic = false;
-  bool underline = false;
-  bool strike = false;
-  int foreground = 0;
-  int background = 0;
-  bool operator==(const RunKey&) const = default;
 };
 
 struct FontEntry {
@@ -398,7 +344,7 @@ class Reader final {
     const QChar unit(static_cast<char16_t>(number < 0 ? number + 65536 : number));
     if (state().destination == Destination::FontTable) {
       if (fontDef_ < 0) return;
-      fontName_ += decode(fontNameBytes_, fontCodePage());
+      fontName_ += FromCodePage(fontNameBytes_, fontCodePage());
       fontNameBytes_.clear();
       fontName_ += unit;
     } else if (state().destination == Destination::Text) {
@@ -436,16 +382,16 @@ class Reader final {
       cursor_.insertBlock();
       paragraphPending_ = false;
     }
-    const RunKey key = currentKey();
+    const RtfRunFormat key = currentKey();
     if (key != runKey_) {
       flushRun();
       runKey_ = key;
     }
   }
 
-  RunKey currentKey() const {
+  RtfRunFormat currentKey() const {
     const CharState& chars = stack_.back().chars;
-    RunKey key;
+    RtfRunFormat key;
     const bool assoc = chars.doubleByte;
     key.font = assoc && chars.assocFont >= 0 ? chars.assocFont : chars.font;
     if (key.font < 0) key.font = defaultFont_;
@@ -463,7 +409,7 @@ class Reader final {
     if (runBytes_.isEmpty()) return;
     const auto font = fonts_.constFind(runKey_.font);
     const int codePage = font != fonts_.constEnd() && font->codePage > 0 ? font->codePage : defaultCodePage_;
-    runText_ += decode(runBytes_, codePage);
+    runText_ += FromCodePage(runBytes_, codePage);
     runBytes_.clear();
   }
 
@@ -475,7 +421,7 @@ class Reader final {
     runText_.clear();
   }
 
-  QTextCharFormat formatOf(const RunKey& key) const {
+  QTextCharFormat formatOf(const RtfRunFormat& key) const {
     QTextCharFormat format;
     const auto font = fonts_.constFind(key.font);
     if (font != fonts_.constEnd() && !font->name.isEmpty()) format.setFontFamilies({font->name});
@@ -500,20 +446,12 @@ class Reader final {
   void finishFontEntry() {
     if (fontDef_ < 0) return;
     FontEntry entry;
-    entry.name = (fontName_ + decode(fontNameBytes_, fontCodePage())).trimmed();
+    entry.name = (fontName_ + FromCodePage(fontNameBytes_, fontCodePage())).trimmed();
     entry.codePage = fontDefCodePage_;
     if (!entry.name.isEmpty() || !fonts_.contains(fontDef_)) fonts_.insert(fontDef_, entry);
     fontName_.clear();
     fontNameBytes_.clear();
     fontDef_ = -1;
-  }
-
-  QString decode(const QByteArray& bytes, int codePage) {
-    if (bytes.isEmpty()) return {};
-    if (codePage == 936) return FromGbk(bytes);
-    std::unique_ptr<CodePageDecoder>& decoder = decoders_[codePage];
-    if (!decoder) decoder = std::make_unique<CodePageDecoder>(codePage);
-    return decoder->decode(bytes);
   }
 
   static void ReplaceLoneSurrogates(QString& text) {
@@ -556,9 +494,8 @@ class Reader final {
   std::vector<QColor> colors_;
   QColor colorEntry_{0, 0, 0};
   bool colorSet_ = false;
-  std::map<int, std::unique_ptr<CodePageDecoder>> decoders_;
 
-  RunKey runKey_;
+  RtfRunFormat runKey_;
   QByteArray runBytes_;
   QString runText_;
   bool paragraphPending_ = false;

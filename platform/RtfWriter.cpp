@@ -4,6 +4,7 @@
 #include "platform/Fonts.h"
 #include "platform/Gbk.h"
 #include "platform/Rtf.h"
+#include "platform/RtfFormat.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -20,18 +21,6 @@
 namespace {
 
 constexpr int kGbkCharset = 134;
-
-// A run's formatting as it is written; colours are colour table indexes, 0 = automatic.
-struct RunFormat {
-  int font = -1;
-  int halfPoints = -1;
-  bool bold = false;
-  bool italic = false;
-  bool underline = false;
-  bool strike = false;
-  int foreground = 0;
-  int background = 0;
-};
 
 struct FontEntry {
   QString family;
@@ -119,8 +108,8 @@ class Writer final {
   }
 
  private:
-  RunFormat formatOf(const QTextCharFormat& format) {
-    RunFormat run;
+  RtfRunFormat formatOf(const QTextCharFormat& format) {
+    RtfRunFormat run;
     run.font = fontIndex(FamilyOf(format, paneFont_));
     run.halfPoints = std::max(1, qRound(PointSizeOf(format, paneFont_) * 2));
     run.bold = format.hasProperty(QTextFormat::FontWeight) ? format.fontWeight() > QFont::Medium
@@ -157,7 +146,7 @@ class Writer final {
     return index;
   }
 
-  void writeRun(QByteArray& out, const RunFormat& run, const QString& text) {
+  void writeRun(QByteArray& out, const RtfRunFormat& run, const QString& text) {
     if (run.font != current_.font) {
       // The associated fonts too: LibreOffice takes the Chinese text's font from \dbch\af.
       control(out, "hich");
@@ -255,7 +244,7 @@ class Writer final {
   QHash<QString, int> fontIndexes_;
   std::vector<QRgb> colors_;
   QHash<QRgb, int> colorIndexes_;
-  RunFormat current_;
+  RtfRunFormat current_;
   // The last thing written is a control word, which a letter, digit, hyphen or space would extend.
   bool afterWord_ = false;
 };

@@ -2,6 +2,7 @@
 // their boxes, and a printout over the printable area.
 
 #include "TestMain.h"
+#include "PaneWindow.h"
 #include "TestSupport.h"
 #include "content/ContentStore.h"
 #include "platform/AppPath.h"
@@ -44,25 +45,17 @@ class TestFiles final : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir folder_;
-  ContentStore store_ = ContentStore({{"GUANDI", FlatJpeg()}}, {});
-  std::unique_ptr<ScopedContentStore> scope_;
-  std::unique_ptr<TFrmMain> window_;
+  std::unique_ptr<PaneWindow> fixture_;
+  TFrmMain* window_ = nullptr;
 
-  QString path(const QString& name) const { return folder_.filePath(name); }
+  QString path(const QString& name) const { return fixture_->Path(name); }
 
  private slots:
-  void initTestCase() {
-    SetExecutablePathForTesting(folder_.filePath(QStringLiteral("chengxin")));
-    scope_ = std::make_unique<ScopedContentStore>(store_);
-  }
-  void cleanupTestCase() { scope_.reset(); }
   void init() {
-    window_ = std::make_unique<TFrmMain>();
-    window_->show();
-    window_->RedtOut->setPlainText(QStringLiteral("第一签\n上上"));
+    fixture_ = std::make_unique<PaneWindow>(QStringLiteral("第一签\n上上"));
+    window_ = fixture_->Window();
   }
-  void cleanup() { window_.reset(); }
+  void cleanup() { fixture_.reset(); }
 
   void saveNames_data() {
     QTest::addColumn<QString>("typed");

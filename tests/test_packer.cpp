@@ -60,6 +60,8 @@ class TestPacker final : public QObject {
     QTest::newRow("defined twice") << QByteArray("@1\na\n@1\nb\n");
     QTest::newRow("empty entry") << QByteArray("@1\n\n@2\nb\n");
     QTest::newRow("text before a header") << QByteArray("stray\n@1\na\n");
+    QTest::newRow("number past 16 bits") << QByteArray("@65536\na\n");
+    QTest::newRow("number far past 16 bits") << QByteArray("@123456789012345678901\na\n");
   }
   void refusals() {
     QFETCH(QByteArray, source);

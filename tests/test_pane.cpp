@@ -2,6 +2,7 @@
 // 设置选中文字, each answered through the modal script.
 
 #include "TestMain.h"
+#include "PaneWindow.h"
 #include "TestSupport.h"
 #include "content/ContentStore.h"
 #include "platform/AppPath.h"
@@ -38,23 +39,15 @@ class TestPane final : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir folder_;
-  ContentStore store_ = ContentStore({{"GUANDI", FlatJpeg()}}, {});
-  std::unique_ptr<ScopedContentStore> scope_;
-  std::unique_ptr<TFrmMain> window_;
+  std::unique_ptr<PaneWindow> fixture_;
+  TFrmMain* window_ = nullptr;
 
  private slots:
-  void initTestCase() {
-    SetExecutablePathForTesting(folder_.filePath(QStringLiteral("chengxin")));
-    scope_ = std::make_unique<ScopedContentStore>(store_);
-  }
-  void cleanupTestCase() { scope_.reset(); }
   void init() {
-    window_ = std::make_unique<TFrmMain>();
-    window_->show();
-    window_->RedtOut->setPlainText(QStringLiteral("签诗一首\n解曰吉"));
+    fixture_ = std::make_unique<PaneWindow>(QStringLiteral("签诗一首\n解曰吉"));
+    window_ = fixture_->Window();
   }
-  void cleanup() { window_.reset(); }
+  void cleanup() { fixture_.reset(); }
 
   void defaultsKeepTheFontColour() {
     ModalScript script;

@@ -179,21 +179,19 @@ class TestPlatform final : public QObject {
     QTest::addColumn<int>("setByHandler");  // -1: the handler leaves it alone
     QTest::addColumn<bool>("pressCloseBox");
     QTest::addColumn<int>("result");
-    QTest::addColumn<int>("closes");
-    QTest::newRow("OK button closes with OK") << mrOk << -1 << false << mrOk << 1;
-    QTest::newRow("handler sets it back to none") << mrOk << mrNone << false << mrCancel << 1;
-    QTest::newRow("handler changes it to cancel") << mrOk << mrCancel << false << mrCancel << 1;
-    QTest::newRow("plain button keeps it open") << mrNone << -1 << false << mrCancel << 1;
-    QTest::newRow("close box gives cancel") << mrOk << -1 << true << mrCancel << 1;
+    QTest::newRow("OK button closes with OK") << mrOk << -1 << false << mrOk;
+    QTest::newRow("handler sets it back to none") << mrOk << mrNone << false << mrCancel;
+    QTest::newRow("handler changes it to cancel") << mrOk << mrCancel << false << mrCancel;
+    QTest::newRow("plain button keeps it open") << mrNone << -1 << false << mrCancel;
+    QTest::newRow("close box gives cancel") << mrOk << -1 << true << mrCancel;
   }
-  // "closes" counts OnClose runs: exactly one whichever way the form ends. A form the handler
-  // keeps open is closed afterwards by its close box, as the script does with forms left open.
+  // OnClose runs exactly once whichever way the form ends. A form the handler keeps open is
+  // closed afterwards by its close box, as the script does with forms left open.
   void modalResults() {
     QFETCH(int, carried);
     QFETCH(int, setByHandler);
     QFETCH(bool, pressCloseBox);
     QFETCH(int, result);
-    QFETCH(int, closes);
     ModalScript script;
     Form form;
     auto* button = new QPushButton(QStringLiteral("OK"), &form);
@@ -211,7 +209,7 @@ class TestPlatform final : public QObject {
     });
     QCOMPARE(form.ShowModal(), result);
     QCOMPARE(handled, pressCloseBox ? 0 : 1);
-    QCOMPARE(closed, closes);
+    QCOMPARE(closed, 1);
     QVERIFY(!form.isVisible());
   }
 

@@ -52,8 +52,11 @@ bool isHeader(const std::string& line, int& number) {
   for (size_t i = 1; i < line.size(); ++i) {
     if (!std::isdigit(static_cast<unsigned char>(line[i]))) return false;
   }
-  long value = std::stol(line.substr(1));
-  if (value < 0 || value > 65535) return false;
+  // Numbered strings are 16-bit: a larger number is a mistake, not text.
+  if (line.size() > 6 || std::stol(line.substr(1)) > 65535) {
+    throw Failure("string number out of range: " + line);
+  }
+  const long value = std::stol(line.substr(1));
   number = static_cast<int>(value);
   return true;
 }

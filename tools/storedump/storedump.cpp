@@ -40,7 +40,13 @@ int main(int argc, char** argv) {
   try {
     if (argc == 2 && std::strcmp(argv[1], "list") == 0) return list();
     if (argc == 3 && std::strcmp(argv[1], "string") == 0) {
-      writeBytes(Content().LoadNumberedString(std::atoi(argv[2])));
+      bool isNumber = false;
+      const int number = QString::fromLocal8Bit(argv[2]).toInt(&isNumber);
+      if (!isNumber) {
+        std::cerr << "storedump: not a string number: " << argv[2] << '\n';
+        return 2;
+      }
+      writeBytes(Content().LoadNumberedString(number));
       return 0;
     }
     if (argc == 3 && std::strcmp(argv[1], "item") == 0) {
