@@ -83,6 +83,8 @@ QList<QByteArray> SplitLines(const QByteArray& text) {
     if (end >= size || text[end] == '\0') break;
     if (text[end] == '\r' && end + 1 < size && text[end + 1] == '\n') ++end;
     position = end + 1;
+    // A NUL right after a line end ends the text too, without another empty line.
+    if (position < size && text[position] == '\0') break;
   }
   return lines;
 }

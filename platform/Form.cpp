@@ -41,12 +41,12 @@ void Form::UseDialogFrame(int clientWidth, int clientHeight) {
   setFixedSize(clientWidth, clientHeight);
 }
 
-void Form::UseSizeableFrame(int outerWidth, int outerHeight) {
+void Form::UseSizeableFrame(int clientWidth, int clientHeight) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  setSizeGripEnabled(true);
-  resize(outerWidth, outerHeight);
+  // No size grip: the frame resizes, and a grip would cover the scroll bar's corner.
+  resize(clientWidth, clientHeight);
 }
 
 void Form::OnClick(QAbstractButton* button, std::function<void()> handler, int modalResult) {

@@ -30,7 +30,7 @@ class Form : public QDialog {
   // A fixed dialog frame of the given client size with a close box only.
   void UseDialogFrame(int clientWidth, int clientHeight);
   // A sizeable frame with a maximise box and no minimise box.
-  void UseSizeableFrame(int outerWidth, int outerHeight);
+  void UseSizeableFrame(int clientWidth, int clientHeight);
 
   // Runs handler on every click of button; a nonzero modalResult is set before the handler runs.
   void OnClick(QAbstractButton* button, std::function<void()> handler, int modalResult = mrNone);

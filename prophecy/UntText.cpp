@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 TFrmText::TFrmText(QWidget* owner) : Form(owner) {
-  UseSizeableFrame(504, 481);
+  UseSizeableFrame(496, 454);
   setWindowTitle(QStringLiteral("民间预言"));
   Memo1 = new QPlainTextEdit(QStringLiteral("Memo1"), this);
   Memo1->setFont(SongFont(14));

@@ -109,6 +109,8 @@ class TestContent final : public QObject {
     QTest::newRow("trailing empty line") << QByteArray("a\r\n\r\n") << L{"a", ""};
     QTest::newRow("no final break") << QByteArray("a") << L{"a"};
     QTest::newRow("NUL ends the text") << QByteArray("a\r\nb\0c\r\n", 8) << L{"a", "b"};
+    QTest::newRow("NUL after a break") << QByteArray("a\r\n\0b", 5) << L{"a"};
+    QTest::newRow("NUL after a lone LF") << QByteArray("a\n\0", 3) << L{"a"};
     QTest::newRow("NUL first") << QByteArray("\0a", 2) << L{""};
     QTest::newRow("only a break") << QByteArray("\r\n") << L{""};
     QTest::newRow("empty") << QByteArray() << L{};

@@ -68,6 +68,29 @@ class TestPacker final : public QObject {
     QVERIFY_THROWS_EXCEPTION(packer::Failure, parse(source.toStdString()));
   }
 
+  void itemNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("letters and digits") << "T60" << true;
+    QTest::newRow("lower case") << "tongyong" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("quote would break the generated source") << "a\"b" << false;
+    QTest::newRow("backslash") << "a\\b" << false;
+    QTest::newRow("space") << "T 1" << false;
+    QTest::newRow("non-ASCII") << "签" << false;
+  }
+  void itemNames() {
+    QFETCH(QString, name);
+    QFETCH(bool, accepted);
+    bool threw = false;
+    try {
+      packer::CheckItemName(name.toStdString(), "test");
+    } catch (const packer::Failure&) {
+      threw = true;
+    }
+    QCOMPARE(!threw, accepted);
+  }
+
   void textItemsBecomeGbkWithCrLf() {
     const std::string bytes = packer::TextItemBytes("其一\n\n", "MEIHUA.txt");
     QCOMPARE(QByteArray::fromStdString(bytes), QByteArray("\xc6\xe4\xd2\xbb\r\n\r\n"));

@@ -15,6 +15,7 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -51,8 +52,15 @@ class TestProphecy final : public QObject {
 
   // Opens the viewer from the menu and lets action play the user.
   void openViewer(TFrmMain& window, ModalScript& script, const std::function<void(TFrmTuiBeiTu&)>& action) {
-    script.Drive([&](QWidget& form) { action(static_cast<TFrmTuiBeiTu&>(form)); });
+    bool opened = false;
+    script.Drive([&](QWidget& form) {
+      auto* viewer = qobject_cast<TFrmTuiBeiTu*>(&form);
+      QVERIFY(viewer);
+      opened = true;
+      action(*viewer);
+    });
     window.menu_y_tuibei->trigger();
+    QVERIFY(opened);
   }
 
  private slots:
@@ -95,6 +103,29 @@ class TestProphecy final : public QObject {
       QCOMPARE(shownImage(viewer), 1);
       viewer.SbtoNext->click();
       QCOMPARE(shownImage(viewer), 2);
+    });
+  }
+
+  // A step shows its image once: the memo is filled once, as by one direct ShowXiang.
+  void eachStepShowsItsImageOnce() {
+    ModalScript script;
+    TFrmMain window;
+    window.show();
+    openViewer(window, script, [](TFrmTuiBeiTu& viewer) {
+      QSignalSpy filled(viewer.Memo1, &QPlainTextEdit::textChanged);
+      viewer.ShowXiang();
+      const qsizetype once = filled.count();
+      QVERIFY(once > 0);
+      for (const std::function<void()>& step : std::initializer_list<std::function<void()>>{
+               [&] { viewer.SbtoNext->click(); }, [&] { viewer.SbtoPrev->click(); },
+               [&] {
+                 viewer.CboXiang->setCurrentIndex(9);
+                 emit viewer.CboXiang->activated(9);
+               }}) {
+        filled.clear();
+        step();
+        QCOMPARE(filled.count(), once);
+      }
     });
   }
 
@@ -147,6 +178,23 @@ class TestProphecy final : public QObject {
     QCOMPARE(script.Boxes()[0].text, QStringLiteral("Resource t1 not found."));
   }
 
+  // Stepping onto an image without its picture shows the new text and keeps the old picture.
+  void missingPictureOnAStepKeepsThePreviousPicture() {
+    std::map<QByteArray, QByteArray> items = {{"GUANDI", FlatJpeg(8, 20)}, {"T1", FlatJpeg(101, 20)}};
+    ContentStore store(std::move(items), {{2601, QStringLiteral("一")}, {2602, QStringLiteral("二")}});
+    ScopedContentStore scope(store);
+    ModalScript script;
+    TFrmMain window;
+    window.show();
+    openViewer(window, script, [](TFrmTuiBeiTu& viewer) {
+      viewer.SbtoNext->click();
+      QCOMPARE(viewer.Memo1->toPlainText(), QStringLiteral("二"));
+      QCOMPARE(shownImage(viewer), 1);
+    });
+    QCOMPARE(script.Boxes().size(), 1);
+    QCOMPARE(script.Boxes()[0].text, QStringLiteral("Resource t2 not found."));
+  }
+
   void eachProphecyItemShowsItsOwnText() {
     ModalScript script;
     TFrmMain window;
@@ -172,12 +220,27 @@ class TestProphecy final : public QObject {
     QString again;
     script.Drive([&](QWidget& form) { again = static_cast<TFrmText&>(form).Memo1->toPlainText(); });
     window.N9->trigger();
-    QVERIFY(!again.contains(QStringLiteral("typed")));
+    QCOMPARE(again, QStringLiteral("ZAZHAN 引\n\n\u3000\u3000正文"));
+    QVERIFY(script.QueueEmpty());
+  }
+
+  void missingProphecyItemOpensNoWindow() {
+    std::map<QByteArray, QByteArray> items = {{"GUANDI", FlatJpeg(8, 20)}};
+    ContentStore noTexts(std::move(items), {});
+    ScopedContentStore scope(noTexts);
+    ModalScript script;
+    TFrmMain window;
+    window.show();
+    window.N2->trigger();
+    QCOMPARE(script.Boxes().size(), 1);
+    QCOMPARE(script.Boxes()[0].text, QStringLiteral("Resource qiankun not found."));
+    for (const ModalEvent& event : script.Shown()) QVERIFY(event.kind != ModalEvent::Kind::Form);
   }
 
   void textWindowFollowsAResize() {
     TFrmText text;
     text.show();
+    QCOMPARE(text.size(), QSize(496, 454));
     QCOMPARE(text.Memo1->geometry(), text.rect());
     text.resize(800, 600);
     QCoreApplication::processEvents();

@@ -95,9 +95,12 @@ std::vector<fs::path> filesIn(const fs::path& folder, const std::string& extensi
   std::vector<fs::path> files;
   if (!fs::is_directory(folder)) return files;
   for (const auto& entry : fs::directory_iterator(folder)) {
-    if (entry.is_regular_file() && entry.path().extension() == extension) {
-      files.push_back(entry.path());
+    if (!entry.is_regular_file()) continue;
+    // A stray or misnamed file (T1.JPG, notes.md) would otherwise be left out without a word.
+    if (entry.path().extension() != extension) {
+      throw Failure(entry.path().string() + ": only " + extension + " files belong here");
     }
+    files.push_back(entry.path());
   }
   std::sort(files.begin(), files.end());
   return files;
@@ -106,6 +109,7 @@ std::vector<fs::path> filesIn(const fs::path& folder, const std::string& extensi
 void pack(const fs::path& data, const fs::path& output) {
   std::map<std::string, std::string> items;  // upper-case name -> bytes
   auto addItem = [&](const std::string& name, std::string bytes) {
+    packer::CheckItemName(name, name);
     if (!items.emplace(upper(name), std::move(bytes)).second) {
       throw Failure("item " + upper(name) + " defined twice");
     }

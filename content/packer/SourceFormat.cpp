@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cctype>
 #include <vector>
 
@@ -142,6 +143,13 @@ void ParseStrings(const std::string& text, const std::string& file,
 std::string TextItemBytes(const std::string& source, const std::string& where) {
   CheckSourceText(source, where);
   return Utf8ToGbk(LfToCrLf(source), where);
+}
+
+void CheckItemName(const std::string& name, const std::string& where) {
+  const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  });
+  if (!plain) throw Failure(where + ": an item name is ASCII letters and digits only");
 }
 
 }  // namespace packer

@@ -19,7 +19,9 @@ std::string LfToCrLf(const std::string& text);
 std::string Utf8ToGbk(const std::string& utf8, const std::string& where);
 // A text item's stored bytes: GBK with CR LF.
 std::string TextItemBytes(const std::string& source, const std::string& where);
-// Adds the entries of one strings file (UTF-8, CR LF line breaks) to strings.
+// Refuses an item name that is not ASCII letters and digits (callers ask for items by such names).
+void CheckItemName(const std::string& name, const std::string& where);
+// Adds the entries of one strings file (UTF-8, LF line ends) to strings.
 void ParseStrings(const std::string& text, const std::string& file,
                   std::map<int, std::string>& strings);
 
