@@ -51,6 +51,8 @@ TFrmMain::TFrmMain(QWidget* owner) : QMainWindow(owner) {
   setFont(FormFont());
   setObjectName(QStringLiteral("FrmMain"));
   auto* client = new QWidget(this);
+  // The window may be narrower than the tab strip; the strip is then cut off, not the size changed.
+  client->setMinimumSize(1, 1);
   setCentralWidget(client);
   createTabStrip(client);
   createPane(client);
@@ -233,9 +235,11 @@ void TFrmMain::restorePane() {
   SetPaneBackground(IniFile->ReadInteger("text", "bkcolor", 0xFFFFFF));
 }
 
-int TFrmMain::PaneBackground() const { return TColorFromColor(paneBackground_); }
+// The colour number is kept as given, so a system colour is written back as the same number.
+int TFrmMain::PaneBackground() const { return paneBackgroundNumber_; }
 
 void TFrmMain::SetPaneBackground(int colour) {
+  paneBackgroundNumber_ = colour;
   paneBackground_ = ColorFromTColor(colour);
   applyPaneColours();
 }
@@ -403,6 +407,7 @@ void TFrmMain::RlyprintClick() {
 }
 
 void TFrmMain::FormClose() {
+  if (!IniFile) return;  // closed before it was ever shown: no settings were read
   writeSettings();
   JpgQian.reset();
   IniFile.reset();
@@ -425,11 +430,15 @@ void TFrmMain::writeSettings() {
 }
 
 void TFrmMain::BuildSkinMenu(QMenu* Parent) {
-  // Listed by name without regard to case, as the directory search of the original platform did.
+  // Listed by name without regard to case, so the order does not depend on the file system.
   const QDir folder(AppPath + kSkinFolder);
-  const QStringList names = folder.entryList({QStringLiteral("*.skn")}, QDir::Files,
+  const QStringList names = folder.entryList({QStringLiteral("*.skn")}, QDir::Files | QDir::Hidden,
                                              QDir::Name | QDir::IgnoreCase);
-  if (names.isEmpty()) return;
+  if (names.isEmpty()) {
+    // Without skins the item is a plain one that does nothing, not an empty submenu.
+    Parent->menuAction()->setMenu(static_cast<QMenu*>(nullptr));
+    return;
+  }
   for (const QString& name : names) {
     auto* item = new MenuItem(name.section(u'.', 0, 0), Parent);
     item->setCheckable(true);
@@ -502,7 +511,7 @@ void TFrmMain::LoadQianPicture() {
 
 void TFrmMain::menu_h_helpClick() {
   const QString path = AppPath + kHelpFile;
-  if (!QFileInfo::exists(path)) return;
+  if (!QFileInfo(path).isFile()) return;
   OpenDocument(path);
 }
 

@@ -164,6 +164,7 @@ class TFrmMain final : public QMainWindow {
   void applyPaneColours();
   void changeSkin(const std::function<void()>& change);
 
+  int paneBackgroundNumber_ = 0xFFFFFF;
   QColor paneBackground_ = Qt::white;
   QColor paneFontColor_ = Qt::blue;
 

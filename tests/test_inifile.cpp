@@ -82,6 +82,10 @@ class TestIniFile final : public QObject {
                                                   << QByteArray("[window]\r\nleft=1\r\ntop=2\r\n");
     QTest::newRow("lone LF lines kept") << QByteArray("[w]\nleft=1\nx\n") << QByteArray("w") << QByteArray("left")
                                         << QByteArray("2") << QByteArray("[w]\nleft=2\nx\n");
+    QTest::newRow("lone CR lines kept") << QByteArray("[t]\rk=1\r") << QByteArray("t") << QByteArray("j")
+                                        << QByteArray("2") << QByteArray("[t]\rk=1\rj=2\r\n");
+    QTest::newRow("quoted value replaced") << QByteArray("[t]\r\n k = \"a\" \r\n") << QByteArray("t")
+                                           << QByteArray("k") << QByteArray("b") << QByteArray("[t]\r\nk=b\r\n");
     QTest::newRow("GBK value") << QByteArray("[text]\r\nname=x\r\n") << QByteArray("text") << QByteArray("name")
                                << QByteArray("\xcb\xce\xcc\xe5") << QByteArray("[text]\r\nname=\xcb\xce\xcc\xe5\r\n");
   }
@@ -158,7 +162,12 @@ class TestIniFile final : public QObject {
 
     const QString inMissingFolder = folder_.filePath(QStringLiteral("dat/DizOz.ini"));
     IniFile noFolder(inMissingFolder);
-    QVERIFY_THROWS_EXCEPTION(EIniFileException, noFolder.WriteInteger("window", "left", 2));
+    try {
+      noFolder.WriteInteger("window", "left", 2);
+      QFAIL("no error");
+    } catch (const EIniFileException& error) {
+      QCOMPARE(error.Message(), QStringLiteral("Unable to write to %1").arg(inMissingFolder));
+    }
     QVERIFY(!QFile::exists(inMissingFolder));
   }
 };

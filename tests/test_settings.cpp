@@ -18,9 +18,12 @@
 
 namespace {
 
+// Each system's picture is as wide as its place in this list plus 10, so the width tells which is shown.
+const char* const kPictureItems[] = {"GUANDI", "HDX", "GUANYIN", "MAZU", "ZHUGE", "TONGYONG"};
+
 ContentStore pictureStore() {
   std::map<QByteArray, QByteArray> items;
-  for (const char* name : {"GUANDI", "HDX", "GUANYIN", "MAZU", "ZHUGE", "TONGYONG"}) items[name] = FlatJpeg();
+  for (int i = 0; i < 6; ++i) items[kPictureItems[i]] = FlatJpeg(10 + i, 8);
   return ContentStore(std::move(items), {});
 }
 
@@ -81,6 +84,28 @@ class TestSettings final : public QObject {
     QCOMPARE(window.PaneBackground(), 255);
     QCOMPARE(window.RedtOut->palette().color(QPalette::Base), QColor(255, 0, 0));
     QCOMPARE(window.TabQian->TabIndex(), 3);
+    QCOMPARE(window.ImgQian->Picture().width(), 13);  // the restored tab's picture, MAZU
+  }
+
+  // Values the window could not show as they stand still go back to the file unchanged.
+  void systemColourAndNarrowWindowSurviveARestart() {
+    writeSettings("[window]\r\nwidth=300\r\n[text]\r\nbkcolor=-16777211\r\n");
+    {
+      TFrmMain window;
+      window.show();
+      QCOMPARE(window.ClientWidth(), 300);
+      window.close();
+    }
+    QVERIFY(settings().contains("width=300\r\n"));
+    QVERIFY(settings().contains("bkcolor=-16777211\r\n"));
+  }
+
+  void closeBeforeShowWritesNothing() {
+    {
+      TFrmMain window;
+      window.close();
+    }
+    QVERIFY(!QFile::exists(settingsPath()));
   }
 
   void closeRoundTripsTheWindow() {
@@ -115,6 +140,10 @@ class TestSettings final : public QObject {
     TFrmMain again;
     again.show();
     QVERIFY(again.windowState() & Qt::WindowMaximized);
+    again.setWindowState(Qt::WindowNoState);
+    QCOMPARE(again.pos(), QPoint(40, 30));
+    QCOMPARE(again.ClientWidth(), 640);
+    QCOMPARE(again.ClientHeight(), 480);
   }
 
   void valuesTheWindowMustNotTake_data() {

@@ -76,9 +76,10 @@ class TestSkins final : public QObject {
     addSkin("blue.SKN", "QWidget { color: #000080; }");
     addSkin("a.b.skn", "");
     addSkin("notes.txt", "");
+    addSkin(".skn", "");  // a file, though its caption is empty
     TFrmMain window;
     window.show();
-    QCOMPARE(captions(window), QStringList({"a", "blue", "Mx1", "-", "系统默认"}));
+    QCOMPARE(captions(window), QStringList({"", "a", "blue", "Mx1", "-", "系统默认"}));
     QCOMPARE(window.SkinItems().last()->Tag, 1);
     QCOMPARE(window.SkinItems().first()->Tag, 0);
     // A first start without settings: the system look, with its item checked.
@@ -87,10 +88,24 @@ class TestSkins final : public QObject {
     QVERIFY(qApp->styleSheet().isEmpty());
   }
 
+  void aFileNamedInAnotherCaseIsFound() {
+    addSkin("blue.SKN", "QWidget { color: #000080; }");
+    ModalScript script;
+    TFrmMain window;
+    window.show();
+    itemNamed(window, "blue")->trigger();
+    QCOMPARE(qApp->styleSheet(), QStringLiteral("QWidget { color: #000080; }"));
+    QVERIFY(script.Boxes().isEmpty());
+  }
+
   void noSkinFilesGiveNoSubmenu() {
     TFrmMain window;
     window.show();
     QVERIFY(window.Opt_Skin->actions().isEmpty());
+    QAction* item = window.Opt_Skin->menuAction();
+    QCOMPARE(item->text(), QStringLiteral("界面风格"));
+    QVERIFY(!item->menu());
+    QVERIFY(window.menuOption->actions().contains(item));
   }
 
   void choosingASkinWritesItAndTheNextStartRestoresIt() {
