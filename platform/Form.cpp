@@ -7,6 +7,8 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
 
@@ -69,6 +71,19 @@ void Form::closeEvent(QCloseEvent* event) {
     RunHandler([this] { finish(); });
   }
   event->accept();
+}
+
+// The forms have no default button: Enter presses the focused button and nothing else, so Enter
+// in a list never resets or closes a dialog behind the user's back.
+void Form::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled()) {
+      button->click();
+    }
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 // Esc and the system's close keystroke close the form like its close box.

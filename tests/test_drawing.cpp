@@ -86,6 +86,12 @@ class TestDrawing final : public QObject {
   void initTestCase() { scope_ = std::make_unique<ScopedContentStore>(store_); }
   void cleanupTestCase() { scope_.reset(); }
 
+  // Runs before any other test opens a dialog.
+  void theRunsFirstDialogShowsQian1() {
+    ModalScript script;
+    runDialog(0, 0, [](TFrmSelQian& d) { QCOMPARE(shownTube(d), QStringLiteral("qian1")); });
+  }
+
   void judgeCast_data() {
     QTest::addColumn<int>("a");
     QTest::addColumn<int>("b");
@@ -156,6 +162,7 @@ class TestDrawing final : public QObject {
     runDialog(system, 0, [&](TFrmSelQian& dialog) {
       dialog.BtoChou->click();
       QCOMPARE(dialog.BtoChou->text(), QStringLiteral("完毕"));
+      QVERIFY(!dialog.BtoJie->isEnabled());  // not while shaking
       QVERIFY(dialog.Timer1->isActive());
       QCOMPARE(dialog.ChouState, 1);
       dialog.Timer1Timer();
@@ -201,6 +208,46 @@ class TestDrawing final : public QObject {
       QCOMPARE(dialog->QianNo, lotNumber - 1);
       QVERIFY(dialog->QianNo >= 0);
     }
+  }
+
+  // After "重来" a new shaking has drawn nothing yet, so its early stop draws afresh.
+  void earlyStopAfterResetDrawsAgain() {
+    const quint32 seed = 11;
+    ScopedClock clock([=] { return std::int64_t{seed}; });
+    RandomGenerator expected;
+    expected.Seed(seed);
+    const int firstLot = LotNumberFromDraw(QianSystems[1], expected.Draw());
+    const int secondLot = LotNumberFromDraw(QianSystems[1], expected.Draw());
+    QVERIFY(firstLot != secondLot);
+    ModalScript script;
+    runDialog(1, 0, [&](TFrmSelQian& d) {
+      d.BtoChou->click();
+      d.Timer1Timer();
+      d.BtoChou->click();
+      d.BtoReSet->click();
+      d.BtoChou->click();
+      d.BtoChou->click();
+    });
+    QCOMPARE(script.Boxes().size(), 2);
+    QCOMPARE(script.Boxes()[0].text, QStringLiteral("抽到第%1签!").arg(firstLot));
+    QCOMPARE(script.Boxes()[1].text, QStringLiteral("抽到第%1签!").arg(secondLot));
+  }
+
+  // Enter presses the focused button only; in a list it neither resets nor closes the dialog.
+  void enterPressesOnlyTheFocusedButton() {
+    ModalScript script;
+    runDialog(1, 0, [&](TFrmSelQian& d) {
+      d.BtoChou->click();
+      d.Timer1Timer();
+      d.BtoChou->click();
+      QTest::keyClick(d.CboQian, Qt::Key_Return);
+      QVERIFY(d.isVisible());
+      QCOMPARE(d.ChouState, 2);
+      QVERIFY(d.BtoJie->isEnabled());
+      d.BtoReSet->setFocus();
+      QTest::keyClick(d.BtoReSet, Qt::Key_Return);
+      QCOMPARE(d.ChouState, 0);
+    });
   }
 
   void pickedLotIsTheOneTaken() {
@@ -255,6 +302,8 @@ class TestDrawing final : public QObject {
     QCOMPARE(dialog->BeiSel, 3);
   }
 
+  // Three pictures in the first dialog (its show and two ticks) end on the one it began with, so a
+  // toggle restarted per dialog would show that picture again.
   void tubePicturesAlternateAcrossDialogs() {
     ModalScript script;
     QString last;
@@ -265,7 +314,6 @@ class TestDrawing final : public QObject {
       QVERIFY(shownTube(d) != first);
       d.Timer1Timer();
       QCOMPARE(shownTube(d), first);
-      d.Timer1Timer();
       last = shownTube(d);
     });
     runDialog(0, 0, [&](TFrmSelQian& d) { QVERIFY(shownTube(d) != last); });
@@ -321,9 +369,10 @@ class TestDrawing final : public QObject {
     QString panelAtLastBox;
     TFrmSelQian* dialog = nullptr;
     std::unique_ptr<TFrmSelQian> owner;
-    const int result = runDialog(0, need, [&](TFrmSelQian& d) {
+    const int result = runDialog(1, need, [&](TFrmSelQian& d) {
       d.BtoChou->click();
       d.BtoChou->click();
+      d.CboQian->setCurrentIndex(41);
       script.Drive([&](QWidget& form) {
         auto& cups = static_cast<TFrmZhiBei&>(form);
         QCOMPARE(cups.windowTitle(), QStringLiteral("掷杯决定"));
@@ -346,6 +395,7 @@ class TestDrawing final : public QObject {
     }, &dialog, &owner);
     QCOMPARE(panelAtLastBox, panel);
     QCOMPARE(result, accepted ? mrOk : mrCancel);
+    if (accepted) QCOMPARE(dialog->QianNo, 41);  // the gate hands on to the list's lot
     const ModalEvent box = script.Boxes().last();
     QCOMPARE(box.text, lastBox);
     QCOMPARE(box.caption, lastCaption);
@@ -384,19 +434,24 @@ class TestDrawing final : public QObject {
   void realDialogEndToEnd() {
     TFrmSelQian dialog;
     dialog.QianKind = 1;
+    bool announced = true;
     int ticksSeen = 0;
     QObject::connect(dialog.Timer1, &QTimer::timeout, &dialog, [&] { ++ticksSeen; });
     QTimer::singleShot(50, &dialog, [&] { dialog.BtoChou->click(); });
     QTimer::singleShot(1000, &dialog, [&] {
-      QTimer::singleShot(200, [] {
+      QTimer::singleShot(200, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
           box->button(QMessageBox::Ok)->click();
+        } else {
+          announced = false;  // no announcement to answer: end the loops instead of hanging
+          if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
         }
       });
       dialog.BtoChou->click();  // the announcement's own modal loop runs here
       dialog.BtoJie->click();
     });
     QCOMPARE(dialog.ShowModal(), mrOk);
+    QVERIFY(announced);
     QVERIFY(ticksSeen >= 2);
     QVERIFY(dialog.QianNo >= 0 && dialog.QianNo < 100);
   }

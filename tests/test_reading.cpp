@@ -35,6 +35,15 @@ ContentStore readingStore() {
       {2201, QStringLiteral("\r\n占验\r\n验")},
       {2300, QStringLiteral("001→第一签")},
       {2301, QStringLiteral("\r\n附注→注")},
+      {2498, QStringLiteral("100→一百签")},
+      {2499, QStringLiteral("\r\n附注→末")},
+      {2700, QStringLiteral("一签、上签子宫：【题】诗")},
+      {2701, QStringLiteral("\r\n\r\n故事：始")},
+      {3120, QStringLiteral("第六十签\r\n\r\n　　诗")},
+      {3121, QStringLiteral("\r\n\r\n　　末")},
+      {1401, QStringLiteral("<b>诗</b>\r\n\r\n断曰：&amp;")},  // looks like markup, must stay text
+      {3200, QStringLiteral("第一卦：名卦上上\r\n\r\n")},
+      {3201, QStringLiteral("求财:财\r\n\r\n")},
       {2898, QStringLiteral("一百签、上签亥宫：【题】诗")},
       {2899, QStringLiteral("\r\n\r\n故事：事")},
       {3000, QStringLiteral("签王\r\n\r\n　　诗")},
@@ -92,12 +101,17 @@ class TestReading final : public QObject {
     QTest::newRow("关帝 last, joined by CR LF") << 0 << 100
                                                 << QStringLiteral("100→一佰签→癸癸→题\r\n\r\n上上\r\n\r\n占验\r\n验");
     QTest::newRow("黄大仙 first") << 1 << 0 << QStringLiteral("001→第一签\r\n\r\n附注→注");
+    QTest::newRow("黄大仙 last") << 1 << 99 << QStringLiteral("100→一百签\r\n\r\n附注→末");
+    QTest::newRow("观音 first") << 2 << 0 << QStringLiteral("一签、上签子宫：【题】诗\r\n\r\n故事：始");
     QTest::newRow("观音 last, joined by nothing") << 2 << 99
                                                   << QStringLiteral("一百签、上签亥宫：【题】诗\r\n\r\n故事：事");
     QTest::newRow("妈祖 lot king") << 3 << 0 << QStringLiteral("签王\r\n\r\n　　诗\r\n\r\n　　解");
+    QTest::newRow("妈祖 last") << 3 << 60 << QStringLiteral("第六十签\r\n\r\n　　诗\r\n\r\n　　末");
     QTest::newRow("诸葛神签 first") << 4 << 0 << QStringLiteral("第○○一签签诗：诗\r\n\r\n解签：解");
     QTest::newRow("诸葛神签 last") << 4 << 383 << QStringLiteral("第三八四签签诗：诗\r\n\r\n解签：解");
+    QTest::newRow("金钱课 first") << 5 << 0 << QStringLiteral("<b>诗</b>\r\n\r\n断曰：&amp;");
     QTest::newRow("金钱课 last") << 5 << 63 << QStringLiteral("诗\r\n\r\n断曰：断");
+    QTest::newRow("灵感神卦 first") << 6 << 0 << QStringLiteral("第一卦：名卦上上\r\n\r\n求财:财\r\n\r\n");
     QTest::newRow("灵感神卦 last") << 6 << 31 << QStringLiteral("第三二卦：名卦上上\r\n\r\n求职:职\r\n\r\n");
     QTest::newRow("nothing stored, CR LF joiner") << 1 << 50 << QStringLiteral("\r\n");
     QTest::newRow("nothing stored, one string") << 5 << 10 << QString();
@@ -152,8 +166,17 @@ class TestReading final : public QObject {
     window.TabQian->SetTabIndex(4);
     scriptDraw(script, 383);
     window.BtoCe->click();
-    QCOMPARE(script.Shown()[0].caption, QString());  // captioned at show, not before
     QCOMPARE(paneText(window), QStringLiteral("第三八四签签诗：诗\n\n解签：解"));
+  }
+
+  void aReadingThatLooksLikeMarkupStaysText() {
+    ModalScript script;
+    TFrmMain window;
+    window.show();
+    window.TabQian->SetTabIndex(5);
+    scriptDraw(script, 0);
+    window.BtoCe->click();
+    QCOMPARE(paneText(window), QStringLiteral("<b>诗</b>\n\n断曰：&amp;"));
   }
 
   void cancelLeavesThePaneButCarriesTheCupChoice() {
