@@ -27,7 +27,7 @@ TFrmSelQian::TFrmSelQian(QWidget* owner) : Form(owner) {
   BtoReSet->setGeometry(8, 308, 65, 25);
   CboQian = new QComboBox(this);
   CboQian->setGeometry(80, 312, 73, 20);
-  CboQian->setMaxVisibleItems(30);
+  UseDropDownList(CboQian, 30);
   BtoChou = new QPushButton(QStringLiteral("抽签"), this);
   BtoChou->setGeometry(168, 308, 65, 25);
   BtoJie = new QPushButton(QStringLiteral("解签"), this);

@@ -3,13 +3,28 @@
 #include "platform/Application.h"
 #include "platform/JpegPicture.h"
 
+#include <QComboBox>
 #include <QPainter>
+#include <QStyledItemDelegate>
 #include <QStyle>
 #include <QStyleOptionTab>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
 namespace {
+
+// List rows of one fixed height.
+class FixedRowDelegate final : public QStyledItemDelegate {
+ public:
+  FixedRowDelegate(int rowHeight, QObject* parent) : QStyledItemDelegate(parent), rowHeight_(rowHeight) {}
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {QStyledItemDelegate::sizeHint(option, index).width(), rowHeight_};
+  }
+
+ private:
+  int rowHeight_;
+};
 
 // Tabs that share the strip's whole width, so that every caption shows without scroll arrows.
 class FittedTabBar final : public QTabBar {
@@ -115,3 +130,9 @@ void ImageControl::paintEvent(QPaintEvent*) {
 
 MenuItem::MenuItem(const QString& caption, QObject* parent)
     : QAction(QString(caption).replace(u'&', QStringLiteral("&&")), parent), caption_(caption) {}
+
+void UseDropDownList(QComboBox* box, int visibleRows, int rowHeight) {
+  box->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+  box->setMaxVisibleItems(visibleRows);
+  if (rowHeight > 0) box->setItemDelegate(new FixedRowDelegate(rowHeight, box));
+}

@@ -8,6 +8,7 @@
 #include <functional>
 
 class JpegPicture;
+class QComboBox;
 class QTabBar;
 
 // A tab strip with a face: tabs along the top and one shared face below them on which other
@@ -68,3 +69,8 @@ class MenuItem final : public QAction {
  private:
   QString caption_;
 };
+
+// Makes box a plain drop-down list that opens below it with at most visibleRows rows (some styles
+// otherwise open a list centred on the current item, as tall as the screen), each rowHeight
+// pixels high when rowHeight is given.
+void UseDropDownList(QComboBox* box, int visibleRows, int rowHeight = 0);

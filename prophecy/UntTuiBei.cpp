@@ -39,7 +39,7 @@ TFrmTuiBeiTu::TFrmTuiBeiTu(QWidget* owner) : Form(owner) {
   SbtoNext = speedButton(this, QStringLiteral(">>"), QStringLiteral("下一图"), QRect(328, 264, 33, 22));
   CboXiang = new QComboBox(this);
   CboXiang->setGeometry(400, 264, 105, 20);
-  CboXiang->setMaxVisibleItems(20);
+  UseDropDownList(CboXiang, 20, 12);
   setTabOrder(Memo1, CboXiang);
 
   ConnectHandler(SbtoPrev, &QToolButton::clicked, this, [this] { SbtoPrevClick(); });

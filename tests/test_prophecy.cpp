@@ -11,6 +11,7 @@
 #include "prophecy/UntTuiBei.h"
 #include "shell/UntMain.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QBuffer>
 #include <QComboBox>
@@ -85,6 +86,21 @@ class TestProphecy final : public QObject {
       QCOMPARE(shownImage(viewer), 1);
       QCOMPARE(viewer.SbtoPrev->toolTip(), QStringLiteral("上一图"));
       QCOMPARE(viewer.SbtoNext->toolTip(), QStringLiteral("下一图"));
+    });
+  }
+
+  // The list drops down below the box, 20 rows of 12 pixels, with or without a skin.
+  void imageListDropsDownTwentyRows() {
+    ModalScript script;
+    TFrmMain window;
+    window.show();
+    openViewer(window, script, [](TFrmTuiBeiTu& viewer) {
+      viewer.CboXiang->showPopup();
+      QAbstractItemView* list = viewer.CboXiang->view();
+      QCOMPARE(list->visualRect(list->model()->index(3, 0)).height(), 12);
+      QVERIFY(list->window()->height() <= 20 * 12 + 8);
+      QVERIFY(list->window()->height() >= 20 * 12);
+      viewer.CboXiang->hidePopup();
     });
   }
 
