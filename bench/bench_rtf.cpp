@@ -1,14 +1,19 @@
-// Figures for saving and loading the reading pane as RTF and for laying out its print, on
-// formatted Chinese documents of about 1, 2.5 and 5 MB of RTF: the times should grow linearly.
+// Figures for saving and loading the reading pane as RTF and for printing it, on formatted
+// Chinese documents of about 1, 2.5 and 5 MB of RTF, in short paragraphs and as one paragraph
+// broken by line breaks: the times should grow linearly. Loading goes into a rich-text edit, as
+// the pane's import does; printing goes through the program's print to a PDF file.
 
+#include "platform/Printing.h"
 #include "platform/Rtf.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QElapsedTimer>
-#include <QGuiApplication>
-#include <QPageLayout>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 
 #include <cstdio>
 #include <functional>
@@ -34,14 +39,17 @@ QTextCharFormat RunFormat(int n) {
   return format;
 }
 
-void Build(QTextDocument& document, int paragraphs) {
+// paragraphs of five runs each; with oneParagraph they are lines of a single paragraph.
+void Build(QTextDocument& document, int paragraphs, bool oneParagraph) {
   QFont pane(QStringLiteral("宋体"));
   pane.setPointSizeF(10.5);
   document.setDefaultFont(pane);
   QTextCursor cursor(&document);
+  cursor.beginEditBlock();
   int n = 0;
   for (int p = 0; p < paragraphs; ++p) {
-    if (p > 0) cursor.insertBlock();
+    if (p > 0 && oneParagraph) cursor.insertText(QString(QChar::LineSeparator));
+    if (p > 0 && !oneParagraph) cursor.insertBlock();
     for (int r = 0; r < 5; ++r, ++n) {
       const int length = 12 + n % 17;
       QString text;
@@ -50,6 +58,7 @@ void Build(QTextDocument& document, int paragraphs) {
       cursor.insertText(text, RunFormat(n));
     }
   }
+  cursor.endEditBlock();
 }
 
 double Milliseconds(const std::function<void()>& work) {
@@ -63,37 +72,38 @@ double Milliseconds(const std::function<void()>& work) {
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
+  QApplication app(argc, argv);
+  QTemporaryDir folder;
 
   // Bytes of RTF per paragraph, to size the documents.
   QTextDocument sample;
-  Build(sample, 200);
+  Build(sample, 200, false);
   const double bytesPerParagraph = WriteRtf(sample).size() / 200.0;
-
-  const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
-                       QPageLayout::Millimeter);
   // Fonts are loaded on the first layout; keep that out of the figures.
-  sample.setPageSize(a4.paintRectPixels(96).size());
   sample.documentLayout()->pageCount();
 
-  std::printf("%6s %10s %8s %8s %10s %6s   %s\n", "MB", "paragraphs", "save ms", "load ms",
-              "layout ms", "pages", "per MB: save / load / layout ms");
-  for (const double megabytes : {1.0, 2.5, 5.0}) {
-    const int paragraphs = static_cast<int>(megabytes * 1024 * 1024 / bytesPerParagraph);
-    QTextDocument original;
-    Build(original, paragraphs);
-    QByteArray rtf;
-    const double save = Milliseconds([&] { rtf = WriteRtf(original); });
-    QTextDocument loaded;
-    const double load = Milliseconds([&] { ReadRtf(rtf, loaded); });
-    int pages = 0;
-    const double layout = Milliseconds([&] {
-      loaded.setPageSize(a4.paintRectPixels(96).size());
-      pages = loaded.documentLayout()->pageCount();
-    });
-    const double size = rtf.size() / (1024.0 * 1024.0);
-    std::printf("%6.2f %10d %8.1f %8.1f %10.1f %6d   %.1f / %.1f / %.1f\n", size, paragraphs, save,
-                load, layout, pages, save / size, load / size, layout / size);
+  std::printf("%-14s %6s %8s %8s %9s %6s   %s\n", "shape", "MB", "save ms", "load ms", "print ms",
+              "pages", "per MB: save / load / print ms");
+  for (const bool oneParagraph : {false, true}) {
+    for (const double megabytes : {1.0, 2.5, 5.0}) {
+      const int paragraphs = static_cast<int>(megabytes * 1024 * 1024 / bytesPerParagraph);
+      QTextDocument original;
+      Build(original, paragraphs, oneParagraph);
+      QByteArray rtf;
+      const double save = Milliseconds([&] { rtf = WriteRtf(original); });
+      QTextEdit pane;
+      pane.setAcceptRichText(true);
+      const double load = Milliseconds([&] { ReadRtf(rtf, *pane.document()); });
+      QPrinter printer(QPrinter::HighResolution);
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(folder.filePath(QStringLiteral("print.pdf")));
+      int pages = 0;
+      const double print = Milliseconds([&] { pages = PrintDocument(*pane.document(), printer, QString()); });
+      const double size = rtf.size() / (1024.0 * 1024.0);
+      std::printf("%-14s %6.2f %8.1f %8.1f %9.1f %6d   %.1f / %.1f / %.1f\n",
+                  oneParagraph ? "one paragraph" : "paragraphs", size, save, load, print, pages,
+                  save / size, load / size, print / size);
+    }
   }
   return 0;
 }

@@ -114,15 +114,24 @@ bool ColorDialog::Execute() {
   return true;
 }
 
-PrintDialog::PrintDialog(QWidget* owner) : owner_(owner), printer_(std::make_unique<QPrinter>()) {}
+namespace {
+std::function<bool()> g_printerCheck;
+}  // namespace
+
+// Laid out at the printer's own resolution, not the screen's.
+PrintDialog::PrintDialog(QWidget* owner)
+    : owner_(owner), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+
+void PrintDialog::SetPrinterCheckForTesting(std::function<bool()> check) { g_printerCheck = std::move(check); }
 
 PrintDialog::~PrintDialog() = default;
 
 bool PrintDialog::Execute() {
+  const bool installed = g_printerCheck ? g_printerCheck() : !QPrinterInfo::availablePrinters().isEmpty();
+  if (!installed) throw Exception(QStringLiteral("no printer installed"));
   bool answered = false;
   const bool ok = scripted(*this, "PrintDialog", &answered);
   if (answered) return ok;
-  if (QPrinterInfo::availablePrinters().isEmpty()) throw Exception(QStringLiteral("no printer installed"));
   QPrintDialog dialog(printer_.get(), owner_);
   // Printer, its properties and copies; no page range, no selection, no printing to a file.
   dialog.setOption(QAbstractPrintDialog::PrintToFile, false);

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QPrinter;
@@ -73,6 +74,10 @@ class PrintDialog final : public QObject {
 
   // Throws when no printer is installed, before any dialog opens.
   bool Execute();
+
+  // Whether a printer is installed, as the next Execute() sees it; tests set it, and an empty
+  // function asks the system again.
+  static void SetPrinterCheckForTesting(std::function<bool()> check);
 
  private:
   QWidget* owner_;

@@ -12,3 +12,6 @@ EIniFileException::EIniFileException(const QString& fileName)
 
 EFCreateError::EFCreateError(const QString& fileName)
     : Exception(QStringLiteral("Cannot create file %1").arg(fileName)) {}
+
+EWriteError::EWriteError(const QString& fileName)
+    : Exception(QStringLiteral("Cannot write file %1").arg(fileName)) {}

@@ -44,3 +44,9 @@ class EFCreateError final : public Exception {
  public:
   explicit EFCreateError(const QString& fileName);
 };
+
+// A document file that was created but could not be written whole (a full disk, say).
+class EWriteError final : public Exception {
+ public:
+  explicit EWriteError(const QString& fileName);
+};

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QHash>
+#include <QScopeGuard>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -209,7 +210,15 @@ class Reader final {
     controlSymbol(c);
   }
 
+  // A control word or symbol after \uN counts as one of the fallback characters skipped.
+  bool skippedAsFallback() {
+    if (skipRemaining_ <= 0) return false;
+    --skipRemaining_;
+    return true;
+  }
+
   void controlSymbol(char c) {
+    if (c != '\\' && c != '{' && c != '}' && skippedAsFallback()) return;
     switch (c) {
       case '\\':
       case '{':
@@ -225,13 +234,15 @@ class Reader final {
 
   void controlWord(std::string_view word, bool hasNumber, int number) {
     const auto found = Keywords().find(word);
-    if (found == Keywords().end()) return;
-    const Keyword keyword = found->second;
-    if (keyword == Keyword::Bin) {
+    const bool known = found != Keywords().end();
+    if (known && found->second == Keyword::Bin) {
       // Binary data is skipped wherever it is, so that its bytes are never taken for braces.
       pos_ += std::min<qsizetype>(std::max(number, 0), size_ - pos_);
+      skippedAsFallback();
       return;
     }
+    if (skippedAsFallback() || !known) return;
+    const Keyword keyword = found->second;
     const bool on = !hasNumber || number != 0;
     switch (state().destination) {
       case Destination::Skip: return;
@@ -424,7 +435,12 @@ class Reader final {
   QTextCharFormat formatOf(const RtfRunFormat& key) const {
     QTextCharFormat format;
     const auto font = fonts_.constFind(key.font);
-    if (font != fonts_.constEnd() && !font->name.isEmpty()) format.setFontFamilies({font->name});
+    if (font != fonts_.constEnd() && !font->name.isEmpty()) {
+      format.setFontFamilies({font->name});
+      // Also as a plain string: formats that differ only in a list property share one hash
+      // bucket, which makes a file of many fonts load in quadratic time.
+      format.setProperty(QTextFormat::FontFamily, font->name);
+    }
     format.setFontPointSize(key.halfPoints / 2.0);
     format.setFontWeight(key.bold ? QFont::Bold : QFont::Normal);
     format.setFontItalic(key.italic);
@@ -504,7 +520,15 @@ class Reader final {
 }  // namespace
 
 void ReadRtf(const QByteArray& rtf, QTextDocument& document) {
+  // The loaded file is one content, not an undo step per run; clearing it leaves undo empty, as
+  // loading plain text does.
+  document.setUndoRedoEnabled(false);
+  const auto undoBack = qScopeGuard([&] { document.setUndoRedoEnabled(true); });
   document.clear();
   Reader reader(rtf, document);
+  // One edit block: outside it every insertion lays its whole paragraph out again.
+  QTextCursor block(&document);
+  block.beginEditBlock();
   reader.read();
+  block.endEditBlock();
 }

@@ -366,18 +366,27 @@ void TFrmMain::RlysaveAsClick() {
 std::unique_ptr<QTextDocument> TFrmMain::paneDocument() const {
   std::unique_ptr<QTextDocument> copy(RedtOut->document()->clone());
   copy->setDefaultFont(RedtOut->font());
+  // Runs are gathered first: colouring one may join it to its neighbour, which would leave an
+  // iterator over the runs pointing at nothing.
+  QList<std::pair<int, int>> uncoloured;  // position, length
   for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
     for (auto run = block.begin(); !run.atEnd(); ++run) {
       const QTextFragment fragment = run.fragment();
-      if (fragment.charFormat().hasProperty(QTextFormat::ForegroundBrush)) continue;
-      QTextCursor cursor(copy.get());
-      cursor.setPosition(fragment.position());
-      cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
-      QTextCharFormat colour;
-      colour.setForeground(PaneFontColor());
-      cursor.mergeCharFormat(colour);
+      if (!fragment.charFormat().hasProperty(QTextFormat::ForegroundBrush)) {
+        uncoloured.append({fragment.position(), fragment.length()});
+      }
     }
   }
+  QTextCharFormat colour;
+  colour.setForeground(PaneFontColor());
+  QTextCursor cursor(copy.get());
+  cursor.beginEditBlock();
+  for (const auto& [position, length] : uncoloured) {
+    cursor.setPosition(position);
+    cursor.setPosition(position + length, QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(colour);
+  }
+  cursor.endEditBlock();
   return copy;
 }
 
@@ -387,9 +396,8 @@ void TFrmMain::savePane(const QString& fileName) const {
       ? ToGbk(RedtOut->toPlainText().replace(u'\n', QStringLiteral("\r\n")))
       : WriteRtf(*paneDocument());
   QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-    throw EFCreateError(fileName);
-  }
+  if (!file.open(QIODevice::WriteOnly)) throw EFCreateError(fileName);
+  if (file.write(bytes) != bytes.size() || !file.commit()) throw EWriteError(fileName);
 }
 
 void TFrmMain::RlyprintClick() {

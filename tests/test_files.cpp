@@ -13,6 +13,7 @@
 #include "platform/Printing.h"
 #include "shell/UntMain.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QBuffer>
 #include <QDir>
@@ -54,8 +55,12 @@ class TestFiles final : public QObject {
   void init() {
     fixture_ = std::make_unique<PaneWindow>(QStringLiteral("第一签\n上上"));
     window_ = fixture_->Window();
+    PrintDialog::SetPrinterCheckForTesting([] { return true; });
   }
-  void cleanup() { fixture_.reset(); }
+  void cleanup() {
+    fixture_.reset();
+    PrintDialog::SetPrinterCheckForTesting({});
+  }
 
   void saveNames_data() {
     QTest::addColumn<QString>("typed");
@@ -169,15 +174,57 @@ class TestFiles final : public QObject {
     QCOMPARE(script.Shown()[0].icon, BoxIcon::Information);
   }
 
-  void noPrinterIsReported() {
+  void noPrinterIsReportedBeforeAnyDialog() {
+    PrintDialog::SetPrinterCheckForTesting([] { return false; });
     ModalScript script;
     script.Answer(IDYES);
-    script.Choose([](QObject&) -> bool { throw Exception(QStringLiteral("no printer installed")); });
     window_->Rlyprint->trigger();
-    const ModalEvent box = script.Boxes().last();
+    QCOMPARE(script.Shown().size(), 2);  // the question and the report, no print dialog
+    const ModalEvent box = script.Shown().last();
     QCOMPARE(box.text, QStringLiteral("打印错误，请检查打印设备！"));
     QCOMPARE(box.caption, QStringLiteral("打印错误"));
     QCOMPARE(box.icon, BoxIcon::Error);
+  }
+
+  // Text without a colour of its own beside text in the pane's colour: giving the first its colour
+  // joins the two runs, which must neither hang nor lose text.
+  void plainTextBesideTextInThePaneColourSavesAndPrints() {
+    window_->SetPaneFontColor(Qt::black);
+    window_->RedtOut->clear();
+    QTextCursor cursor(window_->RedtOut->document());
+    cursor.insertText(QStringLiteral("甲"), QTextCharFormat());
+    QTextCharFormat black;
+    black.setForeground(QColor(Qt::black));
+    cursor.insertText(QStringLiteral("乙"), black);
+    cursor.insertText(QStringLiteral("丙"), QTextCharFormat());
+    ModalScript script;
+    chooseFile(script, path("mixed"), 1);
+    window_->RlysaveAs->trigger();
+    window_->RedtOut->clear();
+    chooseFile(script, path("mixed.rtf"), 1);
+    window_->Rlyimport->trigger();
+    QCOMPARE(window_->RedtOut->toPlainText(), QStringLiteral("甲乙丙"));
+    script.Answer(IDYES);
+    script.Choose([&](QObject& dialog) {
+      QPrinter& printer = static_cast<PrintDialog&>(dialog).Printer();
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(path("mixed.pdf"));
+      return true;
+    });
+    window_->Rlyprint->trigger();
+    QCOMPARE(pdfPages(path("mixed.pdf")), 1);
+  }
+
+  // An imported file is one content: undo does not take it apart run by run.
+  void undoAfterAnImportKeepsTheFile() {
+    WriteFileBytes(path("runs.rtf"), "{\\rtf1\\ansi\\ansicpg936 a{\\b b}c\\par d{\\i e}\\par}");
+    ModalScript script;
+    chooseFile(script, path("runs.rtf"), 1);
+    window_->Rlyimport->trigger();
+    QCOMPARE(window_->RedtOut->toPlainText(), QStringLiteral("abc\nde"));
+    QVERIFY(!window_->RedtOut->document()->isUndoAvailable());
+    window_->MenuItem5Click();
+    QCOMPARE(window_->RedtOut->toPlainText(), QStringLiteral("abc\nde"));
   }
 
   // A long reading printed to a PDF file fills the printable area page after page.
@@ -199,6 +246,18 @@ class TestFiles final : public QObject {
     QCOMPARE(script.Boxes().size(), 1);  // the question only, no error
     const int pages = pdfPages(pdf);
     QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
+    // Laid out on its own over the same printable area with no margin, the text needs exactly as
+    // many pages.
+    QPrinter same(QPrinter::HighResolution);
+    same.setOutputFormat(QPrinter::PdfFormat);
+    same.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    QTextDocument expected;
+    expected.setDefaultFont(window_->RedtOut->font());
+    expected.setPlainText(lines.join(u'\n'));
+    expected.documentLayout()->setPaintDevice(&same);
+    expected.setDocumentMargin(0);
+    expected.setPageSize(same.pageRect(QPrinter::DevicePixel).size());
+    QCOMPARE(pages, expected.pageCount());
     // The same text with a margin of its own would need more pages than the printout used.
     QPrinter check(QPrinter::HighResolution);
     check.setOutputFormat(QPrinter::PdfFormat);

@@ -115,9 +115,11 @@ class TestPane final : public QObject {
   void cancelChangesNothingAndShowsNothing() {
     ModalScript script;
     const QFont before = window_->RedtOut->font();
+    const QColor fontColour = window_->PaneFontColor();
     const int background = window_->PaneBackground();
     script.Choose([](QObject& dialog) {
       static_cast<FontDialog&>(dialog).Font = QFont(QStringLiteral("Noto Sans CJK SC"));
+      static_cast<FontDialog&>(dialog).Color = QColor(1, 2, 3);
       return false;
     });
     window_->N12->trigger();
@@ -127,6 +129,7 @@ class TestPane final : public QObject {
     });
     window_->N13->trigger();
     QCOMPARE(window_->RedtOut->font(), before);
+    QCOMPARE(window_->PaneFontColor(), fontColour);
     QCOMPARE(window_->PaneBackground(), background);
     QVERIFY(script.Boxes().isEmpty());
   }

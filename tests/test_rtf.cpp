@@ -241,6 +241,25 @@ class TestRtf final : public QObject {
     QCOMPARE(Describe(document), described);
   }
 
+  // After \uN the next N characters are the fallback for readers without Unicode; a control word
+  // or symbol is one of them.
+  void unicodeFallbackSkipping_data() {
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a byte") << QByteArray("{\\rtf1\\uc1 \\u20013?A}") << QStringLiteral("中A");
+    QTest::newRow("an escaped byte") << QByteArray("{\\rtf1\\uc1 \\u20013\\'3fA}") << QStringLiteral("中A");
+    QTest::newRow("a control word") << QByteArray("{\\rtf1\\uc1 \\u20013\\ansicpg936\\'41}") << QStringLiteral("中A");
+    QTest::newRow("a control symbol and a byte") << QByteArray("{\\rtf1\\uc2 \\u20013\\~xy}") << QStringLiteral("中y");
+    QTest::newRow("ends at the group's end") << QByteArray("{\\rtf1{\\uc3 \\u20013?}AB}") << QStringLiteral("中AB");
+  }
+  void unicodeFallbackSkipping() {
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, text);
+    QTextDocument document;
+    ReadRtf(rtf, document);
+    QCOMPARE(document.toPlainText(), text);
+  }
+
   // Hostile input ends in what could be read, without exhausting the stack or memory.
   void survivesHostileInput_data() {
     QTest::addColumn<QByteArray>("rtf");
