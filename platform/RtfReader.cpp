@@ -522,8 +522,9 @@ class Reader final {
 void ReadRtf(const QByteArray& rtf, QTextDocument& document) {
   // The loaded file is one content, not an undo step per run; clearing it leaves undo empty, as
   // loading plain text does.
+  const bool undo = document.isUndoRedoEnabled();
   document.setUndoRedoEnabled(false);
-  const auto undoBack = qScopeGuard([&] { document.setUndoRedoEnabled(true); });
+  const auto undoBack = qScopeGuard([&] { document.setUndoRedoEnabled(undo); });
   document.clear();
   Reader reader(rtf, document);
   // One edit block: outside it every insertion lays its whole paragraph out again.
