@@ -54,14 +54,7 @@ enum class Destination { Text, Skip, FontTable, ColorTable };
 
 // Character formatting as the file states it; \af \afs \ab \ai apply to \dbch text.
 struct CharState {
-  int font = -1;  // -1: the document's \deff
-  int halfPoints = kDefaultHalfPoints;
-  bool bold = false;
-  bool italic = false;
-  bool underline = false;
-  bool strike = false;
-  int foreground = 0;
-  int background = 0;
+  RtfRunFormat run{.halfPoints = kDefaultHalfPoints};  // font -1: the document's \deff
   bool doubleByte = false;
   int assocFont = -1;
   int assocHalfPoints = 0;
@@ -262,15 +255,15 @@ class Reader final {
       case Keyword::Line: specialChar(QChar::LineSeparator); break;
       case Keyword::Tab:
       case Keyword::Cell: specialChar(u'\t'); break;
-      case Keyword::F: chars.font = number; break;
-      case Keyword::Fs: if (number > 0) chars.halfPoints = std::min(number, kMaxHalfPoints); break;
-      case Keyword::B: chars.bold = on; break;
-      case Keyword::I: chars.italic = on; break;
-      case Keyword::Ul: chars.underline = on; break;
-      case Keyword::UlNone: chars.underline = false; break;
-      case Keyword::Strike: chars.strike = on; break;
-      case Keyword::Cf: chars.foreground = std::max(number, 0); break;
-      case Keyword::Background: chars.background = std::max(number, 0); break;
+      case Keyword::F: chars.run.font = number; break;
+      case Keyword::Fs: if (number > 0) chars.run.halfPoints = std::min(number, kMaxHalfPoints); break;
+      case Keyword::B: chars.run.bold = on; break;
+      case Keyword::I: chars.run.italic = on; break;
+      case Keyword::Ul: chars.run.underline = on; break;
+      case Keyword::UlNone: chars.run.underline = false; break;
+      case Keyword::Strike: chars.run.strike = on; break;
+      case Keyword::Cf: chars.run.foreground = std::max(number, 0); break;
+      case Keyword::Background: chars.run.background = std::max(number, 0); break;
       case Keyword::Loch:
       case Keyword::Hich: chars.doubleByte = false; break;
       case Keyword::Dbch: chars.doubleByte = true; break;
@@ -402,17 +395,14 @@ class Reader final {
 
   RtfRunFormat currentKey() const {
     const CharState& chars = stack_.back().chars;
-    RtfRunFormat key;
-    const bool assoc = chars.doubleByte;
-    key.font = assoc && chars.assocFont >= 0 ? chars.assocFont : chars.font;
+    RtfRunFormat key = chars.run;
+    if (chars.doubleByte) {
+      if (chars.assocFont >= 0) key.font = chars.assocFont;
+      if (chars.assocHalfPoints > 0) key.halfPoints = chars.assocHalfPoints;
+      if (chars.assocBold >= 0) key.bold = chars.assocBold != 0;
+      if (chars.assocItalic >= 0) key.italic = chars.assocItalic != 0;
+    }
     if (key.font < 0) key.font = defaultFont_;
-    key.halfPoints = assoc && chars.assocHalfPoints > 0 ? chars.assocHalfPoints : chars.halfPoints;
-    key.bold = assoc && chars.assocBold >= 0 ? chars.assocBold != 0 : chars.bold;
-    key.italic = assoc && chars.assocItalic >= 0 ? chars.assocItalic != 0 : chars.italic;
-    key.underline = chars.underline;
-    key.strike = chars.strike;
-    key.foreground = chars.foreground;
-    key.background = chars.background;
     return key;
   }
 

@@ -4,27 +4,24 @@
 
 #include "TestSupport.h"
 #include "content/ContentStore.h"
-#include "platform/AppPath.h"
 #include "shell/UntMain.h"
 
-#include <QTemporaryDir>
 #include <QTextEdit>
 
 class PaneWindow final {
  public:
   explicit PaneWindow(const QString& reading)
       : store_({{"GUANDI", FlatJpeg()}}, {}), scope_(store_) {
-    SetExecutablePathForTesting(folder_.filePath(QStringLiteral("chengxin")));
     window_ = std::make_unique<TFrmMain>();
     window_->show();
     window_->RedtOut->setPlainText(reading);
   }
 
   TFrmMain* Window() const { return window_.get(); }
-  QString Path(const QString& name) const { return folder_.filePath(name); }
+  QString Path(const QString& name) const { return folder_.Path(name); }
 
  private:
-  QTemporaryDir folder_;
+  ProgramFolder folder_;
   ContentStore store_;
   ScopedContentStore scope_;
   std::unique_ptr<TFrmMain> window_;

@@ -33,12 +33,12 @@ class TestSettings final : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> folder_;
+  std::unique_ptr<ProgramFolder> folder_;
   ContentStore store_ = pictureStore();
   std::unique_ptr<ScopedContentStore> scope_;
 
-  QString settingsPath() const { return folder_->filePath(QStringLiteral("dat/DizOz.ini")); }
-  QByteArray settings() const { return FileBytes(settingsPath()); }
+  QString settingsPath() const { return folder_->SettingsPath(); }
+  QByteArray settings() const { return folder_->Settings(); }
   void writeSettings(const QByteArray& bytes) { WriteFileBytes(settingsPath(), bytes); }
 
  private slots:
@@ -46,9 +46,7 @@ class TestSettings final : public QObject {
   void cleanupTestCase() { scope_.reset(); }
   // Every test starts from an empty program folder with its dat/ folder.
   void init() {
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(QDir(folder_->path()).mkpath(QStringLiteral("dat")));
-    SetExecutablePathForTesting(folder_->filePath(QStringLiteral("chengxin")));
+    folder_ = std::make_unique<ProgramFolder>();
   }
 
   void firstStartUsesTheDefaultsAndTheFirstCloseWritesThemInOrder() {
@@ -166,7 +164,7 @@ class TestSettings final : public QObject {
 
   // A refused write is reported with the file's full name, and the window still closes.
   void failedWriteAtCloseIsReportedAndTheWindowCloses() {
-    QVERIFY(QDir(folder_->filePath(QStringLiteral("dat"))).removeRecursively());
+    QVERIFY(QDir(folder_->Path(QStringLiteral("dat"))).removeRecursively());
     ModalScript script;
     TFrmMain window;
     window.show();

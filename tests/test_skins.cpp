@@ -49,25 +49,23 @@ class TestSkins final : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<QTemporaryDir> folder_;
+  std::unique_ptr<ProgramFolder> folder_;
   ContentStore store_ = ContentStore({{"GUANDI", FlatJpeg()}}, {});
   std::unique_ptr<ScopedContentStore> scope_;
 
   void addSkin(const QString& name, const QByteArray& sheet) {
-    QFile file(folder_->filePath(QStringLiteral("skins/") + name));
+    QFile file(folder_->Path(QStringLiteral("skins/") + name));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(sheet);
   }
-  QByteArray settings() const { return FileBytes(folder_->filePath(QStringLiteral("dat/DizOz.ini"))); }
+  QByteArray settings() const { return folder_->Settings(); }
 
  private slots:
   void initTestCase() { scope_ = std::make_unique<ScopedContentStore>(store_); }
   void cleanupTestCase() { scope_.reset(); }
   void init() {
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(QDir(folder_->path()).mkpath(QStringLiteral("dat")));
-    QVERIFY(QDir(folder_->path()).mkpath(QStringLiteral("skins")));
-    SetExecutablePathForTesting(folder_->filePath(QStringLiteral("chengxin")));
+    folder_ = std::make_unique<ProgramFolder>();
+    QVERIFY(QDir().mkpath(folder_->Path(QStringLiteral("skins"))));
   }
   void cleanup() { qApp->setStyleSheet(QString()); }
 
@@ -143,7 +141,7 @@ class TestSkins final : public QObject {
 
   void skinedWithoutANameUsesMx1() {
     addSkin("Mx1.skn", "QLabel { color: #303030; }");
-    WriteFileBytes(folder_->filePath(QStringLiteral("dat/DizOz.ini")), "[window]\r\nskined=1\r\n");
+    WriteFileBytes(folder_->SettingsPath(), "[window]\r\nskined=1\r\n");
     TFrmMain window;
     window.show();
     QCOMPARE(checked(window), QStringList({"Mx1"}));
@@ -152,7 +150,7 @@ class TestSkins final : public QObject {
 
   void aSavedSkinThatHasGoneChecksNothing() {
     addSkin("Blue.skn", "x");
-    WriteFileBytes(folder_->filePath(QStringLiteral("dat/DizOz.ini")), "[window]\r\nskined=1\r\nskinname=Gone\r\n");
+    WriteFileBytes(folder_->SettingsPath(), "[window]\r\nskined=1\r\nskinname=Gone\r\n");
     TFrmMain window;
     window.show();
     QVERIFY(checked(window).isEmpty());
@@ -167,7 +165,7 @@ class TestSkins final : public QObject {
     window.show();
     // "a.b.skn" is listed as "a" and looks for "a.skn", which is not there.
     itemNamed(window, "a")->trigger();
-    QVERIFY(QFile::remove(folder_->filePath(QStringLiteral("skins/Blue.skn"))));
+    QVERIFY(QFile::remove(folder_->Path(QStringLiteral("skins/Blue.skn"))));
     itemNamed(window, "Blue")->trigger();
     QCOMPARE(script.Boxes().size(), 2);
     for (const ModalEvent& box : script.Boxes()) {
@@ -182,7 +180,7 @@ class TestSkins final : public QObject {
   void twoFilesWithOneCaptionAreBothChecked() {
     addSkin("a.skn", "QWidget { color: #111111; }");
     addSkin("a.b.skn", "QWidget { color: #222222; }");
-    WriteFileBytes(folder_->filePath(QStringLiteral("dat/DizOz.ini")), "[window]\r\nskined=1\r\nskinname=a\r\n");
+    WriteFileBytes(folder_->SettingsPath(), "[window]\r\nskined=1\r\nskinname=a\r\n");
     TFrmMain window;
     window.show();
     QCOMPARE(checked(window), QStringList({"a", "a"}));
