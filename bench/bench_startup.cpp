@@ -2,6 +2,7 @@
 
 #include "platform/AppPath.h"
 #include "platform/Application.h"
+#include "platform/Modal.h"
 #include "shell/UntMain.h"
 
 #include <QFile>
@@ -32,9 +33,9 @@ double nowSinceBoot() {
 
 int main(int argc, char** argv) {
   Application app(argc, argv);
-  Application::SetTitle(kProgramTitle);
+  SetApplicationTitle(kProgramTitle);
   QTemporaryDir folder;
-  SetExecutablePathForTesting(folder.filePath(QStringLiteral("chengxin")));
+  const ScopedExecutablePath executable(folder.filePath(QStringLiteral("chengxin")));
   TFrmMain window;
   window.show();
   QCoreApplication::processEvents();

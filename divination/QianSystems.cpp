@@ -14,17 +14,26 @@ const char QianCaptionSlots[kQianSystemCount][13] = {
 
 const std::int32_t QianLotCounts[kQianSystemCount] = {101, 100, 100, 61, 384, 64, 32};
 
+namespace {
+const char kSharedPicture[] = "tongyong";
+}  // namespace
+
 const std::array<QianSystem, kQianSystemCount> QianSystems = {{
     {0, "guandi", 0, 2000, 2, "\r\n"},
     {1, "hdx", 1, 2300, 2, "\r\n"},
     {2, "guanyin", 1, 2700, 2, ""},
     {3, "mazu", 0, 3000, 2, ""},
     {4, "zhuge", 1, 1001, 1, ""},
-    {5, "tongyong", 1, 1401, 1, ""},
-    {6, "tongyong", 1, 3200, 2, ""},
+    {5, kSharedPicture, 1, 1401, 1, ""},
+    {6, kSharedPicture, 1, 3200, 2, ""},
 }};
 
 QString QianSystem::Caption() const { return FromGbk(QByteArray(QianCaptionSlots[Index])); }
+
+QString SystemPictureItem(int tabIndex) {
+  const bool isSystem = tabIndex >= 0 && tabIndex < kQianSystemCount;
+  return QString::fromLatin1(isSystem ? QianSystems[tabIndex].PictureItem : kSharedPicture);
+}
 
 QString LotLabel(const QianSystem& system, int lotIndex) {
   return QStringLiteral("第%1签").arg(lotIndex + system.FirstLotNo);

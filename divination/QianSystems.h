@@ -28,6 +28,10 @@ struct QianSystem {
 
 extern const std::array<QianSystem, kQianSystemCount> QianSystems;
 
+// The picture the main window shows for a tab index: the system's own, or for any index that is
+// no system (no tab selected) the picture systems 5 and 6 share.
+QString SystemPictureItem(int tabIndex);
+
 // "第%d签" with the lot number of lot index i.
 QString LotLabel(const QianSystem& system, int lotIndex);
 

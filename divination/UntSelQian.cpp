@@ -1,9 +1,10 @@
 #include "divination/UntSelQian.h"
 
 #include "content/ContentStore.h"
+#include "divination/LotTube.h"
 #include "divination/QianSystems.h"
 #include "divination/UntZhiBei.h"
-#include "platform/Application.h"
+#include "platform/Handlers.h"
 #include "platform/Controls.h"
 #include "platform/JpegPicture.h"
 #include "platform/Modal.h"
@@ -12,12 +13,6 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTimer>
-
-namespace {
-int g_qianPicToggle = 0;
-}
-
-int QianPicToggle() { return g_qianPicToggle; }
 
 TFrmSelQian::TFrmSelQian(QWidget* owner) : Form(owner) {
   UseDialogFrame(323, 344);
@@ -69,10 +64,8 @@ void TFrmSelQian::FormShow() {
 }
 
 void TFrmSelQian::ShowQianPic() {
-  const QString name = g_qianPicToggle == 0 ? QStringLiteral("qian1") : QStringLiteral("qian2");
-  Content().LoadItemPicture(name, *JpgTong);
+  Content().LoadItemPicture(TheLotTube().NextPicture(), *JpgTong);
   Image1->SetPicture(*JpgTong);
-  g_qianPicToggle = (g_qianPicToggle + 1) % 2;
 }
 
 void TFrmSelQian::drawLot() {

@@ -55,6 +55,3 @@ class TFrmSelQian final : public Form {
  private:
   void drawLot();
 };
-
-// The lot-tube picture to show next: 0 "qian1", 1 "qian2". It lives for the whole run.
-int QianPicToggle();

@@ -1,16 +1,12 @@
 #include "divination/UntZhiBei.h"
 
+#include "divination/Cups.h"
 #include "platform/Fonts.h"
 #include "platform/Modal.h"
 #include "platform/Random.h"
 
 #include <QLabel>
 #include <QPushButton>
-
-CupCast JudgeCast(int a, int b) {
-  if ((a % 2) != (b % 2)) return CupCast::Holy;
-  return a % 2 == 1 ? CupCast::Laughing : CupCast::Yin;
-}
 
 TFrmZhiBei::TFrmZhiBei(QWidget* owner) : Form(owner) {
   UseDialogFrame(220, 134);

@@ -9,12 +9,6 @@
 class QLabel;
 class QPushButton;
 
-enum class CupCast { Holy, Laughing, Yin };
-
-// a and b are the two draws, a first: exactly one odd is a holy cup, both odd a laughing cup,
-// both even a yin cup.
-CupCast JudgeCast(int a, int b);
-
 class TFrmZhiBei final : public Form {
   Q_OBJECT
 

@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 
-QString AppPath;
-
 namespace {
 QString g_executableOverride;
 }
@@ -26,4 +24,8 @@ QString ExecutablePath() {
                                         : g_executableOverride;
 }
 
-void SetExecutablePathForTesting(const QString& path) { g_executableOverride = path; }
+ScopedExecutablePath::ScopedExecutablePath(QString path) : previous_(std::move(g_executableOverride)) {
+  g_executableOverride = std::move(path);
+}
+
+ScopedExecutablePath::~ScopedExecutablePath() { g_executableOverride = std::move(previous_); }

@@ -3,15 +3,22 @@
 
 #include <QString>
 
-// The directory of the running executable with exactly one trailing separator; empty until the
-// main window is created.
-extern QString AppPath;
-
 // The folder part of an executable's path, up to and including its last '/', '\\' or ':',
 // with a separator appended when it does not end in one. A path at the root gives the root
 // alone ("/" or "C:\\"); a bare file name gives "./".
 QString AppPathFromExecutable(const QString& executablePath);
 
-// The full path of the running executable (tests may put another in its place).
+// The full path of the running executable.
 QString ExecutablePath();
-void SetExecutablePathForTesting(const QString& path);
+
+// Makes ExecutablePath() give another path for as long as it lives (tests).
+class ScopedExecutablePath final {
+ public:
+  explicit ScopedExecutablePath(QString path);
+  ~ScopedExecutablePath();
+  ScopedExecutablePath(const ScopedExecutablePath&) = delete;
+  ScopedExecutablePath& operator=(const ScopedExecutablePath&) = delete;
+
+ private:
+  QString previous_;
+};

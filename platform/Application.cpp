@@ -9,8 +9,6 @@
 
 namespace {
 
-QString g_title;
-
 // Qt's own buttons and standard dialogs read in Chinese.
 void installQtTranslations(QApplication& app) {
   const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
@@ -43,28 +41,14 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   return true;
 }
 
-void Application::SetTitle(const QString& title) { g_title = title; }
-
-QString Application::Title() { return g_title; }
-
 void Application::ShowException(const std::exception& error) {
   const auto* own = dynamic_cast<const Exception*>(&error);
   ShowException(own ? own->Message() : QString::fromUtf8(error.what()));
 }
 
 void Application::ShowException(const QString& message) {
-  MessageBox(QApplication::activeWindow(), ErrorBoxText(message), Title(), BoxButtons::Ok,
+  MessageBox(QApplication::activeWindow(), ErrorBoxText(message), ApplicationTitle(), BoxButtons::Ok,
              BoxIcon::Error);
-}
-
-void RunHandler(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (const std::exception& error) {
-    Application::ShowException(error);
-  } catch (...) {
-    Application::ShowException(QString());
-  }
 }
 
 QString ErrorBoxText(const QString& message) {

@@ -14,14 +14,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
-// Asks the script, when there is one, in place of the real dialog.
-template <typename Dialog>
-bool scripted(Dialog& dialog, const char* name, bool* answered) {
+// The script's answer in place of the real dialog, or nothing when no script runs.
+std::optional<bool> scriptedAnswer(QObject& dialog, const char* name) {
   ModalScript* script = ModalScript::Active();
-  *answered = script != nullptr;
-  if (!script) return false;
+  if (!script) return std::nullopt;
   ModalEvent event;
   event.kind = ModalEvent::Kind::Dialog;
   event.formClass = QString::fromLatin1(name);
@@ -41,12 +41,12 @@ QStringList nameFilters(const QString& filter) {
 
 }  // namespace
 
-FileDialog::FileDialog(Kind kind, QWidget* owner) : kind_(kind), owner_(owner) {}
+FileDialog::FileDialog(Kind kind, QWidget* owner) : QObject(owner), kind_(kind), owner_(owner) {}
 
 bool FileDialog::Execute() {
-  bool answered = false;
-  const bool ok = scripted(*this, kind_ == Kind::Open ? "OpenDialog" : "SaveDialog", &answered);
-  if (answered) return ok;
+  if (const auto answer = scriptedAnswer(*this, kind_ == Kind::Open ? "OpenDialog" : "SaveDialog")) {
+    return *answer;
+  }
   QFileDialog dialog(owner_);
   dialog.setAcceptMode(kind_ == Kind::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   // A typed name need not exist, and an existing file is replaced without a question.
@@ -63,12 +63,10 @@ bool FileDialog::Execute() {
   return true;
 }
 
-FontDialog::FontDialog(QWidget* owner) : owner_(owner) {}
+FontDialog::FontDialog(QWidget* owner) : QObject(owner), owner_(owner) {}
 
 bool FontDialog::Execute() {
-  bool answered = false;
-  const bool ok = scripted(*this, "FontDialog", &answered);
-  if (answered) return ok;
+  if (const auto answer = scriptedAnswer(*this, "FontDialog")) return *answer;
   // Qt's font chooser with a colour button below it: name, size, style, effects and colour.
   QDialog dialog(owner_);
   dialog.setWindowTitle(QStringLiteral("字体"));
@@ -102,12 +100,10 @@ bool FontDialog::Execute() {
   return true;
 }
 
-ColorDialog::ColorDialog(QWidget* owner) : owner_(owner) {}
+ColorDialog::ColorDialog(QWidget* owner) : QObject(owner), owner_(owner) {}
 
 bool ColorDialog::Execute() {
-  bool answered = false;
-  const bool ok = scripted(*this, "ColorDialog", &answered);
-  if (answered) return ok;
+  if (const auto answer = scriptedAnswer(*this, "ColorDialog")) return *answer;
   const QColor picked = QColorDialog::getColor(Color, owner_);
   if (!picked.isValid()) return false;
   Color = picked;
@@ -120,18 +116,20 @@ std::function<bool()> g_printerCheck;
 
 // Laid out at the printer's own resolution, not the screen's.
 PrintDialog::PrintDialog(QWidget* owner)
-    : owner_(owner), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+    : QObject(owner), owner_(owner), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
 
-void PrintDialog::SetPrinterCheckForTesting(std::function<bool()> check) { g_printerCheck = std::move(check); }
+ScopedPrinterCheck::ScopedPrinterCheck(bool installed) : previous_(std::move(g_printerCheck)) {
+  g_printerCheck = [installed] { return installed; };
+}
+
+ScopedPrinterCheck::~ScopedPrinterCheck() { g_printerCheck = std::move(previous_); }
 
 PrintDialog::~PrintDialog() = default;
 
 bool PrintDialog::Execute() {
   const bool installed = g_printerCheck ? g_printerCheck() : !QPrinterInfo::availablePrinters().isEmpty();
   if (!installed) throw Exception(QStringLiteral("no printer installed"));
-  bool answered = false;
-  const bool ok = scripted(*this, "PrintDialog", &answered);
-  if (answered) return ok;
+  if (const auto answer = scriptedAnswer(*this, "PrintDialog")) return *answer;
   QPrintDialog dialog(printer_.get(), owner_);
   // Printer, its properties and copies; no page range, no selection, no printing to a file.
   dialog.setOption(QAbstractPrintDialog::PrintToFile, false);

@@ -14,7 +14,7 @@
 class QPrinter;
 class QWidget;
 
-class FileDialog : public QObject {
+class FileDialog final : public QObject {
   Q_OBJECT
 
  public:
@@ -75,11 +75,19 @@ class PrintDialog final : public QObject {
   // Throws when no printer is installed, before any dialog opens.
   bool Execute();
 
-  // Whether a printer is installed, as the next Execute() sees it; tests set it, and an empty
-  // function asks the system again.
-  static void SetPrinterCheckForTesting(std::function<bool()> check);
-
  private:
   QWidget* owner_;
   std::unique_ptr<QPrinter> printer_;
+};
+
+// Makes PrintDialog::Execute() see a printer installed, or none, for as long as it lives (tests).
+class ScopedPrinterCheck final {
+ public:
+  explicit ScopedPrinterCheck(bool installed);
+  ~ScopedPrinterCheck();
+  ScopedPrinterCheck(const ScopedPrinterCheck&) = delete;
+  ScopedPrinterCheck& operator=(const ScopedPrinterCheck&) = delete;
+
+ private:
+  std::function<bool()> previous_;
 };

@@ -1,6 +1,6 @@
 #include "platform/Controls.h"
 
-#include "platform/Application.h"
+#include "platform/Handlers.h"
 #include "platform/JpegPicture.h"
 
 #include <QComboBox>

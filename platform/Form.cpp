@@ -1,6 +1,6 @@
 #include "platform/Form.h"
 
-#include "platform/Application.h"
+#include "platform/Handlers.h"
 #include "platform/Fonts.h"
 #include "platform/Modal.h"
 

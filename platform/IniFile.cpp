@@ -178,19 +178,25 @@ bool IniFile::ReadBool(const QString& section, const QString& key, bool fallback
   return ReadInteger(section, key, fallback ? 1 : 0) != 0;
 }
 
+QByteArray IniFile::StringText(const QString& value) { return ToGbk(value); }
+
+QByteArray IniFile::IntegerText(int value) { return QByteArray::number(value); }
+
+QByteArray IniFile::BoolText(bool value) { return value ? "1" : "0"; }
+
 void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
-  write(section, key, ToGbk(value));
+  WriteValues({{section, key, StringText(value)}});
 }
 
 void IniFile::WriteInteger(const QString& section, const QString& key, int value) {
-  write(section, key, QByteArray::number(value));
+  WriteValues({{section, key, IntegerText(value)}});
 }
 
 void IniFile::WriteBool(const QString& section, const QString& key, bool value) {
-  write(section, key, value ? "1" : "0");
+  WriteValues({{section, key, BoolText(value)}});
 }
 
-void IniFile::write(const QString& section, const QString& key, const QByteArray& value) {
+void IniFile::WriteValues(const QList<Value>& values) {
   QByteArray text;
   QFile existing(fileName_);
   if (existing.exists()) {
@@ -202,9 +208,11 @@ void IniFile::write(const QString& section, const QString& key, const QByteArray
     text = existing.readAll();
     existing.close();
   }
+  for (const Value& value : values) {
+    text = ini::WithValue(text, value.section.toLatin1(), value.key.toLatin1(), value.text);
+  }
   // A new file beside the old one, renamed over it only when whole.
   QSaveFile file(fileName_);
   if (!file.open(QIODevice::WriteOnly)) throw EIniFileException(fileName_);
-  const QByteArray updated = ini::WithValue(text, section.toLatin1(), key.toLatin1(), value);
-  if (file.write(updated) != updated.size() || !file.commit()) throw EIniFileException(fileName_);
+  if (file.write(text) != text.size() || !file.commit()) throw EIniFileException(fileName_);
 }

@@ -8,6 +8,7 @@
 // other byte, and replaces the file atomically.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -37,9 +38,21 @@ class IniFile final {
   void WriteInteger(const QString& section, const QString& key, int value);
   void WriteBool(const QString& section, const QString& key, bool value);
 
+  // A key's new value as the file holds it.
+  struct Value {
+    QString section;
+    QString key;
+    QByteArray text;
+  };
+  static QByteArray StringText(const QString& value);
+  static QByteArray IntegerText(int value);
+  static QByteArray BoolText(bool value);
+  // Writes the values in order with one read and one replacement of the file: the same bytes as
+  // writing them one after the other.
+  void WriteValues(const QList<Value>& values);
+
  private:
   std::optional<QByteArray> read(const QString& section, const QString& key) const;
-  void write(const QString& section, const QString& key, const QByteArray& value);
 
   QString fileName_;
 };

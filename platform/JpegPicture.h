@@ -15,7 +15,6 @@ class JpegPicture final {
   const QImage& Image() const { return image_; }
   int Width() const { return image_.width(); }
   int Height() const { return image_.height(); }
-  bool Empty() const { return image_.isNull(); }
 
  private:
   QImage image_;

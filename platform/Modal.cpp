@@ -1,7 +1,5 @@
 #include "platform/Modal.h"
 
-#include "platform/Application.h"
-
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -11,6 +9,7 @@
 namespace {
 
 ModalScript* g_script = nullptr;
+QString g_title;
 
 QMessageBox::Icon toQtIcon(BoxIcon icon) {
   switch (icon) {
@@ -56,6 +55,10 @@ int runRealBox(QWidget* owner, const QString& text, const QString& caption, BoxB
 
 }  // namespace
 
+void SetApplicationTitle(const QString& title) { g_title = title; }
+
+QString ApplicationTitle() { return g_title; }
+
 int MessageBox(QWidget* owner, const QString& text, const QString& caption, BoxButtons buttons,
                BoxIcon icon) {
   ModalEvent event{ModalEvent::Kind::Box, text, caption, buttons, icon, owner,
@@ -65,13 +68,13 @@ int MessageBox(QWidget* owner, const QString& text, const QString& caption, BoxB
 }
 
 void ShowMessage(const QString& text) {
-  ModalEvent event{ModalEvent::Kind::Message, text, Application::Title(), BoxButtons::Ok,
+  ModalEvent event{ModalEvent::Kind::Message, text, ApplicationTitle(), BoxButtons::Ok,
                    BoxIcon::None, nullptr, {}, {}};
   if (ModalScript* script = ModalScript::Active()) {
     script->TakeBoxAnswer(event);
     return;
   }
-  runRealBox(nullptr, text, Application::Title(), BoxButtons::Ok, BoxIcon::None);
+  runRealBox(nullptr, text, ApplicationTitle(), BoxButtons::Ok, BoxIcon::None);
 }
 
 void OpenDocument(const QString& path) {
@@ -95,14 +98,7 @@ void ModalScript::Drive(FormAction action) { queue_.emplace_back(std::move(actio
 void ModalScript::Choose(DialogAnswer answer) { queue_.emplace_back(std::move(answer)); }
 
 ModalScript::DialogAnswer ModalScript::TakeDialogAnswer(const ModalEvent& event) {
-  Record(event);
-  if (!queue_.empty() && std::holds_alternative<DialogAnswer>(queue_.front())) {
-    DialogAnswer answer = std::get<DialogAnswer>(std::move(queue_.front()));
-    queue_.pop_front();
-    return answer;
-  }
-  ++unanswered_;
-  return {};
+  return takeQueued<DialogAnswer>(event);
 }
 
 QList<ModalEvent> ModalScript::Boxes() const {
@@ -128,11 +124,16 @@ int ModalScript::TakeBoxAnswer(const ModalEvent& event) {
 }
 
 ModalScript::FormAction ModalScript::TakeFormAction(const ModalEvent& event) {
+  return takeQueued<FormAction>(event);
+}
+
+template <typename Answer>
+Answer ModalScript::takeQueued(const ModalEvent& event) {
   Record(event);
-  if (!queue_.empty() && std::holds_alternative<FormAction>(queue_.front())) {
-    FormAction action = std::get<FormAction>(std::move(queue_.front()));
+  if (!queue_.empty() && std::holds_alternative<Answer>(queue_.front())) {
+    Answer answer = std::get<Answer>(std::move(queue_.front()));
     queue_.pop_front();
-    return action;
+    return answer;
   }
   ++unanswered_;
   return {};

@@ -21,6 +21,10 @@ inline constexpr int IDCANCEL = 2;
 inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 
+// The application title: the caption of the plain message and of the error box.
+void SetApplicationTitle(const QString& title);
+QString ApplicationTitle();
+
 // A window system message box owned by owner; returns the button pressed.
 int MessageBox(QWidget* owner, const QString& text, const QString& caption, BoxButtons buttons,
                BoxIcon icon);
@@ -75,6 +79,10 @@ class ModalScript final {
   void Record(const ModalEvent& event) { shown_.append(event); }
 
  private:
+  // The answer at the front of the queue when it is of the kind asked, else an empty one.
+  template <typename Answer>
+  Answer takeQueued(const ModalEvent& event);
+
   std::deque<std::variant<int, FormAction, DialogAnswer>> queue_;
   QList<ModalEvent> shown_;
   int unanswered_ = 0;

@@ -1,10 +1,11 @@
 #include "prophecy/UntTuiBei.h"
 
 #include "content/ContentStore.h"
-#include "platform/Application.h"
+#include "platform/Handlers.h"
 #include "platform/Controls.h"
 #include "platform/Gbk.h"
 #include "platform/JpegPicture.h"
+#include "prophecy/Prophecies.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -54,17 +55,17 @@ TFrmTuiBeiTu::~TFrmTuiBeiTu() = default;
 
 void TFrmTuiBeiTu::FormShow() {
   JpgXiang = std::make_unique<JpegPicture>();
-  for (int i = 1; i <= kXiangCount; ++i) CboXiang->addItem(QStringLiteral("第%1像").arg(i));
+  for (int i = 0; i < kXiangCount; ++i) CboXiang->addItem(TuiBeiLabel(i));
   CboXiang->setCurrentIndex(XiangIndex);
   ShowXiang();
 }
 
 void TFrmTuiBeiTu::ShowXiang() {
   XiangIndex = CboXiang->currentIndex();
-  const QString text = FromGbk(Content().LoadNumberedString(kFirstXiangString + XiangIndex));
+  const QString text = FromGbk(Content().LoadNumberedString(TuiBeiTextNumber(XiangIndex)));
   Memo1->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   Memo1->moveCursor(QTextCursor::Start);
-  Content().LoadItemPicture(QStringLiteral("t%1").arg(XiangIndex + 1), *JpgXiang);
+  Content().LoadItemPicture(TuiBeiPictureName(XiangIndex), *JpgXiang);
   Image1->SetPicture(*JpgXiang);
 }
 

@@ -13,9 +13,6 @@ class QComboBox;
 class QPlainTextEdit;
 class QToolButton;
 
-inline constexpr int kXiangCount = 60;
-inline constexpr int kFirstXiangString = 2601;
-
 class TFrmTuiBeiTu final : public Form {
   Q_OBJECT
 

@@ -5,18 +5,18 @@
 #include "divination/Reading.h"
 #include "divination/UntSelQian.h"
 #include "platform/AppPath.h"
-#include "platform/Application.h"
 #include "platform/Colors.h"
+#include "platform/CommonDialogs.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
+#include "platform/Handlers.h"
+#include "platform/IniFile.h"
 #include "platform/JpegPicture.h"
-#include "platform/Errors.h"
-#include "platform/Gbk.h"
 #include "platform/Modal.h"
-#include "platform/Printing.h"
-#include "platform/Rtf.h"
 #include "prophecy/UntText.h"
 #include "prophecy/UntTuiBei.h"
+#include "shell/ReadingPane.h"
+#include "shell/Settings.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -27,12 +27,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShowEvent>
-#include <QSaveFile>
 #include <QScopeGuard>
-#include <QTextBlock>
+#include <QShowEvent>
 #include <QTextCursor>
-#include <QTextDocument>
 #include <QTextEdit>
 
 namespace {
@@ -61,8 +58,6 @@ TFrmMain::TFrmMain(QWidget* owner) : QMainWindow(owner) {
   createDialogs();
   move(192, 107);
   SetClientSize(879, 600);
-  XiangIndex = 0;
-  BeiSel = 0;
   FormCreate();
 }
 
@@ -81,22 +76,8 @@ void TFrmMain::createTabStrip(QWidget* client) {
 }
 
 void TFrmMain::createPane(QWidget* client) {
-  RedtOut = new QTextEdit(client);
-  RedtOut->setObjectName(QStringLiteral("RedtOut"));
-  RedtOut->setAcceptRichText(true);
-  QFont font(kSongFace);
-  font.setPointSize(9);
-  RedtOut->setFont(font);
-  QPalette palette = RedtOut->palette();
-  // The selection stays in view while another window has the focus.
-  palette.setColor(QPalette::Inactive, QPalette::Highlight,
-                   palette.color(QPalette::Active, QPalette::Highlight));
-  palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                   palette.color(QPalette::Active, QPalette::HighlightedText));
-  RedtOut->setPalette(palette);
-  applyPaneColours();
-  RedtOut->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  RedtOut->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  pane_ = std::make_unique<ReadingPane>(client);
+  RedtOut = pane_->Editor();
   RedtOut->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(RedtOut, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { PopRdt->popup(RedtOut->viewport()->mapToGlobal(at)); });
@@ -113,15 +94,16 @@ void TFrmMain::createMainMenu() {
   MainMenu1 = menuBar();
   menuYuYan = MainMenu1->addMenu(QStringLiteral("民间预言"));
   menu_y_tuibei = addItem(menuYuYan, QStringLiteral("李淳风－推背图"));
-  N1 = menuYuYan->addSeparator();
-  N2 = addItem(menuYuYan, QStringLiteral("乾坤万年歌"));
-  N3 = addItem(menuYuYan, QStringLiteral("黄檗禅师诗"));
-  N4 = addItem(menuYuYan, QStringLiteral("刘伯温－烧饼歌"));
-  N5 = addItem(menuYuYan, QStringLiteral("邵康节－梅花诗"));
-  N6 = addItem(menuYuYan, QStringLiteral("透天玄机"));
-  N7 = addItem(menuYuYan, QStringLiteral("诸葛亮－马前课"));
-  N9 = addItem(menuYuYan, QStringLiteral("古代杂占"));
-  N8 = menuYuYan->addSeparator();
+  ConnectHandler(menu_y_tuibei, &QAction::triggered, this, [this] { menu_y_tuibeiClick(); });
+  menuYuYan->addSeparator();
+  N2 = addProphecyItem(Prophecy::QianKun, &TFrmMain::N2Click);
+  N3 = addProphecyItem(Prophecy::Chang, &TFrmMain::N3Click);
+  N4 = addProphecyItem(Prophecy::ShaoBing, &TFrmMain::N4Click);
+  N5 = addProphecyItem(Prophecy::MeiHua, &TFrmMain::N5Click);
+  N6 = addProphecyItem(Prophecy::TouTian, &TFrmMain::N6Click);
+  N7 = addProphecyItem(Prophecy::MaQianKe, &TFrmMain::N7Click);
+  N9 = addProphecyItem(Prophecy::ZaZhan, &TFrmMain::N9Click);
+  menuYuYan->addSeparator();
   N10 = menuYuYan->addMenu(QStringLiteral("文本设置"));
   N11 = addItem(N10, QStringLiteral("默认值"));
   N12 = addItem(N10, QStringLiteral("字体"));
@@ -129,14 +111,6 @@ void TFrmMain::createMainMenu() {
   ConnectHandler(N11, &QAction::triggered, this, [this] { N11Click(); });
   ConnectHandler(N12, &QAction::triggered, this, [this] { N12Click(); });
   ConnectHandler(N13, &QAction::triggered, this, [this] { N13Click(); });
-  ConnectHandler(menu_y_tuibei, &QAction::triggered, this, [this] { menu_y_tuibeiClick(); });
-  ConnectHandler(N2, &QAction::triggered, this, [this] { N2Click(); });
-  ConnectHandler(N3, &QAction::triggered, this, [this] { N3Click(); });
-  ConnectHandler(N4, &QAction::triggered, this, [this] { N4Click(); });
-  ConnectHandler(N5, &QAction::triggered, this, [this] { N5Click(); });
-  ConnectHandler(N6, &QAction::triggered, this, [this] { N6Click(); });
-  ConnectHandler(N7, &QAction::triggered, this, [this] { N7Click(); });
-  ConnectHandler(N9, &QAction::triggered, this, [this] { N9Click(); });
 
   menuOption = MainMenu1->addMenu(QStringLiteral("选项(&O)"));
   Opt_Skin = menuOption->addMenu(QStringLiteral("界面风格"));
@@ -146,18 +120,24 @@ void TFrmMain::createMainMenu() {
   ConnectHandler(menu_h_help, &QAction::triggered, this, [this] { menu_h_helpClick(); });
 }
 
+QAction* TFrmMain::addProphecyItem(Prophecy prophecy, void (TFrmMain::*handler)()) {
+  QAction* item = addItem(menuYuYan, ProphecyTextOf(prophecy).caption);
+  ConnectHandler(item, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+  return item;
+}
+
 void TFrmMain::createPaneMenu() {
   PopRdt = new QMenu(this);
   MenuItem5 = addItem(PopRdt, QStringLiteral("撤销"));
-  MenuItem6 = PopRdt->addSeparator();
+  PopRdt->addSeparator();
   MenuItem7 = addItem(PopRdt, QStringLiteral("复制"));
   MenuItem8 = addItem(PopRdt, QStringLiteral("粘贴"));
   MenuItem9 = addItem(PopRdt, QStringLiteral("剪切"));
   MenuItem10 = addItem(PopRdt, QStringLiteral("删除"));
   MenuItem11 = addItem(PopRdt, QStringLiteral("全选"));
-  MenuItem12 = PopRdt->addSeparator();
+  PopRdt->addSeparator();
   RlySetFont = addGlyphItem(PopRdt, QStringLiteral("设置选中文字"), QStringLiteral("setfont"));
-  Rly = PopRdt->addSeparator();
+  PopRdt->addSeparator();
   Rlyimport = addGlyphItem(PopRdt, QStringLiteral("导入文件"), QStringLiteral("import"));
   RlysaveAs = addGlyphItem(PopRdt, QStringLiteral("另存为"), QStringLiteral("saveas"));
   Rlyprint = addGlyphItem(PopRdt, QStringLiteral("打印"), QStringLiteral("print"));
@@ -173,23 +153,19 @@ void TFrmMain::createPaneMenu() {
   ConnectHandler(Rlyprint, &QAction::triggered, this, [this] { RlyprintClick(); });
 }
 
-// The client area lies below the menu bar, whether or not the window has been laid out yet.
+// Owned by the window for its whole life.
 void TFrmMain::createDialogs() {
   dlgsave = new FileDialog(FileDialog::Kind::Save, this);
-  dlgsave->setParent(this);
   dlgimport = new FileDialog(FileDialog::Kind::Open, this);
-  dlgimport->setParent(this);
   dlgprint = new PrintDialog(this);
-  dlgprint->setParent(this);
   dlgfont = new FontDialog(this);
-  dlgfont->setParent(this);
   QFont designFont(QStringLiteral("MS Sans Serif"));
   designFont.setPixelSize(11);
   dlgfont->Font = designFont;
   dlgcolor = new ColorDialog(this);
-  dlgcolor->setParent(this);
 }
 
+// The client area lies below the menu bar, whether or not the window has been laid out yet.
 int TFrmMain::ClientWidth() const { return width(); }
 
 int TFrmMain::ClientHeight() const { return height() - MainMenu1->sizeHint().height(); }
@@ -209,17 +185,17 @@ void TFrmMain::FormShow() {
   restoreGeometry();
   restorePane();
   // A stored tab below 0 selects the first; one past the last is refused and the first stays.
-  TabQian->SetTabIndex(std::max(0, IniFile->ReadInteger("qian", "sel", 0)));
+  TabQian->SetTabIndex(std::max(0, ReadSetting(*IniFile, settings::kSelectedTab)));
   LoadQianPicture();
 }
 
 void TFrmMain::restoreGeometry() {
-  move(IniFile->ReadInteger("window", "left", 10), y());
-  move(x(), IniFile->ReadInteger("window", "top", 10));
-  SetClientSize(IniFile->ReadInteger("window", "width", 600), ClientHeight());
-  SetClientSize(ClientWidth(), IniFile->ReadInteger("window", "height", 600));
+  move(ReadSetting(*IniFile, settings::kLeft), y());
+  move(x(), ReadSetting(*IniFile, settings::kTop));
+  SetClientSize(ReadSetting(*IniFile, settings::kWidth), ClientHeight());
+  SetClientSize(ClientWidth(), ReadSetting(*IniFile, settings::kHeight));
   // A state outside 0..2 is no window state: the window stays normal.
-  switch (IniFile->ReadInteger("window", "state", 0)) {
+  switch (ReadSetting(*IniFile, settings::kState)) {
     case 1: setWindowState(Qt::WindowMinimized); break;
     case 2: setWindowState(Qt::WindowMaximized); break;
     default: break;
@@ -227,67 +203,40 @@ void TFrmMain::restoreGeometry() {
 }
 
 void TFrmMain::restorePane() {
-  QFont font = RedtOut->font();
-  font.setFamily(IniFile->ReadString("text", "name", kSongFace));
-  const int size = IniFile->ReadInteger("text", "size", 12);
+  QFont font = pane_->Font();
+  font.setFamily(ReadSetting(*IniFile, settings::kFontName));
+  const int size = ReadSetting(*IniFile, settings::kFontSize);
   if (size > 0) font.setPointSize(size);
-  RedtOut->setFont(font);
-  SetPaneBackground(IniFile->ReadInteger("text", "bkcolor", 0xFFFFFF));
+  pane_->SetFont(font);
+  SetPaneBackground(ReadSetting(*IniFile, settings::kBackground));
 }
 
-// The colour number is kept as given, so a system colour is written back as the same number.
-int TFrmMain::PaneBackground() const { return paneBackgroundNumber_; }
+int TFrmMain::PaneBackground() const { return pane_->Background(); }
 
-void TFrmMain::SetPaneBackground(int colour) {
-  paneBackgroundNumber_ = colour;
-  paneBackground_ = ColorFromTColor(colour);
-  applyPaneColours();
-}
+void TFrmMain::SetPaneBackground(int colour) { pane_->SetBackground(colour); }
 
-// The pane's colours go in a style sheet of its own as well as its palette: under an application
-// style sheet (a skin) the palette alone does not reach the pane's viewport.
-void TFrmMain::applyPaneColours() {
-  QPalette palette = RedtOut->palette();
-  palette.setColor(QPalette::Base, paneBackground_);
-  palette.setColor(QPalette::Text, paneFontColor_);
-  RedtOut->setPalette(palette);
-  RedtOut->setStyleSheet(QStringLiteral("QTextEdit#RedtOut { background-color: %1; color: %2; }")
-                             .arg(paneBackground_.name(), paneFontColor_.name()));
-}
+QColor TFrmMain::PaneFontColor() const { return pane_->FontColor(); }
 
-// A skin change restyles every widget; the pane keeps the font and colours the user chose.
-void TFrmMain::changeSkin(const std::function<void()>& change) {
-  const QFont font = RedtOut->font();
-  change();
-  RedtOut->setFont(font);
-  applyPaneColours();
-}
-
-QColor TFrmMain::PaneFontColor() const { return paneFontColor_; }
-
-void TFrmMain::SetPaneFontColor(const QColor& colour) {
-  paneFontColor_ = colour;
-  applyPaneColours();
-}
+void TFrmMain::SetPaneFontColor(const QColor& colour) { pane_->SetFontColor(colour); }
 
 void TFrmMain::N11Click() {
-  QFont font = RedtOut->font();
+  QFont font = pane_->Font();
   font.setFamily(kSongFace);
   font.setPointSize(12);
-  RedtOut->setFont(font);
+  pane_->SetFont(font);
   SetPaneBackground(0x00C0CCD0);
   ShowMessage(QStringLiteral("设置完成"));
 }
 
 void TFrmMain::N12Click() {
-  dlgfont->Font = RedtOut->font();
+  dlgfont->Font = pane_->Font();
   dlgfont->Color = PaneFontColor();
   if (!dlgfont->Execute()) return;
   // Name, size and colour only: a style or script chosen in the dialog is not applied.
-  QFont font = RedtOut->font();
+  QFont font = pane_->Font();
   font.setFamily(dlgfont->Font.family());
   font.setPointSizeF(dlgfont->Font.pointSizeF());
-  RedtOut->setFont(font);
+  pane_->SetFont(font);
   SetPaneFontColor(dlgfont->Color);
   ShowMessage(QStringLiteral("设置完成"));
 }
@@ -310,7 +259,7 @@ void TFrmMain::RlySetFontClick() {
   QTextCursor cursor = RedtOut->textCursor();
   if (cursor.selectionEnd() - cursor.selectionStart() <= 0) return;
   const QTextCharFormat selection = cursor.charFormat();
-  dlgfont->Font = selection.font().resolve(RedtOut->font());
+  dlgfont->Font = selection.font().resolve(pane_->Font());
   dlgfont->Color = selection.hasProperty(QTextFormat::ForegroundBrush) ? selection.foreground().color()
                                                                       : PaneFontColor();
   if (!dlgfont->Execute()) return;
@@ -332,17 +281,7 @@ void TFrmMain::RlyimportClick() {
                BoxIcon::None);
     return;
   }
-  loadPane(bytes);
-}
-
-// The file's content decides its form, not its name: RTF when it starts so, else GBK text.
-void TFrmMain::loadPane(const QByteArray& bytes) {
-  if (LooksLikeRtf(bytes)) {
-    ReadRtf(bytes, *RedtOut->document());
-    RedtOut->moveCursor(QTextCursor::Start);
-  } else {
-    ShowReading(ReadingLines(bytes));
-  }
+  pane_->Load(bytes);
 }
 
 void TFrmMain::RlysaveAsClick() {
@@ -352,52 +291,13 @@ void TFrmMain::RlysaveAsClick() {
   QString extension = QStringLiteral(".rtf");
   if (dlgsave->FilterIndex == 2) {
     extension = QStringLiteral(".txt");
-    PlainText = true;
+    pane_->PlainText = true;
   }
   {
-    const auto switchOff = qScopeGuard([this] { PlainText = false; });
-    savePane(dlgsave->FileName + extension);
+    const auto switchOff = qScopeGuard([this] { pane_->PlainText = false; });
+    pane_->Save(dlgsave->FileName + extension);
   }
   ShowMessage(QStringLiteral("已保存！"));
-}
-
-// The pane's content with the pane font's colour given to text that has none of its own, so that
-// a file or a printout shows what the pane shows.
-std::unique_ptr<QTextDocument> TFrmMain::paneDocument() const {
-  std::unique_ptr<QTextDocument> copy(RedtOut->document()->clone());
-  copy->setDefaultFont(RedtOut->font());
-  // Runs are gathered first: colouring one may join it to its neighbour, which would leave an
-  // iterator over the runs pointing at nothing.
-  QList<std::pair<int, int>> uncoloured;  // position, length
-  for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
-    for (auto run = block.begin(); !run.atEnd(); ++run) {
-      const QTextFragment fragment = run.fragment();
-      if (!fragment.charFormat().hasProperty(QTextFormat::ForegroundBrush)) {
-        uncoloured.append({fragment.position(), fragment.length()});
-      }
-    }
-  }
-  QTextCharFormat colour;
-  colour.setForeground(PaneFontColor());
-  QTextCursor cursor(copy.get());
-  cursor.beginEditBlock();
-  for (const auto& [position, length] : uncoloured) {
-    cursor.setPosition(position);
-    cursor.setPosition(position + length, QTextCursor::KeepAnchor);
-    cursor.mergeCharFormat(colour);
-  }
-  cursor.endEditBlock();
-  return copy;
-}
-
-// Written beside the target and renamed over it only when whole, so a failed save destroys nothing.
-void TFrmMain::savePane(const QString& fileName) const {
-  const QByteArray bytes = PlainText
-      ? ToGbk(RedtOut->toPlainText().replace(u'\n', QStringLiteral("\r\n")))
-      : WriteRtf(*paneDocument());
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) throw EFCreateError(fileName);
-  if (file.write(bytes) != bytes.size() || !file.commit()) throw EWriteError(fileName);
 }
 
 void TFrmMain::RlyprintClick() {
@@ -407,7 +307,7 @@ void TFrmMain::RlyprintClick() {
   }
   try {
     if (!dlgprint->Execute()) return;
-    PrintDocument(*paneDocument(), dlgprint->Printer(), QString());
+    pane_->Print(dlgprint->Printer());
   } catch (const std::exception&) {
     MessageBox(this, QStringLiteral("打印错误，请检查打印设备！"), QStringLiteral("打印错误"), BoxButtons::Ok,
                BoxIcon::Error);
@@ -421,20 +321,22 @@ void TFrmMain::FormClose() {
   IniFile.reset();
 }
 
+// One pass over the file: every key in its place, then one replacement.
 void TFrmMain::writeSettings() {
+  SettingsWrite write;
   const Qt::WindowStates state = windowState();
   if (!(state & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
-    IniFile->WriteInteger("window", "left", x());
-    IniFile->WriteInteger("window", "top", y());
-    IniFile->WriteInteger("window", "width", ClientWidth());
-    IniFile->WriteInteger("window", "height", ClientHeight());
+    write.Put(settings::kLeft, x());
+    write.Put(settings::kTop, y());
+    write.Put(settings::kWidth, ClientWidth());
+    write.Put(settings::kHeight, ClientHeight());
   }
-  IniFile->WriteInteger("window", "state",
-                        state & Qt::WindowMinimized ? 1 : state & Qt::WindowMaximized ? 2 : 0);
-  IniFile->WriteString("text", "name", RedtOut->font().family());
-  IniFile->WriteInteger("text", "size", RedtOut->font().pointSize());
-  IniFile->WriteInteger("text", "bkcolor", PaneBackground());
-  IniFile->WriteInteger("qian", "sel", TabQian->TabIndex());
+  write.Put(settings::kState, state & Qt::WindowMinimized ? 1 : state & Qt::WindowMaximized ? 2 : 0);
+  write.Put(settings::kFontName, pane_->Font().family());
+  write.Put(settings::kFontSize, pane_->Font().pointSize());
+  write.Put(settings::kBackground, PaneBackground());
+  write.Put(settings::kSelectedTab, TabQian->TabIndex());
+  write.Commit(*IniFile);
 }
 
 void TFrmMain::BuildSkinMenu(QMenu* Parent) {
@@ -473,15 +375,15 @@ QList<MenuItem*> TFrmMain::SkinItems() const {
 
 void TFrmMain::RestoreSkin() {
   const QList<MenuItem*> items = SkinItems();
-  if (IniFile->ReadBool("window", "skined", false)) {
-    const QString name = IniFile->ReadString("window", "skinname", QStringLiteral("Mx1"));
+  if (ReadSetting(*IniFile, settings::kSkinned)) {
+    const QString name = ReadSetting(*IniFile, settings::kSkinName);
     for (MenuItem* item : items) item->setChecked(item->Caption() == name);
-    changeSkin([&] {
+    pane_->KeepLookThrough([&] {
       SkinData.SetSkinFile(AppPath + kSkinFolder + name + QStringLiteral(".skn"));
       SkinData.SetActive(true);
     });
   } else {
-    changeSkin([&] { SkinData.SetActive(false); });
+    pane_->KeepLookThrough([&] { SkinData.SetActive(false); });
     if (items.size() >= 2) items.back()->setChecked(true);
   }
 }
@@ -489,9 +391,11 @@ void TFrmMain::RestoreSkin() {
 void TFrmMain::SkinItemClick(MenuItem* Sender) {
   for (MenuItem* item : SkinItems()) item->setChecked(item == Sender);
   if (Sender->Tag == 1) {
-    changeSkin([&] { SkinData.SetActive(false); });
+    pane_->KeepLookThrough([&] { SkinData.SetActive(false); });
     repaint();
-    IniFile->WriteBool("window", "skined", false);
+    SettingsWrite write;
+    write.Put(settings::kSkinned, false);
+    write.Commit(*IniFile);
     return;
   }
   const QString path = AppPath + kSkinFolder + Sender->Caption() + QStringLiteral(".skn");
@@ -499,21 +403,20 @@ void TFrmMain::SkinItemClick(MenuItem* Sender) {
     ShowMessage(QStringLiteral("对应的皮肤文件已经丢失，请关闭软件，再重新打开软件！"));
     return;
   }
-  changeSkin([&] {
+  pane_->KeepLookThrough([&] {
     SkinData.SetSkinFile(path);
     SkinData.SetActive(true);
   });
-  IniFile->WriteString("window", "skinname", Sender->Caption());
-  IniFile->WriteBool("window", "skined", true);
+  SettingsWrite write;
+  write.Put(settings::kSkinName, Sender->Caption());
+  write.Put(settings::kSkinned, true);
+  write.Commit(*IniFile);
 }
 
 void TFrmMain::TabQianChange() { LoadQianPicture(); }
 
 void TFrmMain::LoadQianPicture() {
-  const int index = TabQian->TabIndex();
-  const QString item = index >= 0 && index <= 4 ? QString::fromLatin1(QianSystems[index].PictureItem)
-                                                : QStringLiteral("tongyong");
-  Content().LoadItemPicture(item, *JpgQian);
+  Content().LoadItemPicture(SystemPictureItem(TabQian->TabIndex()), *JpgQian);
   ImgQian->SetPicture(*JpgQian);
 }
 
@@ -534,7 +437,7 @@ void TFrmMain::BtoCeClick() {
   dialog.reset();
   if (result != mrOk) return;
   const QByteArray reading = ComposeReading(QianSystems[k], lotIndex, Content());
-  ShowReading(ReadingLines(reading));
+  pane_->ShowReading(ReadingLines(reading));
 }
 
 void TFrmMain::menu_y_tuibeiClick() {
@@ -544,34 +447,21 @@ void TFrmMain::menu_y_tuibeiClick() {
   XiangIndex = viewer->XiangIndex;
 }
 
-void TFrmMain::ShowYuYanText(const QString& name) {
-  QList<QByteArray> lines;
-  Content().LoadItemLines(name, lines);
+void TFrmMain::ShowYuYanText(Prophecy prophecy) {
+  const QString text = ProphecyLines(Content(), ProphecyTextOf(prophecy).item);
   auto window = std::make_unique<TFrmText>();
-  QStringList text;
-  for (const QByteArray& line : lines) text.append(FromGbk(line));
-  window->Memo1->setPlainText(text.join(u'\n'));
+  window->Memo1->setPlainText(text);
   window->Memo1->moveCursor(QTextCursor::Start);
   window->ShowModal();
 }
 
-void TFrmMain::N2Click() { ShowYuYanText(QStringLiteral("qiankun")); }
-void TFrmMain::N3Click() { ShowYuYanText(QStringLiteral("chang")); }
-void TFrmMain::N4Click() { ShowYuYanText(QStringLiteral("shaobing")); }
-void TFrmMain::N5Click() { ShowYuYanText(QStringLiteral("meihua")); }
-void TFrmMain::N6Click() { ShowYuYanText(QStringLiteral("toutian")); }
-void TFrmMain::N7Click() { ShowYuYanText(QStringLiteral("maqianke")); }
-void TFrmMain::N9Click() { ShowYuYanText(QStringLiteral("zazhan")); }
-
-// The pane's whole content gives way to the lines, as plain text without any format.
-void TFrmMain::ShowReading(const QStringList& lines) {
-  RedtOut->setPlainText(lines.join(u'\n'));
-  QTextCursor cursor(RedtOut->document());
-  cursor.select(QTextCursor::Document);
-  cursor.setCharFormat(QTextCharFormat());
-  cursor.setPosition(0);
-  RedtOut->setTextCursor(cursor);
-}
+void TFrmMain::N2Click() { ShowYuYanText(Prophecy::QianKun); }
+void TFrmMain::N3Click() { ShowYuYanText(Prophecy::Chang); }
+void TFrmMain::N4Click() { ShowYuYanText(Prophecy::ShaoBing); }
+void TFrmMain::N5Click() { ShowYuYanText(Prophecy::MeiHua); }
+void TFrmMain::N6Click() { ShowYuYanText(Prophecy::TouTian); }
+void TFrmMain::N7Click() { ShowYuYanText(Prophecy::MaQianKe); }
+void TFrmMain::N9Click() { ShowYuYanText(Prophecy::ZaZhan); }
 
 void TFrmMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);

@@ -5,29 +5,33 @@
 // catalogue (divination/QianSystems) and shows its picture from the content store
 // (content/ContentStore). "诚心求测" runs the lot-drawing dialog for the selected system, and the
 // lot's verse and interpretation go into the reading pane RedtOut, which the pane's popup menu
-// PopRdt edits, restyles, saves and prints. The menu "民间预言" opens the prophecy viewers.
+// PopRdt edits, restyles, saves and prints through its ReadingPane (shell/ReadingPane). The menu
+// "民间预言" opens the prophecy viewers. The settings file's keys are in shell/Settings.
 // Everything modal goes through platform/Modal, which tests script.
 
-#include "platform/CommonDialogs.h"
-#include "platform/IniFile.h"
 #include "platform/SkinData.h"
+#include "prophecy/Prophecies.h"
 
 #include <QColor>
 #include <QMainWindow>
 
 #include <functional>
-
 #include <memory>
 
+class ColorDialog;
+class FileDialog;
+class FontDialog;
 class ImageControl;
-class MenuItem;
+class IniFile;
 class JpegPicture;
+class MenuItem;
+class PrintDialog;
 class QAction;
 class QMenu;
 class QMenuBar;
 class QPushButton;
-class QTextDocument;
 class QTextEdit;
+class ReadingPane;
 class TabControl;
 
 inline const QString kProgramTitle = QStringLiteral("澄心问道v2.3");
@@ -43,60 +47,12 @@ class TFrmMain final : public QMainWindow {
   explicit TFrmMain(QWidget* owner = nullptr);
   ~TFrmMain() override;
 
-  // Controls.
-  TabControl* TabQian;
-  ImageControl* ImgQian;
-  QPushButton* BtoCe;
-  QTextEdit* RedtOut;
-  QMenuBar* MainMenu1;
-  QMenu* menuYuYan;
-  QAction* menu_y_tuibei;
-  QAction* N1;
-  QAction* N2;
-  QAction* N3;
-  QAction* N4;
-  QAction* N5;
-  QAction* N6;
-  QAction* N7;
-  QAction* N9;
-  QAction* N8;
-  QMenu* N10;
-  QAction* N11;
-  QAction* N12;
-  QAction* N13;
-  QMenu* menuOption;
-  QMenu* Opt_Skin;
-  QMenu* menuHelp;
-  QAction* menu_h_help;
-  QMenu* PopRdt;
-  QAction* MenuItem5;
-  QAction* MenuItem6;
-  QAction* MenuItem7;
-  QAction* MenuItem8;
-  QAction* MenuItem9;
-  QAction* MenuItem10;
-  QAction* MenuItem11;
-  QAction* MenuItem12;
-  QAction* RlySetFont;
-  QAction* Rly;
-  QAction* Rlyimport;
-  QAction* RlysaveAs;
-  QAction* Rlyprint;
-
-  FileDialog* dlgsave;
-  FileDialog* dlgimport;
-  PrintDialog* dlgprint;
-  FontDialog* dlgfont;
-  ColorDialog* dlgcolor;
-  ::SkinData SkinData;
-  // The pane's plain-text switch: files are written as GBK text instead of RTF while it is on.
-  bool PlainText = false;
+  // The program folder, with one trailing separator: the running executable's folder.
+  QString AppPath;
 
   // State that no control holds.
-  std::unique_ptr<::IniFile> IniFile;
-  int XiangIndex;
-  int BeiSel;
-  std::unique_ptr<JpegPicture> JpgQian;
+  int XiangIndex = 0;
+  int BeiSel = 0;
 
   // Client area (below the menu bar), as the settings store it.
   int ClientWidth() const;
@@ -117,9 +73,12 @@ class TFrmMain final : public QMainWindow {
   // The pane's background as the settings store it (0x00BBGGRR).
   int PaneBackground() const;
   void SetPaneBackground(int colour);
+  // The pane font's colour: the colour of text that carries none of its own.
+  QColor PaneFontColor() const;
+  void SetPaneFontColor(const QColor& colour);
   void BtoCeClick();
   void menu_y_tuibeiClick();
-  void ShowYuYanText(const QString& name);
+  void ShowYuYanText(Prophecy prophecy);
   void N2Click();
   void N3Click();
   void N4Click();
@@ -140,33 +99,71 @@ class TFrmMain final : public QMainWindow {
   void RlyimportClick();
   void RlysaveAsClick();
   void RlyprintClick();
-  // The pane font's colour: the colour of text that carries none of its own.
-  QColor PaneFontColor() const;
-  void SetPaneFontColor(const QColor& colour);
 
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // Tests and the picture tools look at the controls through it (shell/MainWindowProbe.h).
+  friend struct TFrmMainProbe;
+
   void createTabStrip(QWidget* client);
   void createPane(QWidget* client);
   void createMainMenu();
+  QAction* addProphecyItem(Prophecy prophecy, void (TFrmMain::*handler)());
   void createPaneMenu();
   void createDialogs();
-  std::unique_ptr<QTextDocument> paneDocument() const;
-  void loadPane(const QByteArray& bytes);
-  void savePane(const QString& fileName) const;
-  void ShowReading(const QStringList& lines);
   void restoreGeometry();
   void restorePane();
   void writeSettings();
-  void applyPaneColours();
-  void changeSkin(const std::function<void()>& change);
 
-  int paneBackgroundNumber_ = 0xFFFFFF;
-  QColor paneBackground_ = Qt::white;
-  QColor paneFontColor_ = Qt::blue;
+  // Controls.
+  TabControl* TabQian = nullptr;
+  ImageControl* ImgQian = nullptr;
+  QPushButton* BtoCe = nullptr;
+  std::unique_ptr<ReadingPane> pane_;
+  QTextEdit* RedtOut = nullptr;  // the pane's editor
+  QMenuBar* MainMenu1 = nullptr;
+  QMenu* menuYuYan = nullptr;
+  QAction* menu_y_tuibei = nullptr;
+  QAction* N2 = nullptr;
+  QAction* N3 = nullptr;
+  QAction* N4 = nullptr;
+  QAction* N5 = nullptr;
+  QAction* N6 = nullptr;
+  QAction* N7 = nullptr;
+  QAction* N9 = nullptr;
+  QMenu* N10 = nullptr;
+  QAction* N11 = nullptr;
+  QAction* N12 = nullptr;
+  QAction* N13 = nullptr;
+  QMenu* menuOption = nullptr;
+  QMenu* Opt_Skin = nullptr;
+  QMenu* menuHelp = nullptr;
+  QAction* menu_h_help = nullptr;
+  QMenu* PopRdt = nullptr;
+  QAction* MenuItem5 = nullptr;
+  QAction* MenuItem7 = nullptr;
+  QAction* MenuItem8 = nullptr;
+  QAction* MenuItem9 = nullptr;
+  QAction* MenuItem10 = nullptr;
+  QAction* MenuItem11 = nullptr;
+  QAction* RlySetFont = nullptr;
+  QAction* Rlyimport = nullptr;
+  QAction* RlysaveAs = nullptr;
+  QAction* Rlyprint = nullptr;
+
+  FileDialog* dlgsave = nullptr;
+  FileDialog* dlgimport = nullptr;
+  PrintDialog* dlgprint = nullptr;
+  FontDialog* dlgfont = nullptr;
+  ColorDialog* dlgcolor = nullptr;
+  ::SkinData SkinData;
+
+  // From the show to the close.
+  std::unique_ptr<::IniFile> IniFile;
+  std::unique_ptr<JpegPicture> JpgQian;
 
   bool shown_ = false;
 };

@@ -1,12 +1,13 @@
 // 澄心问道: start-up. The program reads no command line.
 
 #include "platform/Application.h"
+#include "platform/Modal.h"
 #include "shell/UntMain.h"
 
 int main(int argc, char** argv) {
   try {
     Application app(argc, argv);
-    Application::SetTitle(kProgramTitle);
+    SetApplicationTitle(kProgramTitle);
     try {
       TFrmMain FrmMain;
       FrmMain.show();

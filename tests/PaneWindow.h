@@ -4,6 +4,7 @@
 
 #include "TestSupport.h"
 #include "content/ContentStore.h"
+#include "shell/MainWindowProbe.h"
 #include "shell/UntMain.h"
 
 #include <QTextEdit>
@@ -14,7 +15,7 @@ class PaneWindow final {
       : store_({{"GUANDI", FlatJpeg()}}, {}), scope_(store_) {
     window_ = std::make_unique<TFrmMain>();
     window_->show();
-    window_->RedtOut->setPlainText(reading);
+    Probe(*window_).RedtOut->setPlainText(reading);
   }
 
   TFrmMain* Window() const { return window_.get(); }

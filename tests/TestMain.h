@@ -3,13 +3,14 @@
 // shown exactly as in the program.
 
 #include "platform/Application.h"
+#include "platform/Modal.h"
 
 #include <QTest>
 
 #define DIZOZ_TEST_MAIN(TestClass)                           \
   int main(int argc, char** argv) {                          \
     Application app(argc, argv);                             \
-    Application::SetTitle(QStringLiteral("澄心问道v2.3")); \
+    SetApplicationTitle(QStringLiteral("澄心问道v2.3")); \
     TestClass test;                                          \
     return QTest::qExec(&test, argc, argv);                  \
   }

@@ -34,9 +34,8 @@ inline void WriteFileBytes(const QString& name, const QByteArray& bytes) {
 // A fresh, empty program folder with its dat/ folder, where the program under test runs.
 class ProgramFolder final {
  public:
-  ProgramFolder() {
+  ProgramFolder() : executable_(Path(QStringLiteral("chengxin"))) {
     QDir(folder_.path()).mkpath(QStringLiteral("dat"));
-    SetExecutablePathForTesting(Path(QStringLiteral("chengxin")));
   }
 
   QString Path(const QString& name) const { return folder_.filePath(name); }
@@ -45,4 +44,5 @@ class ProgramFolder final {
 
  private:
   QTemporaryDir folder_;
+  ScopedExecutablePath executable_;
 };

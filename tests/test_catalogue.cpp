@@ -1,6 +1,6 @@
 // The divination systems catalogue: captions, lot counts, labels and string numbers.
 
-#include "TestMain.h"
+#include <QTest>
 #include "divination/QianSystems.h"
 #include "platform/Gbk.h"
 
@@ -84,5 +84,5 @@ class TestCatalogue final : public QObject {
   }
 };
 
-DIZOZ_TEST_MAIN(TestCatalogue)
+QTEST_GUILESS_MAIN(TestCatalogue)
 #include "test_catalogue.moc"

@@ -3,7 +3,7 @@
 // the 推背图 texts, and no verse line used twice. A part of the store that is still being written
 // is checked in everything it holds; the table below says which parts must be complete already.
 
-#include "TestMain.h"
+#include <QTest>
 #include "content/ContentStore.h"
 #include "divination/QianSystems.h"
 #include "platform/Gbk.h"
@@ -222,5 +222,5 @@ class TestConformance final : public QObject {
   }
 };
 
-DIZOZ_TEST_MAIN(TestConformance)
+QTEST_GUILESS_MAIN(TestConformance)
 #include "test_conformance.moc"

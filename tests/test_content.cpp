@@ -1,7 +1,7 @@
 // Look-ups of the content store: names without regard to case, the not-found error, numbered
 // strings returned whole as GBK, and the splitting of text items into lines.
 
-#include "TestMain.h"
+#include <QTest>
 #include "TestSupport.h"
 #include "content/ContentStore.h"
 #include "platform/Errors.h"
@@ -133,5 +133,5 @@ class TestContent final : public QObject {
   }
 };
 
-DIZOZ_TEST_MAIN(TestContent)
+QTEST_GUILESS_MAIN(TestContent)
 #include "test_content.moc"

@@ -2,7 +2,7 @@
 // keeps it and a variant that breaks it, so the checkers are known to catch faults before the
 // real content exists.
 
-#include "TestMain.h"
+#include <QTest>
 #include "content/ContentStore.h"
 #include "divination/QianSystems.h"
 #include "platform/Gbk.h"
@@ -1107,5 +1107,5 @@ class TestContentChecks final : public QObject {
   }
 };
 
-DIZOZ_TEST_MAIN(TestContentChecks)
+QTEST_GUILESS_MAIN(TestContentChecks)
 #include "test_contentchecks.moc"

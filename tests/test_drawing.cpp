@@ -5,6 +5,8 @@
 #include "TestMain.h"
 #include "TestSupport.h"
 #include "content/ContentStore.h"
+#include "divination/Cups.h"
+#include "divination/LotTube.h"
 #include "divination/QianSystems.h"
 #include "divination/UntSelQian.h"
 #include "divination/UntZhiBei.h"
@@ -81,12 +83,15 @@ class TestDrawing final : public QObject {
  private:
   ContentStore store_ = tubeStore();
   std::unique_ptr<ScopedContentStore> scope_;
+  std::unique_ptr<ScopedLotTube> tube_;
 
  private slots:
   void initTestCase() { scope_ = std::make_unique<ScopedContentStore>(store_); }
   void cleanupTestCase() { scope_.reset(); }
+  // Every test starts with the tube as a fresh run of the program has it.
+  void init() { tube_ = std::make_unique<ScopedLotTube>(); }
+  void cleanup() { tube_.reset(); }
 
-  // Runs before any other test opens a dialog.
   void theRunsFirstDialogShowsQian1() {
     ModalScript script;
     runDialog(0, 0, [](TFrmSelQian& d) { QCOMPARE(shownTube(d), QStringLiteral("qian1")); });

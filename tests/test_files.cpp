@@ -11,6 +11,8 @@
 #include "platform/Gbk.h"
 #include "platform/Modal.h"
 #include "platform/Printing.h"
+#include "shell/MainWindowProbe.h"
+#include "shell/ReadingPane.h"
 #include "shell/UntMain.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -47,6 +49,7 @@ class TestFiles final : public QObject {
 
  private:
   std::unique_ptr<PaneWindow> fixture_;
+  std::unique_ptr<ScopedPrinterCheck> printer_;
   TFrmMain* window_ = nullptr;
 
   QString path(const QString& name) const { return fixture_->Path(name); }
@@ -55,11 +58,11 @@ class TestFiles final : public QObject {
   void init() {
     fixture_ = std::make_unique<PaneWindow>(QStringLiteral("第一签\n上上"));
     window_ = fixture_->Window();
-    PrintDialog::SetPrinterCheckForTesting([] { return true; });
+    printer_ = std::make_unique<ScopedPrinterCheck>(true);
   }
   void cleanup() {
     fixture_.reset();
-    PrintDialog::SetPrinterCheckForTesting({});
+    printer_.reset();
   }
 
   void saveNames_data() {
@@ -76,23 +79,23 @@ class TestFiles final : public QObject {
     QFETCH(QString, written);
     ModalScript script;
     chooseFile(script, path(typed), type);
-    window_->RlysaveAs->trigger();
+    Probe(*window_).RlysaveAs->trigger();
     QVERIFY(QFile::exists(path(written)));
     QCOMPARE(FileBytes(path(written)).startsWith("{\\rtf"), type == 1);
     if (type == 2) QCOMPARE(FileBytes(path(written)), ToGbk(QStringLiteral("第一签\r\n上上")));
     QCOMPARE(script.Boxes().size(), 1);
     QCOMPARE(script.Boxes()[0].text, QStringLiteral("已保存！"));
-    QVERIFY(!window_->PlainText);
+    QVERIFY(!Probe(*window_).Pane.PlainText);
   }
 
   void theSaveDialogRemembersTypeAndName() {
     ModalScript script;
     chooseFile(script, path("first"), 2);
-    window_->RlysaveAs->trigger();
+    Probe(*window_).RlysaveAs->trigger();
     int offeredType = 0;
     QString offeredName;
     chooseFile(script, path("second"), 1, &offeredType, &offeredName);
-    window_->RlysaveAs->trigger();
+    Probe(*window_).RlysaveAs->trigger();
     QCOMPARE(offeredType, 2);
     QCOMPARE(offeredName, path("first"));  // as chosen, without the appended extension
     QVERIFY(FileBytes(path("second.rtf")).startsWith("{\\rtf"));  // the switch went off after the text save
@@ -101,13 +104,13 @@ class TestFiles final : public QObject {
   void aFailedSaveReportsAndKeepsTheSwitchOff() {
     ModalScript script;
     chooseFile(script, path("missing-folder/c"), 2);
-    window_->RlysaveAs->trigger();
+    Probe(*window_).RlysaveAs->trigger();
     QCOMPARE(script.Boxes().size(), 1);
     QCOMPARE(script.Boxes()[0].text, QStringLiteral("Cannot create file %1.").arg(path("missing-folder/c.txt")));
     QCOMPARE(script.Boxes()[0].icon, BoxIcon::Error);
-    QVERIFY(!window_->PlainText);
+    QVERIFY(!Probe(*window_).Pane.PlainText);
     chooseFile(script, path("d"), 1);
-    window_->RlysaveAs->trigger();
+    Probe(*window_).RlysaveAs->trigger();
     QVERIFY(FileBytes(path("d.rtf")).startsWith("{\\rtf"));
   }
 
@@ -116,11 +119,11 @@ class TestFiles final : public QObject {
     ModalScript script;
     int offeredType = 0;
     chooseFile(script, path("plain.rtf"), 2, &offeredType);
-    window_->Rlyimport->trigger();
+    Probe(*window_).Rlyimport->trigger();
     QCOMPARE(offeredType, 1);
-    QCOMPARE(window_->RedtOut->toPlainText(), QStringLiteral("纯文本\n第二行"));
+    QCOMPARE(Probe(*window_).RedtOut->toPlainText(), QStringLiteral("纯文本\n第二行"));
     // A formatted save read back, whatever its name says.
-    QTextCursor cursor(window_->RedtOut->document());
+    QTextCursor cursor(Probe(*window_).RedtOut->document());
     cursor.setPosition(0);
     cursor.setPosition(3, QTextCursor::KeepAnchor);
     QTextCharFormat bold;
@@ -128,15 +131,15 @@ class TestFiles final : public QObject {
     bold.setForeground(QColor(200, 0, 0));
     cursor.mergeCharFormat(bold);
     chooseFile(script, path("formatted"), 1);
-    window_->RlysaveAs->trigger();
+    Probe(*window_).RlysaveAs->trigger();
     QVERIFY(QFile::rename(path("formatted.rtf"), path("formatted.txt")));
-    window_->RedtOut->clear();
+    Probe(*window_).RedtOut->clear();
     int offeredAgain = 0;
     chooseFile(script, path("formatted.txt"), 2, &offeredAgain);
-    window_->Rlyimport->trigger();
+    Probe(*window_).Rlyimport->trigger();
     QCOMPARE(offeredAgain, 1);  // always "All.rtf" at the start of an import
-    QCOMPARE(window_->RedtOut->toPlainText(), QStringLiteral("纯文本\n第二行"));
-    QTextCursor check(window_->RedtOut->document());
+    QCOMPARE(Probe(*window_).RedtOut->toPlainText(), QStringLiteral("纯文本\n第二行"));
+    QTextCursor check(Probe(*window_).RedtOut->document());
     check.setPosition(1);
     QCOMPARE(check.charFormat().fontWeight(), int(QFont::Bold));
     QCOMPARE(check.charFormat().foreground().color(), QColor(200, 0, 0));
@@ -145,8 +148,8 @@ class TestFiles final : public QObject {
   void importOfAMissingFileLeavesThePane() {
     ModalScript script;
     chooseFile(script, path("no-such-file.txt"), 1);
-    window_->Rlyimport->trigger();
-    QCOMPARE(window_->RedtOut->toPlainText(), QStringLiteral("第一签\n上上"));
+    Probe(*window_).Rlyimport->trigger();
+    QCOMPARE(Probe(*window_).RedtOut->toPlainText(), QStringLiteral("第一签\n上上"));
     QCOMPARE(script.Boxes().size(), 1);
     QCOMPARE(script.Boxes()[0].text, QStringLiteral("导入文件出错,请重试一次"));
     QCOMPARE(script.Boxes()[0].caption, QStringLiteral("重试一次"));
@@ -156,17 +159,17 @@ class TestFiles final : public QObject {
   void cancelledDialogsDoNothing() {
     ModalScript script;
     script.Choose([](QObject&) { return false; });
-    window_->RlysaveAs->trigger();
+    Probe(*window_).RlysaveAs->trigger();
     script.Choose([](QObject&) { return false; });
-    window_->Rlyimport->trigger();
+    Probe(*window_).Rlyimport->trigger();
     QVERIFY(script.Boxes().isEmpty());
-    QCOMPARE(window_->RedtOut->toPlainText(), QStringLiteral("第一签\n上上"));
+    QCOMPARE(Probe(*window_).RedtOut->toPlainText(), QStringLiteral("第一签\n上上"));
   }
 
   void printAnsweredNoOpensNoDialog() {
     ModalScript script;
     script.Answer(IDNO);
-    window_->Rlyprint->trigger();
+    Probe(*window_).Rlyprint->trigger();
     QCOMPARE(script.Shown().size(), 1);
     QCOMPARE(script.Shown()[0].text, QStringLiteral("准备开始打印吗?"));
     QCOMPARE(script.Shown()[0].caption, QStringLiteral("打印"));
@@ -175,10 +178,10 @@ class TestFiles final : public QObject {
   }
 
   void noPrinterIsReportedBeforeAnyDialog() {
-    PrintDialog::SetPrinterCheckForTesting([] { return false; });
+    const ScopedPrinterCheck noPrinter(false);
     ModalScript script;
     script.Answer(IDYES);
-    window_->Rlyprint->trigger();
+    Probe(*window_).Rlyprint->trigger();
     QCOMPARE(script.Shown().size(), 2);  // the question and the report, no print dialog
     const ModalEvent box = script.Shown().last();
     QCOMPARE(box.text, QStringLiteral("打印错误，请检查打印设备！"));
@@ -190,8 +193,8 @@ class TestFiles final : public QObject {
   // joins the two runs, which must neither hang nor lose text.
   void plainTextBesideTextInThePaneColourSavesAndPrints() {
     window_->SetPaneFontColor(Qt::black);
-    window_->RedtOut->clear();
-    QTextCursor cursor(window_->RedtOut->document());
+    Probe(*window_).RedtOut->clear();
+    QTextCursor cursor(Probe(*window_).RedtOut->document());
     cursor.insertText(QStringLiteral("甲"), QTextCharFormat());
     QTextCharFormat black;
     black.setForeground(QColor(Qt::black));
@@ -199,11 +202,11 @@ class TestFiles final : public QObject {
     cursor.insertText(QStringLiteral("丙"), QTextCharFormat());
     ModalScript script;
     chooseFile(script, path("mixed"), 1);
-    window_->RlysaveAs->trigger();
-    window_->RedtOut->clear();
+    Probe(*window_).RlysaveAs->trigger();
+    Probe(*window_).RedtOut->clear();
     chooseFile(script, path("mixed.rtf"), 1);
-    window_->Rlyimport->trigger();
-    QCOMPARE(window_->RedtOut->toPlainText(), QStringLiteral("甲乙丙"));
+    Probe(*window_).Rlyimport->trigger();
+    QCOMPARE(Probe(*window_).RedtOut->toPlainText(), QStringLiteral("甲乙丙"));
     script.Answer(IDYES);
     script.Choose([&](QObject& dialog) {
       QPrinter& printer = static_cast<PrintDialog&>(dialog).Printer();
@@ -211,7 +214,7 @@ class TestFiles final : public QObject {
       printer.setOutputFileName(path("mixed.pdf"));
       return true;
     });
-    window_->Rlyprint->trigger();
+    Probe(*window_).Rlyprint->trigger();
     QCOMPARE(pdfPages(path("mixed.pdf")), 1);
   }
 
@@ -220,18 +223,18 @@ class TestFiles final : public QObject {
     WriteFileBytes(path("runs.rtf"), "{\\rtf1\\ansi\\ansicpg936 a{\\b b}c\\par d{\\i e}\\par}");
     ModalScript script;
     chooseFile(script, path("runs.rtf"), 1);
-    window_->Rlyimport->trigger();
-    QCOMPARE(window_->RedtOut->toPlainText(), QStringLiteral("abc\nde"));
-    QVERIFY(!window_->RedtOut->document()->isUndoAvailable());
+    Probe(*window_).Rlyimport->trigger();
+    QCOMPARE(Probe(*window_).RedtOut->toPlainText(), QStringLiteral("abc\nde"));
+    QVERIFY(!Probe(*window_).RedtOut->document()->isUndoAvailable());
     window_->MenuItem5Click();
-    QCOMPARE(window_->RedtOut->toPlainText(), QStringLiteral("abc\nde"));
+    QCOMPARE(Probe(*window_).RedtOut->toPlainText(), QStringLiteral("abc\nde"));
   }
 
   // A long reading printed to a PDF file fills the printable area page after page.
   void printsEveryPageOverThePrintableArea() {
     QStringList lines;
     for (int i = 0; i < 300; ++i) lines << QStringLiteral("第%1行 签诗解曰").arg(i + 1);
-    window_->RedtOut->setPlainText(lines.join(u'\n'));
+    Probe(*window_).RedtOut->setPlainText(lines.join(u'\n'));
     const QString pdf = path("print.pdf");
     ModalScript script;
     script.Answer(IDYES);
@@ -242,7 +245,7 @@ class TestFiles final : public QObject {
       printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
       return true;
     });
-    window_->Rlyprint->trigger();
+    Probe(*window_).Rlyprint->trigger();
     QCOMPARE(script.Boxes().size(), 1);  // the question only, no error
     const int pages = pdfPages(pdf);
     QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
@@ -252,7 +255,7 @@ class TestFiles final : public QObject {
     same.setOutputFormat(QPrinter::PdfFormat);
     same.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     QTextDocument expected;
-    expected.setDefaultFont(window_->RedtOut->font());
+    expected.setDefaultFont(Probe(*window_).RedtOut->font());
     expected.setPlainText(lines.join(u'\n'));
     expected.documentLayout()->setPaintDevice(&same);
     expected.setDocumentMargin(0);
@@ -263,8 +266,8 @@ class TestFiles final : public QObject {
     check.setOutputFormat(QPrinter::PdfFormat);
     check.setOutputFileName(path("check.pdf"));
     check.setPageMargins(QMarginsF(30, 30, 30, 30), QPageLayout::Millimeter);
-    const std::unique_ptr<QTextDocument> copy(window_->RedtOut->document()->clone());
-    copy->setDefaultFont(window_->RedtOut->font());
+    const std::unique_ptr<QTextDocument> copy(Probe(*window_).RedtOut->document()->clone());
+    copy->setDefaultFont(Probe(*window_).RedtOut->font());
     QVERIFY(PrintDocument(*copy, check, QString()) > pages);
   }
 };

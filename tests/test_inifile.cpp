@@ -1,7 +1,7 @@
 // The settings file: reading and writing single keys with the profile-file rules, every other
 // byte of the file kept, and refused writes reported with the file's full name.
 
-#include "TestMain.h"
+#include <QTest>
 #include "TestSupport.h"
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
@@ -24,6 +24,26 @@ class TestIniFile final : public QObject {
   }
 
  private slots:
+  // Several keys in one replacement give the bytes that writing them one by one gives, on a file
+  // with a comment, a key in another case, no final line end and a section still to come.
+  void manyValuesInOneWriteEqualOneByOne() {
+    const QByteArray start("; settings\r\n[Window]\r\nLEFT=1\r\n[text]\r\nname=x");
+    IniFile single(fileWith(start));
+    single.WriteInteger("window", "left", 5);
+    single.WriteString("text", "name", QStringLiteral("宋体"));
+    single.WriteInteger("qian", "sel", 3);
+    single.WriteBool("window", "skined", true);
+    const QByteArray oneByOne = FileBytes(single.FileName());
+
+    IniFile batch(fileWith(start));
+    batch.WriteValues({{"window", "left", IniFile::IntegerText(5)},
+                       {"text", "name", IniFile::StringText(QStringLiteral("宋体"))},
+                       {"qian", "sel", IniFile::IntegerText(3)},
+                       {"window", "skined", IniFile::BoolText(true)}});
+    QCOMPARE(FileBytes(batch.FileName()), oneByOne);
+    QVERIFY(oneByOne.contains("LEFT=5\r\nskined=1\r\n"));
+  }
+
   void reads_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("section");
@@ -172,5 +192,5 @@ class TestIniFile final : public QObject {
   }
 };
 
-DIZOZ_TEST_MAIN(TestIniFile)
+QTEST_GUILESS_MAIN(TestIniFile)
 #include "test_inifile.moc"

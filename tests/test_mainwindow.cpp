@@ -7,6 +7,7 @@
 #include "platform/AppPath.h"
 #include "platform/Controls.h"
 #include "platform/Modal.h"
+#include "shell/MainWindowProbe.h"
 #include "shell/UntMain.h"
 
 #include <QAction>
@@ -36,8 +37,8 @@ ContentStore pictureStore(const QByteArray& broken = {}) {
   return ContentStore(std::move(items), {});
 }
 
-QByteArray shownPicture(const TFrmMain& window) {
-  const QColor shown = window.ImgQian->Picture().pixelColor(8, 8);
+QByteArray shownPicture(TFrmMain& window) {
+  const QColor shown = Probe(window).ImgQian->Picture().pixelColor(8, 8);
   for (const auto& [name, colour] : kPictureColours) {
     if (qAbs(shown.red() - colour.red()) < 12 && qAbs(shown.green() - colour.green()) < 12 &&
         qAbs(shown.blue() - colour.blue()) < 12) {
@@ -48,7 +49,7 @@ QByteArray shownPicture(const TFrmMain& window) {
 }
 
 void clickTab(TFrmMain& window, int index) {
-  QTabBar* bar = window.TabQian->Bar();
+  QTabBar* bar = Probe(window).TabQian->Bar();
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
 }
 
@@ -67,6 +68,7 @@ class TestMainWindow final : public QObject {
 
  private:
   QTemporaryDir folder_;
+  std::unique_ptr<ScopedExecutablePath> executable_;
 
   std::unique_ptr<TFrmMain> openWindow() {
     auto window = std::make_unique<TFrmMain>();
@@ -77,7 +79,7 @@ class TestMainWindow final : public QObject {
  private slots:
   void initTestCase() {
     QVERIFY(folder_.isValid());
-    SetExecutablePathForTesting(folder_.filePath(QStringLiteral("chengxin")));
+    executable_ = std::make_unique<ScopedExecutablePath>(folder_.filePath(QStringLiteral("chengxin")));
   }
 
   void startsWithCaptionTabsEmptyPaneAndAppPath() {
@@ -86,14 +88,14 @@ class TestMainWindow final : public QObject {
     ModalScript script;
     const auto window = openWindow();
     QCOMPARE(window->windowTitle(), QStringLiteral("澄心问道v2.3"));
-    QCOMPARE(AppPath, folder_.path() + u'/');
+    QCOMPARE(window->AppPath, folder_.path() + u'/');
     const QStringList tabs = {"关帝灵签", "黄大仙灵签", "观音灵签", "妈祖灵签",
                               "诸葛神签", "金钱课", "诸葛灵感神卦"};
-    QCOMPARE(window->TabQian->TabCount(), tabs.size());
-    for (int i = 0; i < tabs.size(); ++i) QCOMPARE(window->TabQian->TabCaption(i), tabs[i]);
-    QCOMPARE(window->TabQian->TabIndex(), 0);
+    QCOMPARE(Probe(*window).TabQian->TabCount(), tabs.size());
+    for (int i = 0; i < tabs.size(); ++i) QCOMPARE(Probe(*window).TabQian->TabCaption(i), tabs[i]);
+    QCOMPARE(Probe(*window).TabQian->TabIndex(), 0);
     QCOMPARE(shownPicture(*window), QByteArray("GUANDI"));
-    QVERIFY(window->RedtOut->document()->isEmpty());
+    QVERIFY(Probe(*window).RedtOut->document()->isEmpty());
     QCOMPARE(window->XiangIndex, 0);
     QCOMPARE(window->BeiSel, 0);
     QVERIFY(script.Shown().isEmpty());
@@ -111,21 +113,21 @@ class TestMainWindow final : public QObject {
     window->SetClientSize(879, 600);
     QCoreApplication::processEvents();
     QCOMPARE(window->centralWidget()->size(), QSize(879, 600));
-    QCOMPARE(window->TabQian->geometry(), QRect(0, 0, 450, 600));
-    QCOMPARE(window->RedtOut->geometry(), QRect(450, 0, 429, 600));
-    QCOMPARE(window->ImgQian->geometry(), QRect(26, 66, 399, 407));
-    QCOMPARE(window->BtoCe->geometry(), QRect(344, 477, 83, 36));
-    QCOMPARE(window->BtoCe->text(), QStringLiteral("诚心求测"));
+    QCOMPARE(Probe(*window).TabQian->geometry(), QRect(0, 0, 450, 600));
+    QCOMPARE(Probe(*window).RedtOut->geometry(), QRect(450, 0, 429, 600));
+    QCOMPARE(Probe(*window).ImgQian->geometry(), QRect(26, 66, 399, 407));
+    QCOMPARE(Probe(*window).BtoCe->geometry(), QRect(344, 477, 83, 36));
+    QCOMPARE(Probe(*window).BtoCe->text(), QStringLiteral("诚心求测"));
     // All seven captions fit on the strip, with room for their text.
-    const QTabBar* bar = window->TabQian->Bar();
+    const QTabBar* bar = Probe(*window).TabQian->Bar();
     QVERIFY(bar->tabRect(6).right() < 450);
     for (int i = 0; i < bar->count(); ++i) {
       QVERIFY(bar->tabRect(i).width() > bar->fontMetrics().horizontalAdvance(bar->tabText(i)));
     }
     // The picture stays on the strip's face whichever tab is selected.
     clickTab(*window, 3);
-    QCOMPARE(window->ImgQian->parentWidget(), window->TabQian);
-    QVERIFY(window->ImgQian->isVisible());
+    QCOMPARE(Probe(*window).ImgQian->parentWidget(), Probe(*window).TabQian);
+    QVERIFY(Probe(*window).ImgQian->isVisible());
   }
 
   void pictureOfEachTab_data() {
@@ -147,7 +149,7 @@ class TestMainWindow final : public QObject {
     const auto window = openWindow();
     if (tab == 0) clickTab(*window, 1);  // so that choosing tab 0 is a change
     clickTab(*window, tab);
-    QCOMPARE(window->TabQian->TabIndex(), tab);
+    QCOMPARE(Probe(*window).TabQian->TabIndex(), tab);
     QCOMPARE(shownPicture(*window), picture);
   }
 
@@ -156,12 +158,12 @@ class TestMainWindow final : public QObject {
     const ContentStore store = pictureStore();
     ScopedContentStore scope(store);
     const auto window = openWindow();
-    window->TabQian->SetTabIndex(2);
+    Probe(*window).TabQian->SetTabIndex(2);
     QCOMPARE(shownPicture(*window), QByteArray("GUANDI"));
     window->LoadQianPicture();
     QCOMPARE(shownPicture(*window), QByteArray("GUANYIN"));
-    window->TabQian->SetTabIndex(7);  // refused: there is no eighth tab
-    QCOMPARE(window->TabQian->TabIndex(), 2);
+    Probe(*window).TabQian->SetTabIndex(7);  // refused: there is no eighth tab
+    QCOMPARE(Probe(*window).TabQian->TabIndex(), 2);
   }
 
   void brokenPictureIsReportedAndTheProgramGoesOn() {
@@ -184,27 +186,27 @@ class TestMainWindow final : public QObject {
     ScopedContentStore scope(store);
     const auto window = openWindow();
     QStringList top;
-    for (const QAction* action : window->MainMenu1->actions()) top << action->text();
+    for (const QAction* action : Probe(*window).MainMenu1->actions()) top << action->text();
     QCOMPARE(top, QStringList({"民间预言", "选项(&O)", "帮助"}));
-    QCOMPARE(captions(window->menuYuYan),
+    QCOMPARE(captions(Probe(*window).menuYuYan),
              QStringList({"李淳风－推背图", "-", "乾坤万年歌", "黄檗禅师诗", "刘伯温－烧饼歌",
                           "邵康节－梅花诗", "透天玄机", "诸葛亮－马前课", "古代杂占", "-", "文本设置"}));
-    QCOMPARE(captions(window->N10), QStringList({"默认值", "字体", "背景色"}));
-    QCOMPARE(captions(window->menuOption), QStringList({"界面风格"}));
-    QCOMPARE(captions(window->menuHelp), QStringList({"软件帮助"}));
-    QCOMPARE(window->N9, window->menuYuYan->actions()[8]);  // N9 stands before N8
-    QCOMPARE(window->N8, window->menuYuYan->actions()[9]);
+    QCOMPARE(captions(Probe(*window).N10), QStringList({"默认值", "字体", "背景色"}));
+    QCOMPARE(captions(Probe(*window).menuOption), QStringList({"界面风格"}));
+    QCOMPARE(captions(Probe(*window).menuHelp), QStringList({"软件帮助"}));
+    QCOMPARE(Probe(*window).N9, Probe(*window).menuYuYan->actions()[8]);  // 古代杂占 stands before the separator
+    QVERIFY(Probe(*window).menuYuYan->actions()[9]->isSeparator());
   }
 
   void paneMenuInOrder() {
     const ContentStore store = pictureStore();
     ScopedContentStore scope(store);
     const auto window = openWindow();
-    QCOMPARE(captions(window->PopRdt),
+    QCOMPARE(captions(Probe(*window).PopRdt),
              QStringList({"撤销", "-", "复制", "粘贴", "剪切", "删除", "全选", "-", "设置选中文字",
                           "-", "导入文件", "另存为", "打印"}));
-    for (const QAction* glyphed : {window->RlySetFont, window->Rlyimport, window->RlysaveAs,
-                                   window->Rlyprint}) {
+    for (const QAction* glyphed : {Probe(*window).RlySetFont, Probe(*window).Rlyimport, Probe(*window).RlysaveAs,
+                                   Probe(*window).Rlyprint}) {
       QVERIFY(!glyphed->icon().pixmap(16, 16).isNull());
       QVERIFY(glyphed->shortcut().isEmpty());
     }
@@ -215,8 +217,8 @@ class TestMainWindow final : public QObject {
     ScopedContentStore scope(store);
     ModalScript script;
     const auto window = openWindow();
-    QVERIFY(!QFile::exists(AppPath + "dat/help.chm"));
-    window->menu_h_help->trigger();
+    QVERIFY(!QFile::exists(window->AppPath + "dat/help.chm"));
+    Probe(*window).menu_h_help->trigger();
     QVERIFY(script.Shown().isEmpty());
   }
 
@@ -226,13 +228,13 @@ class TestMainWindow final : public QObject {
     ModalScript script;
     const auto window = openWindow();
     QVERIFY(QDir(folder_.path()).mkpath(QStringLiteral("dat")));
-    QFile help(AppPath + "dat/help.chm");
+    QFile help(window->AppPath + "dat/help.chm");
     QVERIFY(help.open(QIODevice::WriteOnly));
     help.close();
-    window->menu_h_help->trigger();
+    Probe(*window).menu_h_help->trigger();
     QCOMPARE(script.Shown().size(), 1);
     QCOMPARE(script.Shown()[0].kind, ModalEvent::Kind::Document);
-    QCOMPARE(script.Shown()[0].text, AppPath + "dat/help.chm");
+    QCOMPARE(script.Shown()[0].text, window->AppPath + "dat/help.chm");
     QVERIFY(help.remove());
   }
 };

@@ -1,6 +1,6 @@
 // The content source format: numbered string entries with their escapes, and text items.
 
-#include "TestMain.h"
+#include <QTest>
 #include "content/packer/SourceFormat.h"
 
 #include <map>
@@ -98,5 +98,5 @@ class TestPacker final : public QObject {
   }
 };
 
-DIZOZ_TEST_MAIN(TestPacker)
+QTEST_GUILESS_MAIN(TestPacker)
 #include "test_packer.moc"

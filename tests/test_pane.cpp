@@ -8,6 +8,7 @@
 #include "platform/AppPath.h"
 #include "platform/CommonDialogs.h"
 #include "platform/Modal.h"
+#include "shell/MainWindowProbe.h"
 #include "shell/UntMain.h"
 
 #include <QAction>
@@ -52,13 +53,13 @@ class TestPane final : public QObject {
   void defaultsKeepTheFontColour() {
     ModalScript script;
     window_->SetPaneFontColor(Qt::darkGreen);
-    QFont font = window_->RedtOut->font();
+    QFont font = Probe(*window_).RedtOut->font();
     font.setFamily(QStringLiteral("Noto Sans CJK SC"));
     font.setPointSize(20);
-    window_->RedtOut->setFont(font);
-    window_->N11->trigger();
-    QCOMPARE(window_->RedtOut->font().family(), QStringLiteral("宋体"));
-    QCOMPARE(window_->RedtOut->font().pointSize(), 12);
+    Probe(*window_).RedtOut->setFont(font);
+    Probe(*window_).N11->trigger();
+    QCOMPARE(Probe(*window_).RedtOut->font().family(), QStringLiteral("宋体"));
+    QCOMPARE(Probe(*window_).RedtOut->font().pointSize(), 12);
     QCOMPARE(window_->PaneBackground(), 0x00C0CCD0);
     QCOMPARE(window_->PaneFontColor(), QColor(Qt::darkGreen));
     QCOMPARE(script.Boxes().size(), 1);
@@ -83,14 +84,14 @@ class TestPane final : public QObject {
       font.Color = Qt::red;
       return true;
     });
-    window_->N12->trigger();
+    Probe(*window_).N12->trigger();
     QCOMPARE(offered.family(), QStringLiteral("宋体"));  // the pane font as it was
     QCOMPARE(offered.pointSize(), 12);
     QCOMPARE(offeredColour, QColor(Qt::blue));
-    QCOMPARE(window_->RedtOut->font().family(), QStringLiteral("AR PL UKai CN"));
-    QCOMPARE(window_->RedtOut->font().pointSize(), 16);
-    QVERIFY(!window_->RedtOut->font().bold());
-    QVERIFY(!window_->RedtOut->font().italic());
+    QCOMPARE(Probe(*window_).RedtOut->font().family(), QStringLiteral("AR PL UKai CN"));
+    QCOMPARE(Probe(*window_).RedtOut->font().pointSize(), 16);
+    QVERIFY(!Probe(*window_).RedtOut->font().bold());
+    QVERIFY(!Probe(*window_).RedtOut->font().italic());
     QCOMPARE(window_->PaneFontColor(), QColor(Qt::red));
     QCOMPARE(script.Boxes().size(), 1);
     QCOMPARE(script.Boxes()[0].text, QStringLiteral("设置完成"));
@@ -106,7 +107,7 @@ class TestPane final : public QObject {
       colour.Color = QColor(10, 20, 30);
       return true;
     });
-    window_->N13->trigger();
+    Probe(*window_).N13->trigger();
     QCOMPARE(offered, QColor(0x33, 0x22, 0x11));
     QCOMPARE(window_->PaneBackground(), 0x001E140A);
     QCOMPARE(script.Boxes().size(), 1);
@@ -114,7 +115,7 @@ class TestPane final : public QObject {
 
   void cancelChangesNothingAndShowsNothing() {
     ModalScript script;
-    const QFont before = window_->RedtOut->font();
+    const QFont before = Probe(*window_).RedtOut->font();
     const QColor fontColour = window_->PaneFontColor();
     const int background = window_->PaneBackground();
     script.Choose([](QObject& dialog) {
@@ -122,13 +123,13 @@ class TestPane final : public QObject {
       static_cast<FontDialog&>(dialog).Color = QColor(1, 2, 3);
       return false;
     });
-    window_->N12->trigger();
+    Probe(*window_).N12->trigger();
     script.Choose([](QObject& dialog) {
       static_cast<ColorDialog&>(dialog).Color = Qt::black;
       return false;
     });
-    window_->N13->trigger();
-    QCOMPARE(window_->RedtOut->font(), before);
+    Probe(*window_).N13->trigger();
+    QCOMPARE(Probe(*window_).RedtOut->font(), before);
     QCOMPARE(window_->PaneFontColor(), fontColour);
     QCOMPARE(window_->PaneBackground(), background);
     QVERIFY(script.Boxes().isEmpty());
@@ -136,14 +137,14 @@ class TestPane final : public QObject {
 
   void selectionFontNeedsASelection() {
     ModalScript script;
-    select(*window_->RedtOut, 2, 2);
-    window_->RlySetFont->trigger();
+    select(*Probe(*window_).RedtOut, 2, 2);
+    Probe(*window_).RlySetFont->trigger();
     QVERIFY(script.Shown().isEmpty());
   }
 
   void selectionFontStylesOnlyTheSelection() {
     ModalScript script;
-    select(*window_->RedtOut, 0, 2);
+    select(*Probe(*window_).RedtOut, 0, 2);
     script.Choose([](QObject& dialog) {
       auto& font = static_cast<FontDialog&>(dialog);
       font.Font.setBold(true);
@@ -151,40 +152,40 @@ class TestPane final : public QObject {
       font.Color = QColor(200, 0, 0);
       return true;
     });
-    window_->RlySetFont->trigger();
-    const QTextCharFormat styled = formatAt(*window_->RedtOut, 0);
+    Probe(*window_).RlySetFont->trigger();
+    const QTextCharFormat styled = formatAt(*Probe(*window_).RedtOut, 0);
     QVERIFY(styled.font().bold());
     QVERIFY(styled.fontUnderline());
     QCOMPARE(styled.foreground().color(), QColor(200, 0, 0));
-    const QTextCharFormat rest = formatAt(*window_->RedtOut, 3);
+    const QTextCharFormat rest = formatAt(*Probe(*window_).RedtOut, 3);
     QVERIFY(!rest.font().bold());
     QVERIFY(!rest.hasProperty(QTextFormat::ForegroundBrush));
-    QVERIFY(!window_->RedtOut->font().bold());
+    QVERIFY(!Probe(*window_).RedtOut->font().bold());
     QVERIFY(script.Boxes().isEmpty());
   }
 
   void deleteLeavesTheClipboardAndCutFillsIt() {
     QApplication::clipboard()->setText(QStringLiteral("before"));
-    select(*window_->RedtOut, 0, 2);
-    window_->MenuItem10->trigger();
-    QCOMPARE(window_->RedtOut->toPlainText(), QStringLiteral("一首\n解曰吉"));
+    select(*Probe(*window_).RedtOut, 0, 2);
+    Probe(*window_).MenuItem10->trigger();
+    QCOMPARE(Probe(*window_).RedtOut->toPlainText(), QStringLiteral("一首\n解曰吉"));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
-    select(*window_->RedtOut, 0, 2);
-    window_->MenuItem9->trigger();
-    QCOMPARE(window_->RedtOut->toPlainText(), QStringLiteral("\n解曰吉"));
+    select(*Probe(*window_).RedtOut, 0, 2);
+    Probe(*window_).MenuItem9->trigger();
+    QCOMPARE(Probe(*window_).RedtOut->toPlainText(), QStringLiteral("\n解曰吉"));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("一首"));
-    window_->MenuItem8->trigger();
-    QCOMPARE(window_->RedtOut->toPlainText(), QStringLiteral("一首\n解曰吉"));
-    window_->MenuItem5->trigger();
-    QCOMPARE(window_->RedtOut->toPlainText(), QStringLiteral("\n解曰吉"));
+    Probe(*window_).MenuItem8->trigger();
+    QCOMPARE(Probe(*window_).RedtOut->toPlainText(), QStringLiteral("一首\n解曰吉"));
+    Probe(*window_).MenuItem5->trigger();
+    QCOMPARE(Probe(*window_).RedtOut->toPlainText(), QStringLiteral("\n解曰吉"));
   }
 
   void selectAllThenDeleteEmptiesThePane() {
-    window_->MenuItem11->trigger();
-    window_->MenuItem7->trigger();
+    Probe(*window_).MenuItem11->trigger();
+    Probe(*window_).MenuItem7->trigger();
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("签诗一首\n解曰吉"));
-    window_->MenuItem10->trigger();
-    QVERIFY(window_->RedtOut->document()->isEmpty());
+    Probe(*window_).MenuItem10->trigger();
+    QVERIFY(Probe(*window_).RedtOut->document()->isEmpty());
   }
 };
 

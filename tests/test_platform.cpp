@@ -4,6 +4,7 @@
 #include "TestMain.h"
 #include "platform/AppPath.h"
 #include "platform/Errors.h"
+#include "platform/Handlers.h"
 #include "platform/Form.h"
 #include "platform/Gbk.h"
 #include "platform/JpegPicture.h"

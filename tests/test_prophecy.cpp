@@ -9,6 +9,7 @@
 #include "platform/Modal.h"
 #include "prophecy/UntText.h"
 #include "prophecy/UntTuiBei.h"
+#include "shell/MainWindowProbe.h"
 #include "shell/UntMain.h"
 
 #include <QAbstractItemView>
@@ -48,6 +49,7 @@ class TestProphecy final : public QObject {
 
  private:
   QTemporaryDir folder_;
+  std::unique_ptr<ScopedExecutablePath> executable_;
   ContentStore store_ = prophecyStore();
   std::unique_ptr<ScopedContentStore> scope_;
 
@@ -60,13 +62,13 @@ class TestProphecy final : public QObject {
       opened = true;
       action(*viewer);
     });
-    window.menu_y_tuibei->trigger();
+    Probe(window).menu_y_tuibei->trigger();
     QVERIFY(opened);
   }
 
  private slots:
   void initTestCase() {
-    SetExecutablePathForTesting(folder_.filePath(QStringLiteral("chengxin")));
+    executable_ = std::make_unique<ScopedExecutablePath>(folder_.filePath(QStringLiteral("chengxin")));
     scope_ = std::make_unique<ScopedContentStore>(store_);
   }
   void cleanupTestCase() { scope_.reset(); }
@@ -215,7 +217,7 @@ class TestProphecy final : public QObject {
     ModalScript script;
     TFrmMain window;
     window.show();
-    const QList<QAction*> items = {window.N2, window.N3, window.N4, window.N5, window.N6, window.N7, window.N9};
+    const QList<QAction*> items = {Probe(window).N2, Probe(window).N3, Probe(window).N4, Probe(window).N5, Probe(window).N6, Probe(window).N7, Probe(window).N9};
     for (int i = 0; i < items.size(); ++i) {
       QString shown;
       QString caption;
@@ -235,7 +237,7 @@ class TestProphecy final : public QObject {
     // Text typed at one opening is gone at the next.
     QString again;
     script.Drive([&](QWidget& form) { again = static_cast<TFrmText&>(form).Memo1->toPlainText(); });
-    window.N9->trigger();
+    Probe(window).N9->trigger();
     QCOMPARE(again, QStringLiteral("ZAZHAN 引\n\n\u3000\u3000正文"));
     QVERIFY(script.QueueEmpty());
   }
@@ -247,7 +249,7 @@ class TestProphecy final : public QObject {
     ModalScript script;
     TFrmMain window;
     window.show();
-    window.N2->trigger();
+    Probe(window).N2->trigger();
     QCOMPARE(script.Boxes().size(), 1);
     QCOMPARE(script.Boxes()[0].text, QStringLiteral("Resource qiankun not found."));
     for (const ModalEvent& event : script.Shown()) QVERIFY(event.kind != ModalEvent::Kind::Form);

@@ -1,7 +1,7 @@
 // The generator's sequence from known seeds: the first value after seeding is the second step of
 // the recurrence, since seeding throws one draw away.
 
-#include "TestMain.h"
+#include <QTest>
 #include "platform/Random.h"
 
 class TestRandom final : public QObject {
@@ -42,5 +42,5 @@ class TestRandom final : public QObject {
   }
 };
 
-DIZOZ_TEST_MAIN(TestRandom)
+QTEST_GUILESS_MAIN(TestRandom)
 #include "test_random.moc"

@@ -11,6 +11,7 @@
 #include "platform/Controls.h"
 #include "platform/Gbk.h"
 #include "platform/Modal.h"
+#include "shell/MainWindowProbe.h"
 #include "shell/UntMain.h"
 
 #include <QBuffer>
@@ -74,7 +75,7 @@ void scriptDraw(ModalScript& script, int lotIndex, int cups = 0, bool close = fa
   });
 }
 
-QString paneText(const TFrmMain& window) { return window.RedtOut->toPlainText(); }
+QString paneText(TFrmMain& window) { return Probe(window).RedtOut->toPlainText(); }
 
 }  // namespace
 
@@ -83,12 +84,13 @@ class TestReading final : public QObject {
 
  private:
   QTemporaryDir folder_;
+  std::unique_ptr<ScopedExecutablePath> executable_;
   ContentStore store_ = readingStore();
   std::unique_ptr<ScopedContentStore> scope_;
 
  private slots:
   void initTestCase() {
-    SetExecutablePathForTesting(folder_.filePath(QStringLiteral("chengxin")));
+    executable_ = std::make_unique<ScopedExecutablePath>(folder_.filePath(QStringLiteral("chengxin")));
     scope_ = std::make_unique<ScopedContentStore>(store_);
   }
   void cleanupTestCase() { scope_.reset(); }
@@ -142,16 +144,16 @@ class TestReading final : public QObject {
     ModalScript script;
     TFrmMain window;
     window.show();
-    window.RedtOut->setHtml(QStringLiteral("<b>edited</b> <i>text</i>"));
-    window.RedtOut->selectAll();
+    Probe(window).RedtOut->setHtml(QStringLiteral("<b>edited</b> <i>text</i>"));
+    Probe(window).RedtOut->selectAll();
     scriptDraw(script, 0);
-    window.BtoCe->click();
+    Probe(window).BtoCe->click();
     QCOMPARE(script.Shown()[0].formClass, QStringLiteral("TFrmSelQian"));
     QCOMPARE(paneText(window), QStringLiteral("000→王签→\n甲\n乙\n丙\n丁\n\n "));
-    const QTextCursor caret = window.RedtOut->textCursor();
+    const QTextCursor caret = Probe(window).RedtOut->textCursor();
     QCOMPARE(caret.position(), 0);
     QVERIFY(!caret.hasSelection());
-    for (QTextBlock block = window.RedtOut->document()->begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = Probe(window).RedtOut->document()->begin(); block.isValid(); block = block.next()) {
       for (auto run = block.begin(); !run.atEnd(); ++run) {
         const QTextCharFormat format = run.fragment().charFormat();
         QVERIFY(format.fontWeight() != QFont::Bold && !format.fontItalic());
@@ -163,9 +165,9 @@ class TestReading final : public QObject {
     ModalScript script;
     TFrmMain window;
     window.show();
-    window.TabQian->SetTabIndex(4);
+    Probe(window).TabQian->SetTabIndex(4);
     scriptDraw(script, 383);
-    window.BtoCe->click();
+    Probe(window).BtoCe->click();
     QCOMPARE(paneText(window), QStringLiteral("第三八四签签诗：诗\n\n解签：解"));
   }
 
@@ -173,9 +175,9 @@ class TestReading final : public QObject {
     ModalScript script;
     TFrmMain window;
     window.show();
-    window.TabQian->SetTabIndex(5);
+    Probe(window).TabQian->SetTabIndex(5);
     scriptDraw(script, 0);
-    window.BtoCe->click();
+    Probe(window).BtoCe->click();
     QCOMPARE(paneText(window), QStringLiteral("<b>诗</b>\n\n断曰：&amp;"));
   }
 
@@ -183,15 +185,15 @@ class TestReading final : public QObject {
     ModalScript script;
     TFrmMain window;
     window.show();
-    window.RedtOut->setPlainText(QStringLiteral("my own notes"));
+    Probe(window).RedtOut->setPlainText(QStringLiteral("my own notes"));
     scriptDraw(script, 0, 2, true);
-    window.BtoCe->click();
+    Probe(window).BtoCe->click();
     QCOMPARE(paneText(window), QStringLiteral("my own notes"));
     QCOMPARE(window.BeiSel, 2);
     // The next dialog opens with the carried choice.
     int shownChoice = -1;
     script.Drive([&](QWidget& form) { shownChoice = static_cast<TFrmSelQian&>(form).CboBei->currentIndex(); });
-    window.BtoCe->click();
+    Probe(window).BtoCe->click();
     QCOMPARE(shownChoice, 2);
   }
 
@@ -202,7 +204,7 @@ class TestReading final : public QObject {
     QCOMPARE(window.BeiSel, 0);
     int shownChoice = -1;
     script.Drive([&](QWidget& form) { shownChoice = static_cast<TFrmSelQian&>(form).CboBei->currentIndex(); });
-    window.BtoCe->click();
+    Probe(window).BtoCe->click();
     QCOMPARE(shownChoice, 0);
   }
 };

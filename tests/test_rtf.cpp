@@ -1,7 +1,7 @@
 // RTF: what the writer puts out, the files of other programs the reader must take, and the round
 // trip of formatted Chinese documents.
 
-#include "TestMain.h"
+#include <QTest>
 #include "platform/Rtf.h"
 
 #include <QFile>
@@ -286,5 +286,5 @@ class TestRtf final : public QObject {
   }
 };
 
-DIZOZ_TEST_MAIN(TestRtf)
+QTEST_GUILESS_MAIN(TestRtf)
 #include "test_rtf.moc"

@@ -8,6 +8,7 @@
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Modal.h"
+#include "shell/MainWindowProbe.h"
 #include "shell/UntMain.h"
 
 #include <QBuffer>
@@ -45,9 +46,8 @@ class TestSettings final : public QObject {
   void initTestCase() { scope_ = std::make_unique<ScopedContentStore>(store_); }
   void cleanupTestCase() { scope_.reset(); }
   // Every test starts from an empty program folder with its dat/ folder.
-  void init() {
-    folder_ = std::make_unique<ProgramFolder>();
-  }
+  void init() { folder_ = std::make_unique<ProgramFolder>(); }
+  void cleanup() { folder_.reset(); }
 
   void firstStartUsesTheDefaultsAndTheFirstCloseWritesThemInOrder() {
     {
@@ -56,12 +56,25 @@ class TestSettings final : public QObject {
       QCOMPARE(window.pos(), QPoint(10, 10));
       QCOMPARE(window.ClientWidth(), 600);
       QCOMPARE(window.ClientHeight(), 600);
-      QCOMPARE(window.RedtOut->font().family(), QStringLiteral("宋体"));
-      QCOMPARE(window.RedtOut->font().pointSize(), 12);
+      QCOMPARE(Probe(window).RedtOut->font().family(), QStringLiteral("宋体"));
+      QCOMPARE(Probe(window).RedtOut->font().pointSize(), 12);
       QCOMPARE(window.PaneBackground(), 0xFFFFFF);
-      QCOMPARE(window.TabQian->TabIndex(), 0);
-      QVERIFY(!window.SkinData.Active());
+      QCOMPARE(Probe(window).TabQian->TabIndex(), 0);
+      QVERIFY(!Probe(window).SkinData.Active());
       QVERIFY(!QFile::exists(settingsPath()));  // opening the settings does not touch the file
+      window.close();
+    }
+    QCOMPARE(settings(), QByteArray("[window]\r\nleft=10\r\ntop=10\r\nwidth=600\r\nheight=600\r\nstate=0\r\n"
+                                    "[text]\r\nname=\xcb\xce\xcc\xe5\r\nsize=12\r\nbkcolor=16777215\r\n"
+                                    "[qian]\r\nsel=0\r\n"));
+  }
+
+  // One close writes every key in one replacement; a restart without changes gives the file back
+  // byte for byte.
+  void aRestartWithoutChangesWritesTheSameBytes() {
+    for (int run = 0; run < 2; ++run) {
+      TFrmMain window;
+      window.show();
       window.close();
     }
     QCOMPARE(settings(), QByteArray("[window]\r\nleft=10\r\ntop=10\r\nwidth=600\r\nheight=600\r\nstate=0\r\n"
@@ -77,12 +90,12 @@ class TestSettings final : public QObject {
     QCOMPARE(window.pos(), QPoint(50, -30));  // off the screen, applied as it stands
     QCOMPARE(window.ClientWidth(), 700);
     QCOMPARE(window.ClientHeight(), 500);
-    QCOMPARE(window.RedtOut->font().family(), QStringLiteral("Noto Serif CJK SC"));
-    QCOMPARE(window.RedtOut->font().pointSize(), 12);  // not a number: the default
+    QCOMPARE(Probe(window).RedtOut->font().family(), QStringLiteral("Noto Serif CJK SC"));
+    QCOMPARE(Probe(window).RedtOut->font().pointSize(), 12);  // not a number: the default
     QCOMPARE(window.PaneBackground(), 255);
-    QCOMPARE(window.RedtOut->palette().color(QPalette::Base), QColor(255, 0, 0));
-    QCOMPARE(window.TabQian->TabIndex(), 3);
-    QCOMPARE(window.ImgQian->Picture().width(), 13);  // the restored tab's picture, MAZU
+    QCOMPARE(Probe(window).RedtOut->palette().color(QPalette::Base), QColor(255, 0, 0));
+    QCOMPARE(Probe(window).TabQian->TabIndex(), 3);
+    QCOMPARE(Probe(window).ImgQian->Picture().width(), 13);  // the restored tab's picture, MAZU
   }
 
   // Values the window could not show as they stand still go back to the file unchanged.
@@ -112,7 +125,7 @@ class TestSettings final : public QObject {
       window.show();
       window.move(120, 80);
       window.SetClientSize(820, 560);
-      window.TabQian->SetTabIndex(6);
+      Probe(window).TabQian->SetTabIndex(6);
       window.SetPaneBackground(0x00C0CCD0);
       window.close();
     }
@@ -121,7 +134,7 @@ class TestSettings final : public QObject {
     QCOMPARE(again.pos(), QPoint(120, 80));
     QCOMPARE(again.ClientWidth(), 820);
     QCOMPARE(again.ClientHeight(), 560);
-    QCOMPARE(again.TabQian->TabIndex(), 6);
+    QCOMPARE(Probe(again).TabQian->TabIndex(), 6);
     QCOMPARE(again.PaneBackground(), 0x00C0CCD0);
   }
 
@@ -159,7 +172,7 @@ class TestSettings final : public QObject {
     TFrmMain window;
     window.show();
     QCOMPARE(window.windowState(), Qt::WindowNoState);
-    QCOMPARE(window.TabQian->TabIndex(), tab);
+    QCOMPARE(Probe(window).TabQian->TabIndex(), tab);
   }
 
   // A refused write is reported with the file's full name, and the window still closes.

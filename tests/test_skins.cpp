@@ -8,6 +8,7 @@
 #include "platform/Controls.h"
 #include "platform/Modal.h"
 #include "platform/SkinData.h"
+#include "shell/MainWindowProbe.h"
 #include "shell/UntMain.h"
 
 #include <QApplication>
@@ -20,9 +21,9 @@
 
 namespace {
 
-QStringList captions(const TFrmMain& window) {
+QStringList captions(TFrmMain& window) {
   QStringList list;
-  for (const QAction* action : window.Opt_Skin->actions()) {
+  for (const QAction* action : Probe(window).Opt_Skin->actions()) {
     list << (action->isSeparator() ? QStringLiteral("-") : action->text());
   }
   return list;
@@ -67,7 +68,10 @@ class TestSkins final : public QObject {
     folder_ = std::make_unique<ProgramFolder>();
     QVERIFY(QDir().mkpath(folder_->Path(QStringLiteral("skins"))));
   }
-  void cleanup() { qApp->setStyleSheet(QString()); }
+  void cleanup() {
+    qApp->setStyleSheet(QString());
+    folder_.reset();
+  }
 
   void menuListsSkinsByNameThenTheSystemLook() {
     addSkin("Mx1.skn", "QWidget { color: #101010; }");
@@ -82,7 +86,7 @@ class TestSkins final : public QObject {
     QCOMPARE(window.SkinItems().first()->Tag, 0);
     // A first start without settings: the system look, with its item checked.
     QCOMPARE(checked(window), QStringList({"系统默认"}));
-    QVERIFY(!window.SkinData.Active());
+    QVERIFY(!Probe(window).SkinData.Active());
     QVERIFY(qApp->styleSheet().isEmpty());
   }
 
@@ -99,11 +103,11 @@ class TestSkins final : public QObject {
   void noSkinFilesGiveNoSubmenu() {
     TFrmMain window;
     window.show();
-    QVERIFY(window.Opt_Skin->actions().isEmpty());
-    QAction* item = window.Opt_Skin->menuAction();
+    QVERIFY(Probe(window).Opt_Skin->actions().isEmpty());
+    QAction* item = Probe(window).Opt_Skin->menuAction();
     QCOMPARE(item->text(), QStringLiteral("界面风格"));
     QVERIFY(!item->menu());
-    QVERIFY(window.menuOption->actions().contains(item));
+    QVERIFY(Probe(window).menuOption->actions().contains(item));
   }
 
   void choosingASkinWritesItAndTheNextStartRestoresIt() {
@@ -114,7 +118,7 @@ class TestSkins final : public QObject {
       window.show();
       itemNamed(window, "Blue")->trigger();
       QCOMPARE(checked(window), QStringList({"Blue"}));
-      QVERIFY(window.SkinData.Active());
+      QVERIFY(Probe(window).SkinData.Active());
       QCOMPARE(qApp->styleSheet(), QStringLiteral("QPushButton { color: #000080; }"));
       QCOMPARE(settings(), QByteArray("[window]\r\nskinname=Blue\r\nskined=1\r\n"));
       window.close();
@@ -134,7 +138,7 @@ class TestSkins final : public QObject {
     itemNamed(window, "Blue")->trigger();
     itemNamed(window, QStringLiteral("系统默认"))->trigger();
     QCOMPARE(checked(window), QStringList({"系统默认"}));
-    QVERIFY(!window.SkinData.Active());
+    QVERIFY(!Probe(window).SkinData.Active());
     QVERIFY(qApp->styleSheet().isEmpty());
     QCOMPARE(settings(), QByteArray("[window]\r\nskinname=Blue\r\nskined=0\r\n"));
   }
@@ -203,18 +207,18 @@ class TestSkins final : public QObject {
     addSkin("Ink.skn", "QWidget { background: #101010; color: #e0e0e0; } QTextEdit { background: yellow; }");
     TFrmMain window;
     window.show();
-    QFont font = window.RedtOut->font();
+    QFont font = Probe(window).RedtOut->font();
     font.setPointSize(20);
-    window.RedtOut->setFont(font);
+    Probe(window).RedtOut->setFont(font);
     window.SetPaneBackground(0x00C0CCD0);
     itemNamed(window, "Ink")->trigger();
     QCoreApplication::processEvents();
-    QCOMPARE(window.RedtOut->font().pointSize(), 20);
-    const QImage pane = window.RedtOut->viewport()->grab().toImage();
+    QCOMPARE(Probe(window).RedtOut->font().pointSize(), 20);
+    const QImage pane = Probe(window).RedtOut->viewport()->grab().toImage();
     QCOMPARE(pane.pixelColor(pane.width() / 2, pane.height() - 4), QColor(208, 204, 192));
     window.SetPaneBackground(0x000000FF);
     QCoreApplication::processEvents();
-    const QImage red = window.RedtOut->viewport()->grab().toImage();
+    const QImage red = Probe(window).RedtOut->viewport()->grab().toImage();
     QCOMPARE(red.pixelColor(red.width() / 2, red.height() - 4), QColor(255, 0, 0));
   }
 

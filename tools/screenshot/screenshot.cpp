@@ -3,6 +3,7 @@
 
 #include "platform/AppPath.h"
 #include "platform/Application.h"
+#include "platform/Modal.h"
 #include "shell/UntMain.h"
 
 #include <QDir>
@@ -12,14 +13,14 @@
 
 int main(int argc, char** argv) {
   Application app(argc, argv);
-  Application::SetTitle(kProgramTitle);
+  SetApplicationTitle(kProgramTitle);
   if (argc != 2) {
     std::cerr << "usage: screenshot OUTPUT.png\n";
     return 2;
   }
   // An empty program folder: the window comes up as on a first start.
   QTemporaryDir folder;
-  SetExecutablePathForTesting(folder.filePath(QStringLiteral("chengxin")));
+  const ScopedExecutablePath executable(folder.filePath(QStringLiteral("chengxin")));
   TFrmMain window;
   window.show();
   QCoreApplication::processEvents();

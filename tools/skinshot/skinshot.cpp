@@ -18,6 +18,7 @@
 #include "platform/IniFile.h"
 #include "platform/Modal.h"
 #include "prophecy/UntTuiBei.h"
+#include "shell/MainWindowProbe.h"
 #include "shell/UntMain.h"
 
 #include <QAbstractItemView>
@@ -100,7 +101,7 @@ QPoint beside(const Popup& menu, const QMenu& owner, QAction* item) {
 
 // Opens a menu of the main window's menu bar as a click does.
 Popup dropDown(TFrmMain& window, QMenu* menu) {
-  QMenuBar& bar = *window.MainMenu1;
+  QMenuBar& bar = *Probe(window).MainMenu1;
   bar.setActiveAction(menu->menuAction());
   return {menu, below(window, bar, bar.actionGeometry(menu->menuAction()))};
 }
@@ -169,48 +170,48 @@ PaneColours paneColours(QTextEdit& pane) {
 // palette change on from the pane to its viewport.
 bool skinKeepsPaneColours(TFrmMain& window) {
   const int before = window.PaneBackground();
-  window.SkinData.SetActive(false);
+  Probe(window).SkinData.SetActive(false);
   window.SetPaneBackground(0xD8ECF8);
-  const PaneColours plain = paneColours(*window.RedtOut);
-  window.SkinData.SetActive(true);
-  const PaneColours skinned = paneColours(*window.RedtOut);
-  window.SkinData.SetActive(false);
+  const PaneColours plain = paneColours(*Probe(window).RedtOut);
+  Probe(window).SkinData.SetActive(true);
+  const PaneColours skinned = paneColours(*Probe(window).RedtOut);
+  Probe(window).SkinData.SetActive(false);
   window.SetPaneBackground(before);
-  window.SkinData.SetActive(true);
+  Probe(window).SkinData.SetActive(true);
   return skinned == plain;
 }
 
 void shootMainWindow(Shots& shots, TFrmMain& window) {
   const QByteArray reading = ComposeReading(QianSystems[0], 0, Content());
-  window.RedtOut->setPlainText(ReadingLines(reading).join(u'\n'));
-  hover(*window.TabQian->Bar(), 2);
+  Probe(window).RedtOut->setPlainText(ReadingLines(reading).join(u'\n'));
+  hover(*Probe(window).TabQian->Bar(), 2);
   settle();
   shots.Save(QStringLiteral("main"), compose(window));
 
-  QAction* textItem = window.N10->menuAction();
-  const Popup yuyan = dropDown(window, window.menuYuYan);
-  window.menuYuYan->setActiveAction(textItem);
-  window.N10->setActiveAction(window.N12);
+  QAction* textItem = Probe(window).N10->menuAction();
+  const Popup yuyan = dropDown(window, Probe(window).menuYuYan);
+  Probe(window).menuYuYan->setActiveAction(textItem);
+  Probe(window).N10->setActiveAction(Probe(window).N12);
   settle();
-  const Popup text{window.N10, beside(yuyan, *window.menuYuYan, textItem)};
+  const Popup text{Probe(window).N10, beside(yuyan, *Probe(window).menuYuYan, textItem)};
   shots.Save(QStringLiteral("main-menu"), compose(window, {yuyan, text}));
-  window.menuYuYan->hide();
+  Probe(window).menuYuYan->hide();
 
-  QAction* skinItem = window.Opt_Skin->menuAction();
-  const Popup options = dropDown(window, window.menuOption);
-  window.menuOption->setActiveAction(skinItem);
+  QAction* skinItem = Probe(window).Opt_Skin->menuAction();
+  const Popup options = dropDown(window, Probe(window).menuOption);
+  Probe(window).menuOption->setActiveAction(skinItem);
   settle();
-  const Popup skins{window.Opt_Skin, beside(options, *window.menuOption, skinItem)};
+  const Popup skins{Probe(window).Opt_Skin, beside(options, *Probe(window).menuOption, skinItem)};
   shots.Save(QStringLiteral("main-skins"), compose(window, {options, skins}));
-  window.menuOption->hide();
-  window.MainMenu1->setActiveAction(nullptr);
+  Probe(window).menuOption->hide();
+  Probe(window).MainMenu1->setActiveAction(nullptr);
 
-  const QPoint at = window.RedtOut->mapTo(&window, QPoint(80, 120));
-  window.PopRdt->popup(window.mapToGlobal(at));
-  window.PopRdt->setActiveAction(window.RlysaveAs);
+  const QPoint at = Probe(window).RedtOut->mapTo(&window, QPoint(80, 120));
+  Probe(window).PopRdt->popup(window.mapToGlobal(at));
+  Probe(window).PopRdt->setActiveAction(Probe(window).RlysaveAs);
   settle();
-  shots.Save(QStringLiteral("main-pane-menu"), compose(window, {{window.PopRdt, at}}));
-  window.PopRdt->hide();
+  shots.Save(QStringLiteral("main-pane-menu"), compose(window, {{Probe(window).PopRdt, at}}));
+  Probe(window).PopRdt->hide();
 }
 
 // Runs open, which opens a modal window as the user would; look gets the window once it shows,
@@ -250,7 +251,7 @@ void shootSelQian(Shots& shots, TFrmMain& window) {
                compose(dialog, {{lots.view()->window(), below(dialog, lots, lots.rect())}}));
     lots.hidePopup();
   };
-  if (!whileOpen<TFrmSelQian>([&] { window.BtoCe->click(); }, look)) {
+  if (!whileOpen<TFrmSelQian>([&] { Probe(window).BtoCe->click(); }, look)) {
     shots.Missing(QStringLiteral("selqian"));
   }
 }
@@ -278,7 +279,7 @@ void shootTuiBei(Shots& shots, TFrmMain& window) {
     shots.Save(QStringLiteral("tuibei"), compose(viewer, popups));
     QToolTip::hideText();
   };
-  if (!whileOpen<TFrmTuiBeiTu>([&] { window.menu_y_tuibei->trigger(); }, look)) {
+  if (!whileOpen<TFrmTuiBeiTu>([&] { Probe(window).menu_y_tuibei->trigger(); }, look)) {
     shots.Missing(QStringLiteral("tuibei"));
   }
 }
@@ -287,7 +288,7 @@ void shootDialogs(Shots& shots, TFrmMain& window) {
   shootSelQian(shots, window);
   shootZhiBei(shots);
   shootTuiBei(shots, window);
-  shootModal(shots, QStringLiteral("text"), [&] { window.N2->trigger(); });
+  shootModal(shots, QStringLiteral("text"), [&] { Probe(window).N2->trigger(); });
   shootModal(shots, QStringLiteral("box-info"), [&] {
     MessageBox(&window, QStringLiteral("抽到第8签!"), QStringLiteral("抽签"), BoxButtons::Ok,
                BoxIcon::Information);
@@ -295,9 +296,9 @@ void shootDialogs(Shots& shots, TFrmMain& window) {
   shootModal(shots, QStringLiteral("box-error"),
              [] { Application::ShowException(QStringLiteral("无法写入文件 签文.rtf")); });
   shootModal(shots, QStringLiteral("box-plain"), [] { ShowMessage(QStringLiteral("设置完成")); });
-  shootModal(shots, QStringLiteral("font"), [&] { window.N12->trigger(); });
-  shootModal(shots, QStringLiteral("colour"), [&] { window.N13->trigger(); });
-  shootModal(shots, QStringLiteral("save"), [&] { window.RlysaveAs->trigger(); });
+  shootModal(shots, QStringLiteral("font"), [&] { Probe(window).N12->trigger(); });
+  shootModal(shots, QStringLiteral("colour"), [&] { Probe(window).N13->trigger(); });
+  shootModal(shots, QStringLiteral("save"), [&] { Probe(window).RlysaveAs->trigger(); });
 }
 
 // A sheet of the controls in the states the windows show only under the mouse or the keyboard.
@@ -468,7 +469,7 @@ bool makeProgramFolder(const QTemporaryDir& folder, const QFileInfo& skin) {
 
 int main(int argc, char** argv) {
   Application app(argc, argv);
-  Application::SetTitle(kProgramTitle);
+  SetApplicationTitle(kProgramTitle);
   if (argc != 3) {
     std::cerr << "usage: skinshot SKIN.skn OUTDIR\n";
     return 2;
@@ -484,14 +485,14 @@ int main(int argc, char** argv) {
     std::cerr << "skinshot: cannot make the folders\n";
     return 2;
   }
-  SetExecutablePathForTesting(folder.filePath(QStringLiteral("chengxin")));
+  const ScopedExecutablePath executable(folder.filePath(QStringLiteral("chengxin")));
 
   g_defaultHandler = qInstallMessageHandler(watchMessages);
   TFrmMain window;
   window.show();
   settle();
   bool skinFaulty = false;
-  if (window.SkinData.StyleSheet().isEmpty() || g_parseFailures > 0) {
+  if (Probe(window).SkinData.StyleSheet().isEmpty() || g_parseFailures > 0) {
     std::cerr << "skinshot: the skin is empty or does not parse\n";
     skinFaulty = true;
   }

@@ -1,0 +1,31 @@
+#pragma once
+// The lot tube's two pictures, shown in turn. The turn lives as long as the program: each draw
+// dialog goes on with the picture after the last one shown.
+
+#include <QString>
+
+class LotTube final {
+ public:
+  // The picture item to show now, "qian1" or "qian2"; the next call gives the other.
+  QString NextPicture();
+
+ private:
+  int next_ = 0;
+};
+
+// The program's one lot tube.
+LotTube& TheLotTube();
+
+// Puts a fresh lot tube, starting on "qian1", in place of the program's for as long as it lives
+// (tests).
+class ScopedLotTube final {
+ public:
+  ScopedLotTube();
+  ~ScopedLotTube();
+  ScopedLotTube(const ScopedLotTube&) = delete;
+  ScopedLotTube& operator=(const ScopedLotTube&) = delete;
+
+ private:
+  LotTube tube_;
+  LotTube* previous_;
+};

@@ -1,0 +1,122 @@
+#include "shell/ReadingPane.h"
+
+#include "platform/Colors.h"
+#include "platform/Errors.h"
+#include "platform/Fonts.h"
+#include "platform/Gbk.h"
+#include "platform/Printing.h"
+#include "platform/Rtf.h"
+#include "divination/Reading.h"
+
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+ReadingPane::ReadingPane(QWidget* parent) : editor_(new QTextEdit(parent)) {
+  editor_->setObjectName(QStringLiteral("RedtOut"));
+  editor_->setAcceptRichText(true);
+  QFont font(kSongFace);
+  font.setPointSize(9);
+  editor_->setFont(font);
+  QPalette palette = editor_->palette();
+  // The selection stays in view while another window has the focus.
+  palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
+  palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                   palette.color(QPalette::Active, QPalette::HighlightedText));
+  editor_->setPalette(palette);
+  applyColours();
+  editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void ReadingPane::ShowReading(const QStringList& lines) {
+  editor_->setPlainText(lines.join(u'\n'));
+  QTextCursor cursor(editor_->document());
+  cursor.select(QTextCursor::Document);
+  cursor.setCharFormat(QTextCharFormat());
+  cursor.setPosition(0);
+  editor_->setTextCursor(cursor);
+}
+
+void ReadingPane::Load(const QByteArray& bytes) {
+  if (LooksLikeRtf(bytes)) {
+    ReadRtf(bytes, *editor_->document());
+    editor_->moveCursor(QTextCursor::Start);
+  } else {
+    ShowReading(ReadingLines(bytes));
+  }
+}
+
+void ReadingPane::Save(const QString& fileName) const {
+  const QByteArray bytes = PlainText ? ToGbk(editor_->toPlainText().replace(u'\n', QStringLiteral("\r\n")))
+                                     : WriteRtf(*coloredDocument());
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly)) throw EFCreateError(fileName);
+  if (file.write(bytes) != bytes.size() || !file.commit()) throw EWriteError(fileName);
+}
+
+void ReadingPane::Print(QPrinter& printer) const { PrintDocument(*coloredDocument(), printer, QString()); }
+
+QFont ReadingPane::Font() const { return editor_->font(); }
+
+void ReadingPane::SetFont(const QFont& font) { editor_->setFont(font); }
+
+void ReadingPane::SetBackground(int colour) {
+  backgroundNumber_ = colour;
+  background_ = ColorFromTColor(colour);
+  applyColours();
+}
+
+void ReadingPane::SetFontColor(const QColor& colour) {
+  fontColor_ = colour;
+  applyColours();
+}
+
+void ReadingPane::KeepLookThrough(const std::function<void()>& change) {
+  const QFont font = editor_->font();
+  change();
+  editor_->setFont(font);
+  applyColours();
+}
+
+// The pane's colours go in a style sheet of its own as well as its palette: under an application
+// style sheet (a skin) the palette alone does not reach the pane's viewport.
+void ReadingPane::applyColours() {
+  QPalette palette = editor_->palette();
+  palette.setColor(QPalette::Base, background_);
+  palette.setColor(QPalette::Text, fontColor_);
+  editor_->setPalette(palette);
+  editor_->setStyleSheet(QStringLiteral("QTextEdit#RedtOut { background-color: %1; color: %2; }")
+                             .arg(background_.name(), fontColor_.name()));
+}
+
+// The pane's content with the pane font's colour given to text that has none of its own, so that
+// a file or a printout shows what the pane shows.
+std::unique_ptr<QTextDocument> ReadingPane::coloredDocument() const {
+  std::unique_ptr<QTextDocument> copy(editor_->document()->clone());
+  copy->setDefaultFont(editor_->font());
+  // Runs are gathered first: colouring one may join it to its neighbour, which would leave an
+  // iterator over the runs pointing at nothing.
+  QList<std::pair<int, int>> uncoloured;  // position, length
+  for (QTextBlock block = copy->begin(); block.isValid(); block = block.next()) {
+    for (auto run = block.begin(); !run.atEnd(); ++run) {
+      const QTextFragment fragment = run.fragment();
+      if (!fragment.charFormat().hasProperty(QTextFormat::ForegroundBrush)) {
+        uncoloured.append({fragment.position(), fragment.length()});
+      }
+    }
+  }
+  QTextCharFormat colour;
+  colour.setForeground(fontColor_);
+  QTextCursor cursor(copy.get());
+  cursor.beginEditBlock();
+  for (const auto& [position, length] : uncoloured) {
+    cursor.setPosition(position);
+    cursor.setPosition(position + length, QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(colour);
+  }
+  cursor.endEditBlock();
+  return copy;
+}

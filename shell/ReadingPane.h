@@ -1,0 +1,62 @@
+#pragma once
+// The reading pane's document work: what the pane shows (a reading, an imported file), its base
+// font, font colour and background, and writing and printing what it shows. The main window owns
+// one pane and hands the work of its pane handlers to it.
+
+#include <QColor>
+#include <QFont>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QTextDocument;
+class QTextEdit;
+class QWidget;
+
+class ReadingPane final {
+ public:
+  // Creates the pane's editor, "RedtOut", as a child of parent.
+  explicit ReadingPane(QWidget* parent);
+  ReadingPane(const ReadingPane&) = delete;
+  ReadingPane& operator=(const ReadingPane&) = delete;
+
+  QTextEdit* Editor() const { return editor_; }
+
+  // The pane's whole content gives way to the lines, as plain text without any format.
+  void ShowReading(const QStringList& lines);
+  // The file's content decides its form, not its name: RTF when it starts so, else GBK text.
+  void Load(const QByteArray& bytes);
+  // Writes the pane as RTF, or as GBK text while PlainText is on. Written beside the target and
+  // renamed over it only when whole, so a failed save destroys nothing. Throws EFCreateError or
+  // EWriteError.
+  void Save(const QString& fileName) const;
+  // Throws Exception when the printer cannot be used.
+  void Print(QPrinter& printer) const;
+
+  // The plain-text switch: files are written as GBK text instead of RTF while it is on.
+  bool PlainText = false;
+
+  QFont Font() const;
+  void SetFont(const QFont& font);
+  // The background as the settings store it (0x00BBGGRR); the number is kept as given, so a
+  // system colour is written back as the same number.
+  int Background() const { return backgroundNumber_; }
+  void SetBackground(int colour);
+  // The colour of text that carries none of its own.
+  QColor FontColor() const { return fontColor_; }
+  void SetFontColor(const QColor& colour);
+
+  // Runs a change that restyles every widget (a skin); the pane keeps its font and colours.
+  void KeepLookThrough(const std::function<void()>& change);
+
+ private:
+  std::unique_ptr<QTextDocument> coloredDocument() const;
+  void applyColours();
+
+  QTextEdit* editor_;
+  int backgroundNumber_ = 0xFFFFFF;
+  QColor background_ = Qt::white;
+  QColor fontColor_ = Qt::blue;
+};
