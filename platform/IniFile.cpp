@@ -3,9 +3,12 @@
 #include "platform/Errors.h"
 #include "platform/Gbk.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+
 
 #include <vector>
 
@@ -84,29 +87,61 @@ bool endsWithLineBreak(const QByteArray& text) {
   return !text.isEmpty() && (text.back() == '\n' || text.back() == '\r');
 }
 
+// Editors may start a file with a UTF-8 byte-order mark; it belongs to no line.
+const QByteArray kByteOrderMark("\xEF\xBB\xBF");
+
+QByteArray withoutMark(const QByteArray& text) {
+  return text.startsWith(kByteOrderMark) ? text.mid(kByteOrderMark.size()) : text;
+}
+
+// New lines take the file's own line end: that of its first line, CR LF when it has none.
+QByteArray lineEndOf(const QByteArray& text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n') return "\n";
+    if (text[i] == '\r') return i + 1 < text.size() && text[i + 1] == '\n' ? "\r\n" : "\r";
+  }
+  return "\r\n";
+}
+
+QByteArray withValueUnmarked(const QByteArray& text, const QByteArray& section, const QByteArray& key,
+                             const QByteArray& value);
+
 }  // namespace
 
-std::optional<QByteArray> Value(const QByteArray& text, const QByteArray& section, const QByteArray& key) {
+std::optional<QByteArray> Value(const QByteArray& file, const QByteArray& section, const QByteArray& key) {
+  const QByteArray text = withoutMark(file);
   const std::vector<Line> lines = parse(text);
   const qsizetype header = findSection(lines, section);
   if (header < 0) return std::nullopt;
   for (qsizetype i = header + 1; i < static_cast<qsizetype>(lines.size()); ++i) {
     if (lines[i].kind == Line::Kind::Section) break;
     if (lines[i].kind == Line::Kind::Key && sameName(lines[i].name, key)) {
-      return lines[i].value.left(kLongestValue);
+      // A NUL ends the value, as the profile functions return it.
+      const QByteArray value = lines[i].value.left(kLongestValue);
+      return value.left(value.indexOf('\0') < 0 ? value.size() : value.indexOf('\0'));
     }
   }
   return std::nullopt;
 }
 
-QByteArray WithValue(const QByteArray& text, const QByteArray& section, const QByteArray& key,
+QByteArray WithValue(const QByteArray& file, const QByteArray& section, const QByteArray& key,
                      const QByteArray& value) {
+  const bool marked = file.startsWith(kByteOrderMark);
+  const QByteArray text = withValueUnmarked(withoutMark(file), section, key, value);
+  return marked ? kByteOrderMark + text : text;
+}
+
+namespace {
+
+QByteArray withValueUnmarked(const QByteArray& text, const QByteArray& section, const QByteArray& key,
+                             const QByteArray& value) {
+  const QByteArray lineEnd = lineEndOf(text);
   const std::vector<Line> lines = parse(text);
   const qsizetype header = findSection(lines, section);
   if (header < 0) {
     QByteArray result = text;
-    if (!result.isEmpty() && !endsWithLineBreak(result)) result += "\r\n";
-    return result + '[' + section + "]\r\n" + key + '=' + value + "\r\n";
+    if (!result.isEmpty() && !endsWithLineBreak(result)) result += lineEnd;
+    return result + '[' + section + ']' + lineEnd + key + '=' + value + lineEnd;
   }
   qsizetype insertAfter = header;
   for (qsizetype i = header + 1; i < static_cast<qsizetype>(lines.size()); ++i) {
@@ -121,9 +156,11 @@ QByteArray WithValue(const QByteArray& text, const QByteArray& section, const QB
   }
   const Line& anchor = lines[insertAfter];
   const bool anchorHasLineEnd = anchor.next > anchor.end;
-  return text.left(anchor.next) + (anchorHasLineEnd ? "" : "\r\n") + key + '=' + value + "\r\n" +
+  return text.left(anchor.next) + (anchorHasLineEnd ? QByteArray() : lineEnd) + key + '=' + value + lineEnd +
          text.mid(anchor.next);
 }
+
+}  // namespace
 
 int ParseInteger(const QByteArray& value, int fallback) {
   QByteArray digits = value;
@@ -196,7 +233,20 @@ void IniFile::WriteBool(const QString& section, const QString& key, bool value) 
   WriteValues({{section, key, BoolText(value)}});
 }
 
+// A write killed between writing its copy and renaming it over the file leaves the copy behind,
+// named as QSaveFile names it: the file's name, a dot and six letters or digits.
+void IniFile::removeStaleCopies() const {
+  const QFileInfo info(fileName_);
+  const QRegularExpression copyName(QRegularExpression::anchoredPattern(
+      QRegularExpression::escape(info.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+  const QDir folder = info.dir();
+  for (const QString& name : folder.entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden)) {
+    if (copyName.match(name).hasMatch()) QFile::remove(folder.filePath(name));
+  }
+}
+
 void IniFile::WriteValues(const QList<Value>& values) {
+  removeStaleCopies();
   QByteArray text;
   QFile existing(fileName_);
   if (existing.exists()) {

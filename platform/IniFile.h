@@ -3,9 +3,10 @@
 //
 // Section and key names match without regard to ASCII case; names and values are trimmed of ASCII
 // white space; a value in a matching pair of quotes loses them; ";" starts a comment line; the
-// first of two equal sections or keys wins. A write changes only the line of its key (or adds
-// "key=value" CR LF after the section's last key, or a new section at the end), keeps every
-// other byte, and replaces the file atomically.
+// first of two equal sections or keys wins; a UTF-8 byte-order mark at the start is skipped and a
+// NUL ends a value. A write changes only the line of its key (or adds "key=value" and the file's
+// own line end after the section's last key, or a new section at the end), keeps every other
+// byte, the mark included, and replaces the file atomically.
 
 #include <QByteArray>
 #include <QList>
@@ -53,6 +54,7 @@ class IniFile final {
 
  private:
   std::optional<QByteArray> read(const QString& section, const QString& key) const;
+  void removeStaleCopies() const;
 
   QString fileName_;
 };

@@ -26,6 +26,20 @@ class TestIniFile final : public QObject {
  private slots:
   // Several keys in one replacement give the bytes that writing them one by one gives, on a file
   // with a comment, a key in another case, no final line end and a section still to come.
+  // A copy left by a write that was killed before its rename goes at the next write; other files
+  // beside it stay.
+  void aWriteRemovesStaleCopies() {
+    IniFile file(fileWith("[w]\r\nleft=1\r\n"));
+    const QString stale = file.FileName() + QStringLiteral(".aB3xYz");
+    const QString other = file.FileName() + QStringLiteral(".bak");
+    WriteFileBytes(stale, "[w]\r\nleft=9\r\n");
+    WriteFileBytes(other, "mine");
+    file.WriteInteger("w", "left", 2);
+    QVERIFY(!QFile::exists(stale));
+    QCOMPARE(FileBytes(other), QByteArray("mine"));
+    QCOMPARE(FileBytes(file.FileName()), QByteArray("[w]\r\nleft=2\r\n"));
+  }
+
   void manyValuesInOneWriteEqualOneByOne() {
     const QByteArray start("; settings\r\n[Window]\r\nLEFT=1\r\n[text]\r\nname=x");
     IniFile single(fileWith(start));
@@ -65,6 +79,8 @@ class TestIniFile final : public QObject {
     QTest::newRow("lone LF") << QByteArray("[t]\nk=1\nj=2") << QByteArray("t") << QByteArray("j") << QByteArray("2");
     QTest::newRow("lone CR") << QByteArray("[t]\rk=1\rj=2\r") << QByteArray("t") << QByteArray("j") << QByteArray("2");
     QTest::newRow("empty value") << QByteArray("[t]\r\nk=\r\n") << QByteArray("t") << QByteArray("k") << QByteArray("");
+    QTest::newRow("byte-order mark skipped") << QByteArray("\xEF\xBB\xBF[s]\r\nk=1\r\n") << QByteArray("s") << QByteArray("k") << QByteArray("1");
+    QTest::newRow("NUL ends the value") << QByteArray("[t]\r\nk=ab\0cd\r\n", 15) << QByteArray("t") << QByteArray("k") << QByteArray("ab");
   }
   void reads() {
     QFETCH(QByteArray, text);
@@ -103,7 +119,20 @@ class TestIniFile final : public QObject {
     QTest::newRow("lone LF lines kept") << QByteArray("[w]\nleft=1\nx\n") << QByteArray("w") << QByteArray("left")
                                         << QByteArray("2") << QByteArray("[w]\nleft=2\nx\n");
     QTest::newRow("lone CR lines kept") << QByteArray("[t]\rk=1\r") << QByteArray("t") << QByteArray("j")
-                                        << QByteArray("2") << QByteArray("[t]\rk=1\rj=2\r\n");
+                                        << QByteArray("2") << QByteArray("[t]\rk=1\rj=2\r");
+    // Keys and sections added to a file take its own line end.
+    QTest::newRow("new key in an LF file") << QByteArray("[w]\nleft=1\n") << QByteArray("w") << QByteArray("top")
+                                           << QByteArray("2") << QByteArray("[w]\nleft=1\ntop=2\n");
+    QTest::newRow("new section in an LF file") << QByteArray("[w]\nleft=1") << QByteArray("qian")
+                                               << QByteArray("sel") << QByteArray("3")
+                                               << QByteArray("[w]\nleft=1\n[qian]\nsel=3\n");
+    QTest::newRow("new section in a CR file") << QByteArray("[w]\rleft=1\r") << QByteArray("qian")
+                                              << QByteArray("sel") << QByteArray("3")
+                                              << QByteArray("[w]\rleft=1\r[qian]\rsel=3\r");
+    // A byte-order mark hides no section and stays where it is.
+    QTest::newRow("byte-order mark kept") << QByteArray("\xEF\xBB\xBF[s]\r\nk=1\r\n") << QByteArray("s")
+                                          << QByteArray("k") << QByteArray("2")
+                                          << QByteArray("\xEF\xBB\xBF[s]\r\nk=2\r\n");
     QTest::newRow("quoted value replaced") << QByteArray("[t]\r\n k = \"a\" \r\n") << QByteArray("t")
                                            << QByteArray("k") << QByteArray("b") << QByteArray("[t]\r\nk=b\r\n");
     QTest::newRow("GBK value") << QByteArray("[text]\r\nname=x\r\n") << QByteArray("text") << QByteArray("name")
