@@ -6,8 +6,10 @@
 #include "platform/Gbk.h"
 #include "platform/Printing.h"
 #include "platform/Rtf.h"
-#include "divination/Reading.h"
+#include "platform/TextFile.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -32,21 +34,46 @@ ReadingPane::ReadingPane(QWidget* parent) : editor_(new QTextEdit(parent)) {
 }
 
 void ReadingPane::ShowReading(const QStringList& lines) {
-  editor_->setPlainText(lines.join(u'\n'));
-  QTextCursor cursor(editor_->document());
-  cursor.select(QTextCursor::Document);
-  cursor.setCharFormat(QTextCharFormat());
-  cursor.setPosition(0);
-  editor_->setTextCursor(cursor);
+  std::unique_ptr<QTextDocument> document = newDocument();
+  document->setPlainText(lines.join(u'\n'));
+  show(std::move(document));
 }
 
 void ReadingPane::Load(const QByteArray& bytes) {
-  if (LooksLikeRtf(bytes)) {
-    ReadRtf(bytes, *editor_->document());
-    editor_->moveCursor(QTextCursor::Start);
-  } else {
-    ShowReading(ReadingLines(bytes));
+  if (!LooksLikeRtf(bytes)) {
+    ShowReading(TextFileLines(bytes));
+    return;
   }
+  std::unique_ptr<QTextDocument> document = newDocument();
+  ReadRtf(bytes, *document);
+  show(std::move(document));
+}
+
+bool ReadingPane::Import(const QString& fileName) {
+  const QFileInfo info(fileName);
+  if (!info.isFile() || info.size() > kLargestImport) return false;
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray bytes = file.read(kLargestImport + 1);
+  if (file.error() != QFileDevice::NoError || bytes.size() > kLargestImport) return false;
+  Load(bytes);
+  return true;
+}
+
+std::unique_ptr<QTextDocument> ReadingPane::newDocument() const {
+  auto document = std::make_unique<QTextDocument>();
+  document->setDefaultFont(editor_->font());
+  document->setUndoRedoEnabled(editor_->document()->isUndoRedoEnabled());
+  return document;
+}
+
+void ReadingPane::show(std::unique_ptr<QTextDocument> document) {
+  QTextDocument* previous = editor_->document();
+  document->setParent(editor_);
+  editor_->setDocument(document.release());
+  // The editor deletes only the document it made itself; those the pane made go here.
+  if (previous->parent() == editor_) delete previous;
+  editor_->moveCursor(QTextCursor::Start);
 }
 
 void ReadingPane::Save(const QString& fileName) const {

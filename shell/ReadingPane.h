@@ -24,10 +24,16 @@ class ReadingPane final {
 
   QTextEdit* Editor() const { return editor_; }
 
-  // The pane's whole content gives way to the lines, as plain text without any format.
+  // The pane's whole content gives way to the lines, as plain text without any format. What was
+  // there before cannot be brought back with undo.
   void ShowReading(const QStringList& lines);
-  // The file's content decides its form, not its name: RTF when it starts so, else GBK text.
+  // The file's content decides its form, not its name: RTF when it starts so, else text (see
+  // TextFileLines).
   void Load(const QByteArray& bytes);
+  // Loads a regular file of at most kLargestImport bytes; false, with the pane unchanged, for
+  // anything else (a folder, a pipe, a device, a file that cannot be read).
+  bool Import(const QString& fileName);
+  static constexpr qint64 kLargestImport = 256LL * 1024 * 1024;
   // Writes the pane as RTF, or as GBK text while PlainText is on. Written beside the target and
   // renamed over it only when whole, so a failed save destroys nothing. Throws EFCreateError or
   // EWriteError.
@@ -52,6 +58,10 @@ class ReadingPane final {
   void KeepLookThrough(const std::function<void()>& change);
 
  private:
+  // Documents are built off the pane and handed to it whole: laying out a shown document while it
+  // is built or restyled costs many times more.
+  std::unique_ptr<QTextDocument> newDocument() const;
+  void show(std::unique_ptr<QTextDocument> document);
   std::unique_ptr<QTextDocument> coloredDocument() const;
   void applyColours();
 

@@ -273,15 +273,10 @@ void TFrmMain::RlyimportClick() {
   dlgimport->Filter = QStringLiteral("All.rtf|*.rtf|All.txt|*.txt");
   dlgimport->FilterIndex = 1;
   if (!dlgimport->Execute()) return;
-  QFile file(dlgimport->FileName);
-  QByteArray bytes;
-  if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
-  if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+  if (!pane_->Import(dlgimport->FileName)) {
     MessageBox(this, QStringLiteral("导入文件出错,请重试一次"), QStringLiteral("重试一次"), BoxButtons::Ok,
                BoxIcon::None);
-    return;
   }
-  pane_->Load(bytes);
 }
 
 void TFrmMain::RlysaveAsClick() {

@@ -22,6 +22,8 @@
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 #include <QTextBlock>
 #include <QTextEdit>
 
@@ -43,6 +45,22 @@ void chooseFile(ModalScript& script, const QString& name, int type, int* offered
 int pdfPages(const QString& name) { return static_cast<int>(FileBytes(name).count("/Type /Page\n")); }
 
 }  // namespace
+
+// The file an import row names, made at path.
+void makeImportFile(const QString& name, const QString& path) {
+  if (name == "gbk.txt") WriteFileBytes(path, ToGbk(QStringLiteral("甲乙\r\n丙\r\n")));
+  if (name == "bom.txt") WriteFileBytes(path, "\xEF\xBB\xBF" + QStringLiteral("签诗\n解曰\n").toUtf8());
+  if (name == "utf8.txt") WriteFileBytes(path, QStringLiteral("第二签，上吉").toUtf8());
+  if (name == "nul.txt") WriteFileBytes(path, ToGbk(QStringLiteral("前文")) + QByteArray(1, '\0') + ToGbk(QStringLiteral("后文\r\n下一行")));
+  if (name == "folder") QDir().mkpath(path);
+  if (name == "pipe") QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+  if (name == "huge.txt") {
+    // Sparse: no disk is used for the bytes.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.resize(ReadingPane::kLargestImport + 1));
+  }
+}
 
 class TestFiles final : public QObject {
   Q_OBJECT
@@ -154,6 +172,58 @@ class TestFiles final : public QObject {
     QCOMPARE(script.Boxes()[0].text, QStringLiteral("导入文件出错,请重试一次"));
     QCOMPARE(script.Boxes()[0].caption, QStringLiteral("重试一次"));
     QCOMPARE(script.Boxes()[0].icon, BoxIcon::None);
+  }
+
+  // Files of every kind through the real import path: each ends, in bounded time, with the pane
+  // holding the file's text or unchanged beside the import's error box.
+  void importOfAnyFile_data() {
+    QTest::addColumn<QString>("name");      // made in the fixture's folder by makeImportFile
+    QTest::addColumn<QString>("shown");     // null: the pane keeps its text and the box shows
+    QTest::newRow("GBK text") << "gbk.txt" << QStringLiteral("甲乙\n丙");
+    QTest::newRow("UTF-8 with a byte-order mark") << "bom.txt" << QStringLiteral("签诗\n解曰");
+    QTest::newRow("UTF-8 without one") << "utf8.txt" << QStringLiteral("第二签，上吉");
+    QTest::newRow("a NUL inside") << "nul.txt" << QStringLiteral("前文\uFFFD后文\n下一行");
+    QTest::newRow("a folder") << "folder" << QString();
+    QTest::newRow("a named pipe") << "pipe" << QString();
+    QTest::newRow("a device") << "/dev/zero" << QString();
+    QTest::newRow("larger than any reading") << "huge.txt" << QString();
+  }
+  void importOfAnyFile() {
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    const QString file = name.startsWith(u'/') ? name : path(name);
+    makeImportFile(name, file);
+    ModalScript script;
+    chooseFile(script, file, 2);
+    Probe(*window_).Rlyimport->trigger();
+    if (shown.isNull()) {
+      QCOMPARE(Probe(*window_).RedtOut->toPlainText(), QStringLiteral("第一签\n上上"));
+      QCOMPARE(script.Boxes().size(), 1);
+      QCOMPARE(script.Boxes()[0].text, QStringLiteral("导入文件出错,请重试一次"));
+    } else {
+      QCOMPARE(Probe(*window_).RedtOut->toPlainText(), shown);
+      QVERIFY(script.Boxes().isEmpty());
+    }
+  }
+
+  // Right after a reading or an import, undo has nothing to take back: the pane never shows the
+  // new text in the old text's format.
+  void undoAfterAReadingBringsBackNoMixedState() {
+    QTextCursor cursor(Probe(*window_).RedtOut->document());
+    cursor.select(QTextCursor::Document);
+    QTextCharFormat red;
+    red.setForeground(QColor(Qt::red));
+    red.setFontWeight(QFont::Bold);
+    cursor.mergeCharFormat(red);
+    cursor.setPosition(1);
+    Probe(*window_).RedtOut->setTextCursor(cursor);
+    Probe(*window_).Pane.ShowReading({QStringLiteral("新签"), QStringLiteral("解曰")});
+    Probe(*window_).MenuItem5->trigger();
+    QCOMPARE(Probe(*window_).RedtOut->toPlainText(), QStringLiteral("新签\n解曰"));
+    QTextCursor check(Probe(*window_).RedtOut->document());
+    check.setPosition(1);
+    QVERIFY(!check.charFormat().hasProperty(QTextFormat::ForegroundBrush));
+    QCOMPARE(check.charFormat().fontWeight(), int(QFont::Normal));
   }
 
   void cancelledDialogsDoNothing() {

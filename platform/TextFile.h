@@ -1,0 +1,11 @@
+#pragma once
+// Text files from elsewhere: most are UTF-8 on Linux, the program's own are GBK.
+
+#include <QByteArray>
+#include <QStringList>
+
+// The lines of a text file. It is read as UTF-8 when it starts with the UTF-8 byte-order mark, or
+// when it holds bytes above 127 and is valid UTF-8 throughout (GBK text practically never is);
+// else as GBK. CR LF, a lone CR and a lone LF each end a line; a line end after the last line
+// starts no line. A NUL is shown as U+FFFD and the text goes on after it.
+QStringList TextFileLines(const QByteArray& bytes);
