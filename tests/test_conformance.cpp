@@ -30,7 +30,7 @@ const QList<std::pair<QString, bool>> kMustBeComplete = {
     {QStringLiteral("TOUTIAN"), true},        // prophecy text
     {QStringLiteral("MAQIANKE"), true},       // prophecy text
     {QStringLiteral("ZAZHAN"), true},         // prophecy text
-    {QStringLiteral("诸葛神签"), false},      // strings 1001–1384
+    {QStringLiteral("诸葛神签"), true},       // strings 1001–1384
     {QStringLiteral("金钱课"), false},        // 1401–1464
     {QStringLiteral("关帝灵签"), true},       // 2000–2201
     {QStringLiteral("黄大仙灵签"), false},    // 2300–2499
