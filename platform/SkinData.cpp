@@ -8,9 +8,10 @@
 
 void SkinData::SetSkinFile(const QString& path) {
   skinFile_ = path;
+  if (CheckSkinFile(path) != SkinFileState::Usable) return;
   const QString found = FindFileIgnoringCase(path);
   QFile file(found);
-  if (found.isEmpty() || !file.open(QIODevice::ReadOnly)) return;
+  if (!file.open(QIODevice::ReadOnly)) return;
   styleSheet_ = ResolveSkinUrls(QString::fromUtf8(file.readAll()), QFileInfo(found).absolutePath());
   if (active_) apply();
 }
@@ -40,6 +41,14 @@ QString ResolveSkinUrls(const QString& styleSheet, const QString& folder) {
     last = found.capturedEnd();
   }
   return resolved + styleSheet.mid(last);
+}
+
+SkinFileState CheckSkinFile(const QString& path) {
+  const QString found = FindFileIgnoringCase(path);
+  if (found.isEmpty()) return SkinFileState::Missing;
+  QFile file(found);
+  if (!file.open(QIODevice::ReadOnly)) return SkinFileState::Unreadable;
+  return file.size() > kLargestSkinFile ? SkinFileState::TooLarge : SkinFileState::Usable;
 }
 
 QString FindFileIgnoringCase(const QString& path) {

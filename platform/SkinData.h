@@ -6,7 +6,7 @@
 
 class SkinData final {
  public:
-  // Loads the skin from path when a file is there (a missing file loads nothing and says nothing)
+  // Loads the skin from path when it is usable (any other file loads nothing and says nothing)
   // and applies it at once when active.
   void SetSkinFile(const QString& path);
   const QString& SkinFile() const { return skinFile_; }
@@ -22,6 +22,13 @@ class SkinData final {
   QString styleSheet_;
   bool active_ = false;
 };
+
+// Whether a skin file can be used: there (found without regard to letter case), readable, and
+// no larger than any real skin (a style sheet of a few kilobytes): a huge one would freeze every
+// window while the toolkit parses it.
+enum class SkinFileState { Usable, Missing, Unreadable, TooLarge };
+inline constexpr qint64 kLargestSkinFile = 1024 * 1024;
+SkinFileState CheckSkinFile(const QString& path);
 
 // The style sheet with its relative url()s made absolute against folder.
 QString ResolveSkinUrls(const QString& styleSheet, const QString& folder);

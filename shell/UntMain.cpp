@@ -15,6 +15,7 @@
 #include "platform/Modal.h"
 #include "prophecy/UntText.h"
 #include "prophecy/UntTuiBei.h"
+#include "shell/Placement.h"
 #include "shell/ReadingPane.h"
 #include "shell/Settings.h"
 
@@ -22,12 +23,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -189,11 +192,22 @@ void TFrmMain::FormShow() {
   LoadQianPicture();
 }
 
+// Stored values the screens can show come back exactly; others are brought within reach.
 void TFrmMain::restoreGeometry() {
   move(ReadSetting(*IniFile, settings::kLeft), y());
   move(x(), ReadSetting(*IniFile, settings::kTop));
   SetClientSize(ReadSetting(*IniFile, settings::kWidth), ClientHeight());
   SetClientSize(ClientWidth(), ReadSetting(*IniFile, settings::kHeight));
+  QList<QRect> screens;
+  for (const QScreen* screen : QGuiApplication::screens()) screens.append(screen->availableGeometry());
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QSize extra(frameGeometry().width() - width(), frameGeometry().height() - height() +
+                                                              MainMenu1->sizeHint().height());
+    const QSize fitted =
+        FitClientSize({ClientWidth(), ClientHeight()}, screen->availableVirtualGeometry().size(), extra);
+    if (fitted != QSize(ClientWidth(), ClientHeight())) SetClientSize(fitted.width(), fitted.height());
+  }
+  move(KeepTitleBarOnScreen(pos(), frameGeometry().width(), screens));
   // A state outside 0..2 is no window state: the window stays normal.
   switch (ReadSetting(*IniFile, settings::kState)) {
     case 1: setWindowState(Qt::WindowMinimized); break;
@@ -368,13 +382,23 @@ QList<MenuItem*> TFrmMain::SkinItems() const {
   return items;
 }
 
+namespace {
+
+QString tooLargeSkinText(const QString& path) {
+  return QStringLiteral("皮肤文件 %1 太大（超过 1 MB），未能使用。").arg(QDir::toNativeSeparators(FindFileIgnoringCase(path)));
+}
+
+}  // namespace
+
 void TFrmMain::RestoreSkin() {
   const QList<MenuItem*> items = SkinItems();
   if (ReadSetting(*IniFile, settings::kSkinned)) {
     const QString name = ReadSetting(*IniFile, settings::kSkinName);
+    const QString path = AppPath + kSkinFolder + name + QStringLiteral(".skn");
     for (MenuItem* item : items) item->setChecked(item->Caption() == name);
+    if (CheckSkinFile(path) == SkinFileState::TooLarge) ShowMessage(tooLargeSkinText(path));
     pane_->KeepLookThrough([&] {
-      SkinData.SetSkinFile(AppPath + kSkinFolder + name + QStringLiteral(".skn"));
+      SkinData.SetSkinFile(path);
       SkinData.SetActive(true);
     });
   } else {
@@ -394,9 +418,13 @@ void TFrmMain::SkinItemClick(MenuItem* Sender) {
     return;
   }
   const QString path = AppPath + kSkinFolder + Sender->Caption() + QStringLiteral(".skn");
-  if (FindFileIgnoringCase(path).isEmpty()) {
-    ShowMessage(QStringLiteral("对应的皮肤文件已经丢失，请关闭软件，再重新打开软件！"));
-    return;
+  switch (CheckSkinFile(path)) {
+    case SkinFileState::Usable: break;
+    case SkinFileState::Missing:
+    case SkinFileState::Unreadable:
+      ShowMessage(QStringLiteral("对应的皮肤文件已经丢失，请关闭软件，再重新打开软件！"));
+      return;
+    case SkinFileState::TooLarge: ShowMessage(tooLargeSkinText(path)); return;
   }
   pane_->KeepLookThrough([&] {
     SkinData.SetSkinFile(path);

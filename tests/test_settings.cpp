@@ -9,12 +9,15 @@
 #include "platform/Controls.h"
 #include "platform/Modal.h"
 #include "shell/MainWindowProbe.h"
+#include "shell/Placement.h"
 #include "shell/UntMain.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTextEdit>
 
 namespace {
@@ -87,7 +90,7 @@ class TestSettings final : public QObject {
                   "name=Noto Serif CJK SC\r\nsize=abc\r\nbkcolor=$FF\r\n[qian]\r\nsel=3\r\n");
     TFrmMain window;
     window.show();
-    QCOMPARE(window.pos(), QPoint(50, -30));  // off the screen, applied as it stands
+    QCOMPARE(window.pos(), QPoint(50, 0));  // the title bar was above every screen
     QCOMPARE(window.ClientWidth(), 700);
     QCOMPARE(window.ClientHeight(), 500);
     QCOMPARE(Probe(window).RedtOut->font().family(), QStringLiteral("Noto Serif CJK SC"));
@@ -119,12 +122,54 @@ class TestSettings final : public QObject {
     QVERIFY(!QFile::exists(settingsPath()));
   }
 
+  // Sizes and positions the screens cannot show come back within reach; the test screen is the
+  // offscreen platform's one screen.
+  void unreachableGeometryIsBroughtBack_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("partly off, applied as it stands") << QByteArray("left=-20\r\ntop=-15\r\nwidth=300\r\nheight=200")
+                                                      << QPoint(-20, -15) << QSize(300, 200);
+    QTest::newRow("right of every screen") << QByteArray("left=5000\r\ntop=40\r\nwidth=300\r\nheight=200")
+                                           << QPoint(-1, 40) << QSize(300, 200);
+    QTest::newRow("below every screen") << QByteArray("left=40\r\ntop=3000\r\nwidth=300\r\nheight=200")
+                                        << QPoint(40, -1) << QSize(300, 200);
+    QTest::newRow("negative size") << QByteArray("left=40\r\ntop=40\r\nwidth=-5\r\nheight=-5")
+                                   << QPoint(40, 40) << QSize(kSmallestClientWidth, kSmallestClientHeight);
+    QTest::newRow("larger than the desktop") << QByteArray("left=0\r\ntop=0\r\nwidth=100000\r\nheight=100000")
+                                             << QPoint(0, 0) << QSize(-1, -1);
+  }
+  void unreachableGeometryIsBroughtBack() {
+    QFETCH(QByteArray, stored);
+    QFETCH(QPoint, position);
+    QFETCH(QSize, client);
+    writeSettings("[window]\r\n" + stored + "\r\n");
+    TFrmMain window;
+    window.show();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    // -1: anywhere that keeps the whole title bar on the screen.
+    if (position.x() >= 0) QCOMPARE(window.pos().x(), position.x());
+    if (position.y() >= 0) QCOMPARE(window.pos().y(), position.y());
+    QVERIFY(screen.contains(QRect(frame.topLeft(), QSize(std::min(frame.width(), screen.width()), kTitleBarHeight))) ||
+            position == QPoint(-20, -15));
+    if (client.width() >= 0) {
+      QCOMPARE(QSize(window.ClientWidth(), window.ClientHeight()), client);
+    } else {
+      QVERIFY(frame.width() <= screen.width() && frame.height() <= screen.height());
+      QVERIFY(window.ClientWidth() >= kSmallestClientWidth && window.ClientHeight() >= kSmallestClientHeight);
+    }
+    window.close();
+    const QByteArray written = settings();
+    QVERIFY(written.contains("width=" + QByteArray::number(window.ClientWidth()) + "\r\n"));
+  }
+
   void closeRoundTripsTheWindow() {
     {
       TFrmMain window;
       window.show();
       window.move(120, 80);
-      window.SetClientSize(820, 560);
+      window.SetClientSize(720, 460);
       Probe(window).TabQian->SetTabIndex(6);
       window.SetPaneBackground(0x00C0CCD0);
       window.close();
@@ -132,8 +177,8 @@ class TestSettings final : public QObject {
     TFrmMain again;
     again.show();
     QCOMPARE(again.pos(), QPoint(120, 80));
-    QCOMPARE(again.ClientWidth(), 820);
-    QCOMPARE(again.ClientHeight(), 560);
+    QCOMPARE(again.ClientWidth(), 720);
+    QCOMPARE(again.ClientHeight(), 460);
     QCOMPARE(Probe(again).TabQian->TabIndex(), 6);
     QCOMPARE(again.PaneBackground(), 0x00C0CCD0);
   }

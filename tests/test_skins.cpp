@@ -181,6 +181,46 @@ class TestSkins final : public QObject {
     QVERIFY(qApp->styleSheet().isEmpty());
   }
 
+  // A skin file that cannot be read, or one far larger than any style sheet, changes nothing: no
+  // look, no settings; at start a huge one is refused with a message naming it.
+  void anUnreadableSkinIsRefusedLikeAMissingOne() {
+    addSkin("Locked.skn", "QWidget { color: #000003; }");
+    const QString locked = folder_->Path(QStringLiteral("skins/Locked.skn"));
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
+    if (QFile file(locked); file.open(QIODevice::ReadOnly)) QSKIP("this user reads files without read permission");
+    ModalScript script;
+    TFrmMain window;
+    window.show();
+    itemNamed(window, "Locked")->trigger();
+    QCOMPARE(script.Boxes().size(), 1);
+    QCOMPARE(script.Boxes()[0].text, QStringLiteral("对应的皮肤文件已经丢失，请关闭软件，再重新打开软件！"));
+    QVERIFY(settings().isEmpty());
+    QVERIFY(qApp->styleSheet().isEmpty());
+  }
+
+  void aHugeSkinIsRefusedByName() {
+    addSkin("Huge.skn", "QWidget { color: #000004; }" + QByteArray(kLargestSkinFile, ' '));
+    const QString huge = QDir::toNativeSeparators(folder_->Path(QStringLiteral("skins/Huge.skn")));
+    const QString refusal = QStringLiteral("皮肤文件 %1 太大（超过 1 MB），未能使用。").arg(huge);
+    {
+      ModalScript script;
+      TFrmMain window;
+      window.show();
+      itemNamed(window, "Huge")->trigger();
+      QCOMPARE(script.Boxes().size(), 1);
+      QCOMPARE(script.Boxes()[0].text, refusal);
+      QVERIFY(settings().isEmpty());
+      QVERIFY(qApp->styleSheet().isEmpty());
+    }
+    WriteFileBytes(folder_->SettingsPath(), "[window]\r\nskined=1\r\nskinname=Huge\r\n");
+    ModalScript script;
+    TFrmMain window;
+    window.show();
+    QCOMPARE(script.Boxes().size(), 1);
+    QCOMPARE(script.Boxes()[0].text, refusal);
+    QVERIFY(qApp->styleSheet().isEmpty());
+  }
+
   void twoFilesWithOneCaptionAreBothChecked() {
     addSkin("a.skn", "QWidget { color: #111111; }");
     addSkin("a.b.skn", "QWidget { color: #222222; }");
