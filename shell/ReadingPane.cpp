@@ -68,11 +68,12 @@ std::unique_ptr<QTextDocument> ReadingPane::newDocument() const {
 }
 
 void ReadingPane::show(std::unique_ptr<QTextDocument> document) {
+  // The editor deletes only the document it made itself; those the pane made go here.
   QTextDocument* previous = editor_->document();
+  const bool madeHere = previous->parent() == editor_;
   document->setParent(editor_);
   editor_->setDocument(document.release());
-  // The editor deletes only the document it made itself; those the pane made go here.
-  if (previous->parent() == editor_) delete previous;
+  if (madeHere) delete previous;
   editor_->moveCursor(QTextCursor::Start);
 }
 

@@ -1,0 +1,100 @@
+// Figures for importing files into the shown reading pane: GBK text files of 1, 10 and 50 MB (the
+// time should grow linearly), and a 5 MB RTF file into the shown pane next to reading the same
+// file into a detached document.
+
+#include "platform/Gbk.h"
+#include "platform/Rtf.h"
+#include "shell/ReadingPane.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QWidget>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// Filler text only: the benchmark needs many distinct GBK characters, not meaning.
+const QString kFiller = QStringLiteral(
+    "天地玄黄山川草木日月星辰风雨雷电春夏秋冬东南西北金木水火土甲乙丙丁戊己庚辛壬癸"
+    "子丑寅卯辰巳午未申酉戌亥琴棋书画诗酒花茶梅兰竹菊松柏桃李江河湖海舟车楼阁亭台，。、");
+
+// About megabytes of GBK text in lines of about 100 bytes.
+QByteArray TextOf(int megabytes) {
+  QByteArray bytes;
+  for (int n = 0; bytes.size() < megabytes * 1000000; ++n) {
+    QString line;
+    for (int i = 0; i < 48; ++i) line += kFiller[(n * 7 + i * 3) % kFiller.size()];
+    bytes += ToGbk(line) + "\r\n";
+  }
+  return bytes;
+}
+
+QByteArray RtfOf(int megabytes) {
+  QTextDocument document;
+  QTextCursor cursor(&document);
+  const QByteArray text = TextOf(1);
+  const QString lines = FromGbk(text);
+  QTextCharFormat bold;
+  bold.setFontWeight(QFont::Bold);
+  QByteArray rtf;
+  while (rtf.size() < megabytes * 1000000) {
+    cursor.insertText(lines.left(20000), bold);
+    cursor.insertText(lines.mid(20000, 20000), QTextCharFormat());
+    rtf = WriteRtf(document);
+  }
+  return rtf;
+}
+
+double Milliseconds(const std::function<void()>& work) {
+  QElapsedTimer timer;
+  timer.start();
+  work();
+  QApplication::processEvents();
+  return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+void Write(const QString& name, const QByteArray& bytes) {
+  QFile file(name);
+  if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QTemporaryDir folder;
+  QWidget window;
+  ReadingPane pane(&window);
+  pane.Editor()->resize(600, 600);
+  window.resize(600, 600);
+  window.show();
+  QApplication::processEvents();
+
+  std::printf("text import into the shown pane\n");
+  for (int megabytes : {1, 10, 50}) {
+    const QString name = folder.filePath(QStringLiteral("text.txt"));
+    Write(name, TextOf(megabytes));
+    const double ms = Milliseconds([&] { pane.Import(name); });
+    std::printf("  %2d MB: %8.0f ms  (%.0f ms per MB)\n", megabytes, ms, ms / megabytes);
+  }
+
+  const QByteArray rtf = RtfOf(5);
+  const QString name = folder.filePath(QStringLiteral("five.rtf"));
+  Write(name, rtf);
+  const double detached = Milliseconds([&] {
+    QTextDocument document;
+    ReadRtf(rtf, document);
+  });
+  const double shown = Milliseconds([&] { pane.Import(name); });
+  std::printf("RTF of %.1f MB: detached %.0f ms, into the shown pane %.0f ms (%.2fx)\n", rtf.size() / 1e6, detached,
+              shown, shown / detached);
+  return 0;
+}
