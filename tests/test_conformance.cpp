@@ -33,7 +33,7 @@ const QList<std::pair<QString, bool>> kMustBeComplete = {
     {QStringLiteral("诸葛神签"), true},       // strings 1001–1384
     {QStringLiteral("金钱课"), true},         // 1401–1464
     {QStringLiteral("关帝灵签"), true},       // 2000–2201
-    {QStringLiteral("黄大仙灵签"), false},    // 2300–2499
+    {QStringLiteral("黄大仙灵签"), true},     // 2300–2499
     {QStringLiteral("推背图"), true},         // 2601–2660
     {QStringLiteral("观音灵签"), true},       // 2700–2899
     {QStringLiteral("妈祖灵签"), true},       // 3000–3121
