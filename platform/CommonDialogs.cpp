@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -70,7 +71,12 @@ bool FontDialog::Execute() {
   // Qt's font chooser with a colour button below it: name, size, style, effects and colour.
   QDialog dialog(owner_);
   dialog.setWindowTitle(QStringLiteral("字体"));
-  auto* chooser = new QFontDialog(Font, &dialog);
+  // A name such as 宋体 stands for a substitute face; the chooser shows that face, the one the
+  // text is drawn in, and an unchanged choice gives the name back as it was.
+  const QString shownFace = QFontInfo(Font).family();
+  QFont offered = Font;
+  offered.setFamily(shownFace);
+  auto* chooser = new QFontDialog(offered, &dialog);
   chooser->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
   chooser->setWindowFlags(Qt::Widget);
   QColor chosen = Color;
@@ -95,7 +101,9 @@ bool FontDialog::Execute() {
   layout->addWidget(colour, 0, Qt::AlignLeft);
   layout->addWidget(buttons);
   if (dialog.exec() != QDialog::Accepted) return false;
+  const QString family = Font.family();
   Font = chooser->currentFont();
+  if (Font.family() == shownFace) Font.setFamily(family);
   Color = chosen;
   return true;
 }

@@ -3,6 +3,7 @@
 
 #include "TestMain.h"
 #include "platform/AppPath.h"
+#include "platform/CommonDialogs.h"
 #include "platform/Errors.h"
 #include "platform/Handlers.h"
 #include "platform/Form.h"
@@ -10,7 +11,11 @@
 #include "platform/JpegPicture.h"
 #include "platform/Modal.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QTimer>
 #include <QFontInfo>
 #include <QImage>
 #include <QMessageBox>
@@ -20,6 +25,32 @@ class TestPlatform final : public QObject {
   Q_OBJECT
 
  private slots:
+  // The real font dialog opens on the face a substituted name is drawn in, not on some other
+  // face, and gives the name back when nothing is changed.
+  void theFontDialogOpensOnTheShownFace() {
+    QFont song(QStringLiteral("宋体"));
+    song.setPointSize(12);
+    const QString shownFace = QFontInfo(song).family();
+    FontDialog dialog(nullptr);
+    dialog.Font = song;
+    QString preselected;
+    QTimer::singleShot(0, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* chooser = modal ? modal->findChild<QFontDialog*>() : nullptr) {
+        preselected = chooser->currentFont().family();
+      }
+      if (auto* box = modal ? modal->findChild<QDialogButtonBox*>() : nullptr) {
+        box->button(QDialogButtonBox::Ok)->click();
+      } else if (modal) {
+        modal->close();
+      }
+    });
+    QVERIFY(dialog.Execute());
+    QCOMPARE(preselected, shownFace);
+    QCOMPARE(dialog.Font.family(), QStringLiteral("宋体"));
+    QCOMPARE(dialog.Font.pointSize(), 12);
+  }
+
   void gbkRoundTrip_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("gbk");
