@@ -364,9 +364,8 @@ void TFrmMain::BuildSkinMenu(QMenu* Parent) {
     ConnectHandler(item, &QAction::triggered, this, [this, item] { SkinItemClick(item); });
     Parent->addAction(item);
   }
-  auto* separator = new MenuItem(QStringLiteral("-"), Parent);
-  separator->setSeparator(true);
-  Parent->addAction(separator);
+  // A line, without the "-" some styles would draw as text.
+  Parent->addSeparator();
   auto* system = new MenuItem(QStringLiteral("系统默认"), Parent);
   system->Tag = 1;
   system->setCheckable(true);

@@ -82,6 +82,9 @@ class TestSkins final : public QObject {
     TFrmMain window;
     window.show();
     QCOMPARE(captions(window), QStringList({"", "a", "blue", "Mx1", "-", "系统默认"}));
+    for (const QAction* action : Probe(window).Opt_Skin->actions()) {
+      if (action->isSeparator()) QVERIFY(action->text().isEmpty());  // no "-" drawn as text
+    }
     QCOMPARE(window.SkinItems().last()->Tag, 1);
     QCOMPARE(window.SkinItems().first()->Tag, 0);
     // A first start without settings: the system look, with its item checked.
