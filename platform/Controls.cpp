@@ -118,14 +118,20 @@ ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {}
 
 void ImageControl::SetPicture(const JpegPicture& picture) {
   image_ = picture.Image().copy();
+  stretched_ = QImage();
   update();
 }
 
+// Stretched once per picture and size, not at every paint.
 void ImageControl::paintEvent(QPaintEvent*) {
   if (image_.isNull()) return;
+  if (stretched_.size() != size()) stretched_ = StretchPicture(image_, size());
   QPainter painter(this);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(rect(), image_);
+  painter.drawImage(0, 0, stretched_);
+}
+
+QImage StretchPicture(const QImage& picture, QSize box) {
+  return picture.scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 MenuItem::MenuItem(const QString& caption, QObject* parent)

@@ -54,7 +54,11 @@ class ImageControl final : public QWidget {
 
  private:
   QImage image_;
+  QImage stretched_;  // image_ at the control's size
 };
+
+// A picture stretched to a box as a picture control draws it.
+QImage StretchPicture(const QImage& picture, QSize box);
 
 // A menu item whose caption is shown exactly as given (no accelerator characters), with a Tag.
 class MenuItem final : public QAction {

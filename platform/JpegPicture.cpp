@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 
 #include <QIODevice>
+#include <QtGlobal>
 
 #include <csetjmp>
 #include <cstdio>
@@ -42,10 +43,19 @@ int decode(const unsigned char* data, unsigned long size, QImage* image) {
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, data, size);
   jpeg_read_header(&info, TRUE);
+  // Straight into the format the screen paints, so that no paint converts the pixels again.
+#if defined(JCS_EXTENSIONS) && Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+  info.out_color_space = JCS_EXT_BGRX;
+  const QImage::Format format = QImage::Format_RGB32;
+#elif defined(JCS_EXTENSIONS)
+  info.out_color_space = JCS_EXT_XRGB;
+  const QImage::Format format = QImage::Format_RGB32;
+#else
   info.out_color_space = JCS_RGB;
+  const QImage::Format format = QImage::Format_RGB888;
+#endif
   jpeg_start_decompress(&info);
-  *image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                  QImage::Format_RGB888);
+  *image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height), format);
   if (image->isNull()) {
     jpeg_destroy_decompress(&info);
     return -1;  // no memory for the pixels
