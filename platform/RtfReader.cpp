@@ -52,10 +52,17 @@ int CodePageOfCharset(int charset) {
 
 enum class Destination { Text, Skip, FontTable, ColorTable };
 
+// Where \af \afs \ab \ai go: to double-byte text unless \rtlch (right-to-left text) or \loch,
+// \hich (single-byte text) named another kind of text for them.
+enum class AssocTarget { DoubleByte, RightToLeft, SingleByte };
+
 // Character formatting as the file states it; \af \afs \ab \ai apply to \dbch text.
 struct CharState {
   RtfRunFormat run{.halfPoints = kDefaultHalfPoints};  // font -1: the document's \deff
   bool doubleByte = false;
+  bool hidden = false;  // \v: text that is not shown
+  bool rightToLeft = false;
+  AssocTarget assocTarget = AssocTarget::DoubleByte;
   int assocFont = -1;
   int assocHalfPoints = 0;
   int assocBold = -1;
@@ -76,7 +83,7 @@ struct FontEntry {
 enum class Keyword {
   Ansicpg, Deff, Fonttbl, Colortbl, SkipDestination, F, Fcharset, Cpg, Red, Green, Blue,
   Plain, Pard, Par, Line, Tab, Cell, B, I, Ul, UlNone, Strike, Fs, Cf, Background, Loch, Hich,
-  Dbch, Af, Afs, Ab, Ai, Uc, U, Emdash, Endash, Bullet, Lquote, Rquote, Ldblquote, Rdblquote,
+  Dbch, Rtlch, Ltrch, Af, Afs, Ab, Ai, Uc, U, Sect, Column, Row, V, Emdash, Endash, Bullet, Lquote, Rquote, Ldblquote, Rdblquote,
   Emspace, Enspace, Bin,
 };
 
@@ -95,7 +102,9 @@ const std::unordered_map<std::string_view, Keyword>& Keywords() {
         {"strike", Keyword::Strike}, {"striked", Keyword::Strike}, {"fs", Keyword::Fs},
         {"cf", Keyword::Cf}, {"cb", Keyword::Background}, {"highlight", Keyword::Background},
         {"chcbpat", Keyword::Background}, {"loch", Keyword::Loch}, {"hich", Keyword::Hich},
-        {"dbch", Keyword::Dbch}, {"af", Keyword::Af}, {"afs", Keyword::Afs}, {"ab", Keyword::Ab},
+        {"dbch", Keyword::Dbch}, {"rtlch", Keyword::Rtlch}, {"ltrch", Keyword::Ltrch},
+        {"sect", Keyword::Sect}, {"column", Keyword::Column}, {"row", Keyword::Row}, {"v", Keyword::V},
+        {"af", Keyword::Af}, {"afs", Keyword::Afs}, {"ab", Keyword::Ab},
         {"ai", Keyword::Ai}, {"uc", Keyword::Uc}, {"u", Keyword::U}, {"emdash", Keyword::Emdash},
         {"endash", Keyword::Endash}, {"bullet", Keyword::Bullet}, {"lquote", Keyword::Lquote},
         {"rquote", Keyword::Rquote}, {"ldblquote", Keyword::Ldblquote},
@@ -251,10 +260,15 @@ class Reader final {
       case Keyword::Colortbl: state().destination = Destination::ColorTable; break;
       case Keyword::SkipDestination: state().destination = Destination::Skip; break;
       case Keyword::Plain: chars = CharState{}; break;
-      case Keyword::Par: paragraph(); break;
+      case Keyword::Par:
+      case Keyword::Sect:
+      case Keyword::Column: paragraph(); break;
+      case Keyword::Row: cellEnds_ = false; paragraph(); break;
+      case Keyword::V: chars.hidden = on; break;
       case Keyword::Line: specialChar(QChar::LineSeparator); break;
-      case Keyword::Tab:
-      case Keyword::Cell: specialChar(u'\t'); break;
+      case Keyword::Tab: specialChar(u'\t'); break;
+      // A cell's tab is written only when another cell follows in the row.
+      case Keyword::Cell: cellEnd(); break;
       case Keyword::F: chars.run.font = number; break;
       case Keyword::Fs: if (number > 0) chars.run.halfPoints = std::min(number, kMaxHalfPoints); break;
       case Keyword::B: chars.run.bold = on; break;
@@ -265,12 +279,30 @@ class Reader final {
       case Keyword::Cf: chars.run.foreground = std::max(number, 0); break;
       case Keyword::Background: chars.run.background = std::max(number, 0); break;
       case Keyword::Loch:
-      case Keyword::Hich: chars.doubleByte = false; break;
-      case Keyword::Dbch: chars.doubleByte = true; break;
-      case Keyword::Af: chars.assocFont = number; break;
-      case Keyword::Afs: if (number > 0) chars.assocHalfPoints = std::min(number, kMaxHalfPoints); break;
-      case Keyword::Ab: chars.assocBold = on; break;
-      case Keyword::Ai: chars.assocItalic = on; break;
+      case Keyword::Hich:
+        chars.doubleByte = false;
+        chars.assocTarget = chars.rightToLeft ? AssocTarget::RightToLeft : AssocTarget::SingleByte;
+        break;
+      case Keyword::Dbch:
+        chars.doubleByte = true;
+        chars.assocTarget = chars.rightToLeft ? AssocTarget::RightToLeft : AssocTarget::DoubleByte;
+        break;
+      case Keyword::Rtlch:
+        chars.rightToLeft = true;
+        chars.assocTarget = AssocTarget::RightToLeft;
+        break;
+      case Keyword::Ltrch:
+        chars.rightToLeft = false;
+        chars.assocTarget = chars.doubleByte ? AssocTarget::DoubleByte : AssocTarget::SingleByte;
+        break;
+      case Keyword::Af: if (chars.assocTarget == AssocTarget::DoubleByte) chars.assocFont = number; break;
+      case Keyword::Afs:
+        if (chars.assocTarget == AssocTarget::DoubleByte && number > 0) {
+          chars.assocHalfPoints = std::min(number, kMaxHalfPoints);
+        }
+        break;
+      case Keyword::Ab: if (chars.assocTarget == AssocTarget::DoubleByte) chars.assocBold = on; break;
+      case Keyword::Ai: if (chars.assocTarget == AssocTarget::DoubleByte) chars.assocItalic = on; break;
       case Keyword::Uc: state().unicodeSkip = std::clamp(number, 0, kMaxUnicodeSkip); break;
       case Keyword::U: unicodeChar(number); break;
       case Keyword::Emdash: specialChar(0x2014); break;
@@ -320,7 +352,7 @@ class Reader final {
     }
     switch (state().destination) {
       case Destination::Text:
-        if (static_cast<unsigned char>(c) < 0x20) return;
+        if (static_cast<unsigned char>(c) < 0x20 || state().chars.hidden) return;
         startText();
         runBytes_.append(c);
         break;
@@ -345,7 +377,13 @@ class Reader final {
   void unicodeChar(int number) {
     skipRemaining_ = 0;
     if (number < -32768 || number > 65535) return;
-    const QChar unit(static_cast<char16_t>(number < 0 ? number + 65536 : number));
+    QChar unit(static_cast<char16_t>(number < 0 ? number + 65536 : number));
+    // Control characters are no text: a save and a reload must give the same text back.
+    if (unit == u'\n') unit = QChar::LineSeparator;
+    if (unit.unicode() < 0x20 && unit != u'\t') {
+      skipRemaining_ = state().unicodeSkip;
+      return;
+    }
     if (state().destination == Destination::FontTable) {
       if (fontDef_ < 0) return;
       fontName_ += FromCodePage(fontNameBytes_, fontCodePage());
@@ -365,6 +403,7 @@ class Reader final {
   }
 
   void appendChar(QChar unit) {
+    if (state().chars.hidden) return;
     startText();
     flushBytes();
     runText_ += unit;
@@ -375,9 +414,17 @@ class Reader final {
   void paragraph() {
     skipRemaining_ = 0;
     if (state().destination != Destination::Text) return;
+    cellEnds_ = false;
     startText();
     flushRun();
     paragraphPending_ = true;
+  }
+
+  void cellEnd() {
+    skipRemaining_ = 0;
+    if (state().destination != Destination::Text) return;
+    startText();
+    cellEnds_ = true;
   }
 
   void startText() {
@@ -390,6 +437,11 @@ class Reader final {
     if (key != runKey_) {
       flushRun();
       runKey_ = key;
+    }
+    if (cellEnds_) {
+      cellEnds_ = false;
+      flushBytes();
+      runText_ += u'\t';
     }
   }
 
@@ -505,6 +557,7 @@ class Reader final {
   QByteArray runBytes_;
   QString runText_;
   bool paragraphPending_ = false;
+  bool cellEnds_ = false;  // a \cell whose tab waits for the row's next cell
 };
 
 }  // namespace

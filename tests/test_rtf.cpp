@@ -241,6 +241,40 @@ class TestRtf final : public QObject {
     QCOMPARE(Describe(document), described);
   }
 
+  // Controls as other programs write them, each read as LibreOffice reads it.
+  void readsControlsOfOtherPrograms_data() {
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("described");
+    QTest::newRow("\\afs \\ab \\ai after \\rtlch are for right-to-left text only")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}"
+                      "\\rtlch\\afs24\\ab\\ai \\ltrch\\fs40\\dbch\\af1 \\u20013?\\par}")
+        << QStringLiteral("中|宋体|20");
+    QTest::newRow("\\af after \\loch is for single-byte text")
+        << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset134 SimSun;}}\\dbch\\af1\\loch\\af0 A\\dbch \\u20013?}")
+        << QStringLiteral("A|Arial|12 + 中|SimSun|12");
+    QTest::newRow("\\sect and \\column end a paragraph")
+        << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}a\\sect b\\column c}")
+        << QStringLiteral("a|Arial|12 / b|Arial|12 / c|Arial|12");
+    QTest::newRow("hidden text is not shown")
+        << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}a{\\v hidden \\u20013?}b\\v x\\v0 c}")
+        << QStringLiteral("abc|Arial|12");
+    QTest::newRow("\\u of a control character gives nothing, a line feed a line break")
+        << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}a\\u7?b\\u9?c\\u10?d\\u0?e}")
+        << QStringLiteral("ab\tc⏎de|Arial|12");
+    QTest::newRow("table rows: cells apart by tabs, none at a row's end")
+        << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\trowd\\cellx1000\\cellx2000 a\\cell b\\cell\\row"
+                      "\\trowd\\cellx1000\\cellx2000 c\\cell d\\cell\\row}")
+        << QStringLiteral("a\tb|Arial|12 / c\td|Arial|12");
+  }
+  void readsControlsOfOtherPrograms() {
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, described);
+    QTextDocument document;
+    document.setDefaultFont(PaneFont());
+    ReadRtf(rtf, document);
+    QCOMPARE(Describe(document), described);
+  }
+
   // After \uN the next N characters are the fallback for readers without Unicode; a control word
   // or symbol is one of them.
   void unicodeFallbackSkipping_data() {
