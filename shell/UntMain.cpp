@@ -208,6 +208,7 @@ void TFrmMain::restoreGeometry() {
     if (fitted != QSize(ClientWidth(), ClientHeight())) SetClientSize(fitted.width(), fitted.height());
   }
   move(KeepTitleBarOnScreen(pos(), frameGeometry().width(), screens));
+  framePosition_ = pos();
   // A state outside 0..2 is no window state: the window stays normal.
   switch (ReadSetting(*IniFile, settings::kState)) {
     case 1: setWindowState(Qt::WindowMinimized); break;
@@ -490,6 +491,18 @@ void TFrmMain::showEvent(QShowEvent* event) {
   if (shown_ || event->spontaneous()) return;
   shown_ = true;
   RunHandler([this] { FormShow(); });
+}
+
+// The window manager frames the window some time after it is shown, and the client area does not
+// move when it does; the first event after that puts the frame where it was stored.
+bool TFrmMain::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
+  if (framePosition_ && isVisible() && frameGeometry().topLeft() != geometry().topLeft()) {
+    const QPoint wanted = *framePosition_;
+    framePosition_.reset();
+    if (pos() != wanted) move(wanted);
+  }
+  return handled;
 }
 
 void TFrmMain::closeEvent(QCloseEvent* event) {

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ColorDialog;
 class FileDialog;
@@ -102,6 +103,7 @@ class TFrmMain final : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -166,4 +168,7 @@ class TFrmMain final : public QMainWindow {
   std::unique_ptr<JpegPicture> JpgQian;
 
   bool shown_ = false;
+  // The restored frame position, until the window manager has framed the window: before that,
+  // the toolkit places the client area there instead.
+  std::optional<QPoint> framePosition_;
 };
