@@ -21,6 +21,9 @@
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -298,6 +301,38 @@ class TestFiles final : public QObject {
     QVERIFY(!Probe(*window_).RedtOut->document()->isUndoAvailable());
     window_->MenuItem5Click();
     QCOMPARE(Probe(*window_).RedtOut->toPlainText(), QStringLiteral("abc\nde"));
+  }
+
+  // Every line is printed whole, once, on one page: paragraphs that wrap over a page break gave
+  // clipped strips at the foot of a page and lines in the text of two pages. The PDF's text, as
+  // pdftotext (Debian poppler-utils) reads it, holds each paragraph's number once.
+  void printsEachLineOnceAndWhole() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) QSKIP("pdftotext is missing");
+    QTextDocument document;
+    QFont font(QStringLiteral("AR PL UKai CN"));
+    font.setPointSize(16);
+    document.setDefaultFont(font);
+    QStringList paragraphs;
+    const int count = 400;
+    for (int i = 1; i <= count; ++i) {
+      paragraphs << QStringLiteral("第%1行天地玄黄宇宙洪荒日月盈昃辰宿列张寒来暑往秋收冬藏闰余成岁律吕调阳云腾致雨"
+                                   "露结为霜金生丽水玉出昆冈剑号巨阙珠称夜光果珍李柰菜重芥姜海咸河淡").arg(i);
+    }
+    document.setPlainText(paragraphs.join(u'\n'));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path("lines.pdf"));
+    QVERIFY(PrintDocument(document, printer, QString()) > 10);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {path("lines.pdf"), QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(60000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    QMap<int, int> seen;
+    static const QRegularExpression number(QStringLiteral("第(\\d+)行"));
+    for (auto match = number.globalMatch(printed); match.hasNext();) ++seen[match.next().captured(1).toInt()];
+    QCOMPARE(seen.size(), count);
+    for (auto it = seen.cbegin(); it != seen.cend(); ++it) QVERIFY2(it.value() == 1, qPrintable(QString::number(it.key())));
+    QCOMPARE(printed.count(QStringLiteral("淡")), count);  // every paragraph's last line too
   }
 
   // A long reading printed to a PDF file fills the printable area page after page.
