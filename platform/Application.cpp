@@ -5,7 +5,9 @@
 #include "platform/Modal.h"
 
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
+#include <QWidget>
 
 namespace {
 
@@ -30,7 +32,26 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   installQtTranslations(*this);
 }
 
+namespace {
+
+// A modal window that the window manager minimises would leave every other window of the program
+// dead to clicks with nothing on the screen to answer: it comes straight back.
+void keepModalWindowShown(QObject* receiver, QEvent* event) {
+  if (event->type() != QEvent::WindowStateChange) return;
+  auto* window = qobject_cast<QWidget*>(receiver);
+  if (!window || !window->isWindow() || !window->isModal() || !window->isMinimized()) return;
+  QTimer::singleShot(0, window, [window] {
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+  });
+}
+
+}  // namespace
+
 bool Application::notify(QObject* receiver, QEvent* event) {
+  keepModalWindowShown(receiver, event);
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& error) {

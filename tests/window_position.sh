@@ -4,29 +4,9 @@
 # on the screen. Usage: window_position.sh EXECUTABLE
 set -euo pipefail
 executable="$1"
-for tool in Xvfb openbox wmctrl; do
-  command -v "$tool" >/dev/null || { echo "window_position: $tool is missing (scripts/bootstrap installs it)"; exit 1; }
-done
-work=$(mktemp -d)
-cleanup() {
-  [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null || true
-  [ -n "${xserver:-}" ] && kill "$xserver" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/XSession.sh"
 mkdir -p "$work/app/dat"
 cp "$executable" "$work/app/chengxin"
-
-# A display of its own, chosen by the server.
-exec 3<> "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xserver=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -1 "$work/display")"
-openbox >"$work/wm.log" 2>&1 &
-wm=$!
-sleep 1
-export QT_QPA_PLATFORM=xcb
 
 title="澄心问道v2.3"
 run() {
