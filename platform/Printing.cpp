@@ -51,12 +51,14 @@ QList<PrintLine> plainLines(QTextDocument& document) {
 // let some lines run across a break, and it draws every line of each paragraph that touches a page,
 // which puts lines into the text of two pages and makes a long paragraph cost its whole length on
 // every page.
-int printLines(const QList<PrintLine>& lines, QPrinter& printer, QPainter& painter, qreal pageHeight) {
+int printLines(const QList<PrintLine>& lines, QPrinter& printer, QPainter& painter, qreal pageHeight,
+               const PrintProgress& progress) {
   int pages = 1;
   qreal pageTop = 0;
   for (const PrintLine& printed : lines) {
     const qreal bottom = printed.top + printed.line.height();
     if (bottom - pageTop > pageHeight + kRounding && printed.top > pageTop) {
+      if (!progress(pages)) return pages;
       if (!printer.newPage()) throw Exception(QStringLiteral("the printer refused a page"));
       ++pages;
       pageTop = printed.top;
@@ -70,9 +72,11 @@ int printLines(const QList<PrintLine>& lines, QPrinter& printer, QPainter& paint
 }
 
 // Tables and lists are drawn by the document layout, page by page of its own.
-int printPages(const QTextDocument& pages, QPrinter& printer, QPainter& painter, const QRectF& area) {
+int printPages(const QTextDocument& pages, QPrinter& printer, QPainter& painter, const QRectF& area,
+               const PrintProgress& progress) {
   const int count = pages.pageCount();
   for (int page = 0; page < count; ++page) {
+    if (page > 0 && !progress(page)) return page;
     if (page > 0 && !printer.newPage()) throw Exception(QStringLiteral("the printer refused a page"));
     painter.save();
     painter.translate(0, -page * area.height());
@@ -87,7 +91,8 @@ int printPages(const QTextDocument& pages, QPrinter& printer, QPainter& painter,
 
 }  // namespace
 
-int PrintDocument(const QTextDocument& document, QPrinter& printer, const QString& title) {
+int PrintDocument(const QTextDocument& document, QPrinter& printer, const QString& title,
+                  const PrintProgress& progress) {
   printer.setDocName(title);
   printer.setFullPage(false);  // the painter's origin is the printable area's corner
   QPainter painter;
@@ -97,9 +102,20 @@ int PrintDocument(const QTextDocument& document, QPrinter& printer, const QStrin
   const QRectF area = printer.pageRect(QPrinter::DevicePixel);
   pages->setDocumentMargin(0);
   pages->setPageSize(area.size());
+  bool stopped = false;
+  const PrintProgress goOn = [&](int printedPages) {
+    stopped = progress && !progress(printedPages);
+    return !stopped;
+  };
   const QList<PrintLine> lines = plainLines(*pages);
-  const int count = lines.isEmpty() ? printPages(*pages, printer, painter, area)
-                                    : printLines(lines, printer, painter, area.height());
+  const int count = lines.isEmpty() ? printPages(*pages, printer, painter, area, goOn)
+                                    : printLines(lines, printer, painter, area.height(), goOn);
+  if (stopped) {
+    printer.abort();
+    painter.end();
+    return count;
+  }
   if (!painter.end()) throw Exception(QStringLiteral("the print job failed"));
+  if (progress) progress(count);
   return count;
 }

@@ -85,7 +85,9 @@ void ReadingPane::Save(const QString& fileName) const {
   if (file.write(bytes) != bytes.size() || !file.commit()) throw EWriteError(fileName);
 }
 
-void ReadingPane::Print(QPrinter& printer) const { PrintDocument(*coloredDocument(), printer, QString()); }
+void ReadingPane::Print(QPrinter& printer, const std::function<bool(int printedPages)>& progress) const {
+  PrintDocument(*coloredDocument(), printer, QString(), progress);
+}
 
 QFont ReadingPane::Font() const { return editor_->font(); }
 

@@ -38,8 +38,8 @@ class ReadingPane final {
   // renamed over it only when whole, so a failed save destroys nothing. Throws EFCreateError or
   // EWriteError.
   void Save(const QString& fileName) const;
-  // Throws Exception when the printer cannot be used.
-  void Print(QPrinter& printer) const;
+  // Throws Exception when the printer cannot be used; progress may stop the job between pages.
+  void Print(QPrinter& printer, const std::function<bool(int printedPages)>& progress = {}) const;
 
   // The plain-text switch: files are written as GBK text instead of RTF while it is on.
   bool PlainText = false;

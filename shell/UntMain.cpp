@@ -5,6 +5,7 @@
 #include "divination/Reading.h"
 #include "divination/UntSelQian.h"
 #include "platform/AppPath.h"
+#include "platform/BusyCursor.h"
 #include "platform/Colors.h"
 #include "platform/CommonDialogs.h"
 #include "platform/Controls.h"
@@ -28,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -288,7 +290,12 @@ void TFrmMain::RlyimportClick() {
   dlgimport->Filter = QStringLiteral("All.rtf|*.rtf|All.txt|*.txt");
   dlgimport->FilterIndex = 1;
   if (!dlgimport->Execute()) return;
-  if (!pane_->Import(dlgimport->FileName)) {
+  bool imported = false;
+  {
+    const BusyCursor busy;
+    imported = pane_->Import(dlgimport->FileName);
+  }
+  if (!imported) {
     MessageBox(this, QStringLiteral("导入文件出错,请重试一次"), QStringLiteral("重试一次"), BoxButtons::Ok,
                BoxIcon::None);
   }
@@ -305,6 +312,7 @@ void TFrmMain::RlysaveAsClick() {
   }
   {
     const auto switchOff = qScopeGuard([this] { pane_->PlainText = false; });
+    const BusyCursor busy;
     pane_->Save(dlgsave->FileName + extension);
   }
   ShowMessage(QStringLiteral("已保存！"));
@@ -317,7 +325,17 @@ void TFrmMain::RlyprintClick() {
   }
   try {
     if (!dlgprint->Execute()) return;
-    pane_->Print(dlgprint->Printer());
+    // The longest of the pane's jobs: its progress shows, and it can be stopped between pages.
+    const BusyCursor busy;
+    QProgressDialog progress(QStringLiteral("正在打印…"), QStringLiteral("取消"), 0, 0, this);
+    progress.setWindowTitle(QStringLiteral("打印"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    pane_->Print(dlgprint->Printer(), [&progress](int printedPages) {
+      progress.setLabelText(QStringLiteral("正在打印…已印 %1 页").arg(printedPages));
+      QCoreApplication::processEvents();
+      return !progress.wasCanceled();
+    });
   } catch (const std::exception&) {
     MessageBox(this, QStringLiteral("打印错误，请检查打印设备！"), QStringLiteral("打印错误"), BoxButtons::Ok,
                BoxIcon::Error);

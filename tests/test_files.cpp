@@ -335,6 +335,41 @@ class TestFiles final : public QObject {
     QCOMPARE(printed.count(QStringLiteral("淡")), count);  // every paragraph's last line too
   }
 
+  // A print can be stopped between pages: it ends there and reports what it printed; one left to
+  // run reports every page, the last at its end.
+  void aPrintStopsBetweenPagesWhenAsked() {
+    QTextDocument document;
+    QStringList lines;
+    for (int i = 0; i < 400; ++i) lines << QStringLiteral("第%1行").arg(i + 1);
+    QFont font(QStringLiteral("宋体"));
+    font.setPointSize(12);
+    document.setDefaultFont(font);
+    document.setPlainText(lines.join(u'\n'));
+    const auto printer = [&](const QString& name) {
+      auto pdf = std::make_unique<QPrinter>(QPrinter::HighResolution);
+      pdf->setOutputFormat(QPrinter::PdfFormat);
+      pdf->setOutputFileName(path(name));
+      return pdf;
+    };
+    QList<int> told;
+    const auto whole = printer(QStringLiteral("whole.pdf"));
+    const int pages = PrintDocument(document, *whole, QString(), [&](int printed) {
+      told << printed;
+      return true;
+    });
+    QVERIFY2(pages > 3, qPrintable(QString::number(pages)));
+    QCOMPARE(told.size(), pages);
+    QCOMPARE(told.back(), pages);
+    told.clear();
+    const auto stopped = printer(QStringLiteral("stopped.pdf"));
+    QCOMPARE(PrintDocument(document, *stopped, QString(), [&](int printed) {
+               told << printed;
+               return printed < 2;
+             }),
+             2);
+    QCOMPARE(told, QList<int>({1, 2}));
+  }
+
   // A long reading printed to a PDF file fills the printable area page after page.
   void printsEveryPageOverThePrintableArea() {
     QStringList lines;
