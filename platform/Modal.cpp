@@ -3,6 +3,9 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QScreen>
 #include <QUrl>
 
@@ -77,12 +80,27 @@ void ShowMessage(const QString& text) {
   runRealBox(nullptr, text, ApplicationTitle(), BoxButtons::Ok, BoxIcon::None);
 }
 
-void OpenDocument(const QString& path) {
+namespace {
+
+// The desktop's viewer for a type of file, as xdg-mime names it; true where it cannot be asked.
+bool desktopHasViewer(const QString& path) {
+  const QString mime = QMimeDatabase().mimeTypeForFile(path).name();
+  const QString query = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+  if (query.isEmpty()) return true;
+  QProcess process;
+  process.start(query, {QStringLiteral("query"), QStringLiteral("default"), mime});
+  if (!process.waitForFinished(5000)) return true;
+  return !process.readAllStandardOutput().trimmed().isEmpty();
+}
+
+}  // namespace
+
+bool OpenDocument(const QString& path) {
   if (ModalScript* script = ModalScript::Active()) {
     script->Record({ModalEvent::Kind::Document, path, {}, BoxButtons::Ok, BoxIcon::None, nullptr, {}, {}});
-    return;
+    return script->Opens(path);
   }
-  QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  return desktopHasViewer(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 ModalScript::ModalScript() : previous_(g_script) { g_script = this; }

@@ -30,8 +30,9 @@ int MessageBox(QWidget* owner, const QString& text, const QString& caption, BoxB
                BoxIcon icon);
 // The framework's plain message: OK only, no icon, the application title, centred on the screen.
 void ShowMessage(const QString& text);
-// Hands a document to the viewer associated with its type; the outcome is not reported.
-void OpenDocument(const QString& path);
+// Hands a document to the viewer the desktop has for its type; false when there is none or it
+// could not be started.
+bool OpenDocument(const QString& path);
 
 struct ModalEvent {
   enum class Kind { Box, Message, Form, Document, Dialog };
@@ -63,6 +64,9 @@ class ModalScript final {
   void Drive(FormAction action);
   // Queues what the user does in the next common dialog.
   void Choose(DialogAnswer answer);
+  // Which documents the desktop has a viewer for (all, unless told otherwise).
+  void Viewers(std::function<bool(const QString& path)> opens) { viewers_ = std::move(opens); }
+  bool Opens(const QString& path) const { return !viewers_ || viewers_(path); }
 
   const QList<ModalEvent>& Shown() const { return shown_; }
   QList<ModalEvent> Boxes() const;  // message boxes and plain messages only
@@ -84,6 +88,7 @@ class ModalScript final {
   Answer takeQueued(const ModalEvent& event);
 
   std::deque<std::variant<int, FormAction, DialogAnswer>> queue_;
+  std::function<bool(const QString&)> viewers_;
   QList<ModalEvent> shown_;
   int unanswered_ = 0;
   ModalScript* previous_;

@@ -464,7 +464,12 @@ void TFrmMain::LoadQianPicture() {
 void TFrmMain::menu_h_helpClick() {
   const QString path = AppPath + kHelpFile;
   if (!QFileInfo(path).isFile()) return;
-  OpenDocument(path);
+  if (OpenDocument(path)) return;
+  // Most Linux desktops have no viewer for CHM files; the same pages as HTML open in a browser.
+  const QString pages = AppPath + kHelpPages;
+  if (QFileInfo(pages).isFile() && OpenDocument(pages)) return;
+  MessageBox(this, QStringLiteral("无法打开帮助：请安装 CHM 阅读器（Debian 软件包 xchm）或网页浏览器。"),
+             QStringLiteral("软件帮助"), BoxButtons::Ok, BoxIcon::Information);
 }
 
 void TFrmMain::BtoCeClick() {

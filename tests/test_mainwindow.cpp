@@ -222,6 +222,35 @@ class TestMainWindow final : public QObject {
     QVERIFY(script.Shown().isEmpty());
   }
 
+  // Without a CHM viewer the help's HTML pages open in the browser; with neither, a box says
+  // what to install.
+  void helpFallsBackToItsPages_data() {
+    QTest::addColumn<bool>("pagesOpen");
+    QTest::newRow("a browser") << true;
+    QTest::newRow("no viewer at all") << false;
+  }
+  void helpFallsBackToItsPages() {
+    QFETCH(bool, pagesOpen);
+    const ContentStore store = pictureStore();
+    ScopedContentStore scope(store);
+    ModalScript script;
+    script.Viewers([&](const QString& path) { return pagesOpen && path.endsWith(QStringLiteral(".html")); });
+    const auto window = openWindow();
+    QVERIFY(QDir(folder_.path()).mkpath(QStringLiteral("dat/help")));
+    WriteFileBytes(window->AppPath + "dat/help.chm", "ITSF");
+    WriteFileBytes(window->AppPath + "dat/help/index.html", "<html></html>");
+    Probe(*window).menu_h_help->trigger();
+    QCOMPARE(script.Shown().size(), 3 - int(pagesOpen));
+    QCOMPARE(script.Shown()[0].text, window->AppPath + "dat/help.chm");
+    QCOMPARE(script.Shown()[1].text, window->AppPath + "dat/help/index.html");
+    if (!pagesOpen) {
+      QCOMPARE(script.Shown()[2].kind, ModalEvent::Kind::Box);
+      QCOMPARE(script.Shown()[2].text, QStringLiteral("无法打开帮助：请安装 CHM 阅读器（Debian 软件包 xchm）或网页浏览器。"));
+    }
+    QVERIFY(QFile::remove(window->AppPath + "dat/help.chm"));
+    QVERIFY(QDir(window->AppPath + "dat/help").removeRecursively());
+  }
+
   void helpOpensTheDocument() {
     const ContentStore store = pictureStore();
     ScopedContentStore scope(store);
