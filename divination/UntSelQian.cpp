@@ -14,6 +14,12 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
+namespace {
+constexpr int kListWidth = 73;  // as designed
+}  // namespace
+
 TFrmSelQian::TFrmSelQian(QWidget* owner) : Form(owner) {
   UseDialogFrame(323, 344);
   Image1 = new ImageControl(this);
@@ -21,14 +27,14 @@ TFrmSelQian::TFrmSelQian(QWidget* owner) : Form(owner) {
   BtoReSet = new QPushButton(QStringLiteral("重来"), this);
   BtoReSet->setGeometry(8, 308, 65, 25);
   CboQian = new QComboBox(this);
-  CboQian->setGeometry(80, 312, 73, 20);
+  CboQian->setGeometry(80, 312, kListWidth, 20);
   UseDropDownList(CboQian, 30);
   BtoChou = new QPushButton(QStringLiteral("抽签"), this);
   BtoChou->setGeometry(168, 308, 65, 25);
   BtoJie = new QPushButton(QStringLiteral("解签"), this);
   BtoJie->setGeometry(240, 308, 65, 25);
   CboBei = new QComboBox(this);
-  CboBei->setGeometry(80, 290, 73, 20);
+  CboBei->setGeometry(80, 290, kListWidth, 20);
   CboBei->addItems({QStringLiteral("不用掷杯"), QStringLiteral("一次掷杯"), QStringLiteral("二次掷杯"),
                     QStringLiteral("三次掷杯")});
   setTabOrder(BtoReSet, CboQian);
@@ -60,7 +66,17 @@ void TFrmSelQian::FormShow() {
   QianCount = system.LotCount();
   for (int i = 0; i < QianCount; ++i) CboQian->addItem(LotLabel(system, i));
   CboQian->setCurrentIndex(0);
+  fitListWidths();
   ShowQianPic();
+}
+
+// Some styles need more than the designed 73 pixels for "不用掷杯" or "第384签": the lists grow
+// into the gap before "抽签" rather than clip their entries.
+void TFrmSelQian::fitListWidths() {
+  for (QComboBox* box : {CboQian, CboBei}) {
+    const int widest = BtoChou->x() - 2 - box->x();
+    box->resize(std::clamp(box->sizeHint().width(), kListWidth, widest), box->height());
+  }
 }
 
 void TFrmSelQian::ShowQianPic() {

@@ -54,4 +54,5 @@ class TFrmSelQian final : public Form {
 
  private:
   void drawLot();
+  void fitListWidths();
 };

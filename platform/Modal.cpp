@@ -2,7 +2,9 @@
 
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
@@ -12,6 +14,7 @@
 namespace {
 
 ModalScript* g_script = nullptr;
+constexpr int kTitleBarButtons = 120;  // room for the window manager's icon and buttons
 QString g_title;
 
 QMessageBox::Icon toQtIcon(BoxIcon icon) {
@@ -41,6 +44,13 @@ int runRealBox(QWidget* owner, const QString& text, const QString& caption, BoxB
     case BoxButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case BoxButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     case BoxButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+  }
+  // Wide enough for its caption: a short text would leave the window manager too narrow a title
+  // bar to show more than "…" of it.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    const int captionWidth = box.fontMetrics().horizontalAdvance(caption) + kTitleBarButtons;
+    grid->addItem(new QSpacerItem(captionWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
   }
   if (!owner) {
     box.adjustSize();

@@ -92,6 +92,19 @@ class TestDrawing final : public QObject {
   void init() { tube_ = std::make_unique<ScopedLotTube>(); }
   void cleanup() { tube_.reset(); }
 
+  // The lists show their longest entries whole ("不用掷杯" was clipped in its designed 73 pixels).
+  void theListsShowTheirEntriesWhole() {
+    ModalScript script;
+    runDialog(4, 0, [](TFrmSelQian& d) {
+      QVERIFY2(d.CboBei->width() >= d.CboBei->sizeHint().width(),
+               qPrintable(QStringLiteral("%1 < %2").arg(d.CboBei->width()).arg(d.CboBei->sizeHint().width())));
+      QVERIFY2(d.CboQian->width() >= d.CboQian->sizeHint().width(),
+               qPrintable(QStringLiteral("%1 < %2").arg(d.CboQian->width()).arg(d.CboQian->sizeHint().width())));
+      QVERIFY(d.CboBei->geometry().right() < d.BtoChou->geometry().left());
+      QVERIFY(d.CboQian->geometry().right() < d.BtoChou->geometry().left());
+    });
+  }
+
   void theRunsFirstDialogShowsQian1() {
     ModalScript script;
     runDialog(0, 0, [](TFrmSelQian& d) { QCOMPARE(shownTube(d), QStringLiteral("qian1")); });

@@ -25,6 +25,22 @@ class TestPlatform final : public QObject {
   Q_OBJECT
 
  private slots:
+  // The plain message is wide enough for its caption, whatever the length of its text.
+  void aShortMessageHasRoomForItsCaption() {
+    SetApplicationTitle(QStringLiteral("澄心问道v2.3"));
+    int width = 0;
+    int needed = 0;
+    QTimer::singleShot(0, [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        width = box->width();
+        needed = box->fontMetrics().horizontalAdvance(box->windowTitle()) + 100;
+        box->accept();
+      }
+    });
+    ShowMessage(QStringLiteral("设置完成"));
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
+  }
+
   // The real font dialog opens on the face a substituted name is drawn in, not on some other
   // face, and gives the name back when nothing is changed.
   void theFontDialogOpensOnTheShownFace() {
