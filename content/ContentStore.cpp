@@ -91,6 +91,8 @@ QList<QByteArray> SplitLines(const QByteArray& text) {
 
 const ContentStore& Content() { return g_current ? *g_current : builtinStore(); }
 
+const ContentStore& BuiltInContent() { return builtinStore(); }
+
 ScopedContentStore::ScopedContentStore(const ContentStore& store) : previous_(g_current) {
   g_current = &store;
 }

@@ -40,6 +40,8 @@ QList<QByteArray> SplitLines(const QByteArray& text);
 
 // The store the program reads: the built-in one unless a test has put another in its place.
 const ContentStore& Content();
+// The store compiled into the program, whatever is in place.
+const ContentStore& BuiltInContent();
 
 // Puts another store in place of the built-in one for as long as it lives (tests).
 class ScopedContentStore final {

@@ -7,6 +7,7 @@
 #include "platform/Controls.h"
 #include "platform/Gbk.h"
 #include "platform/Modal.h"
+#include "prophecy/Prophecies.h"
 #include "prophecy/UntText.h"
 #include "prophecy/UntTuiBei.h"
 #include "shell/MainWindowProbe.h"
@@ -17,6 +18,8 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -253,6 +256,21 @@ class TestProphecy final : public QObject {
     QCOMPARE(script.Boxes().size(), 1);
     QCOMPARE(script.Boxes()[0].text, QStringLiteral("Resource qiankun not found."));
     for (const ModalEvent& event : script.Shown()) QVERIFY(event.kind != ModalEvent::Kind::Form);
+  }
+
+  // At the designed size the verse lines of 乾坤万年歌, the widest of the texts, fit one screen
+  // line each: one character short, "名。" and "愁。" stood alone on lines of their own.
+  void theWidestVersesFitTheDesignedWindow() {
+    const ScopedContentStore builtIn(BuiltInContent());
+    TFrmText text;
+    text.Memo1->setPlainText(ProphecyLines(Content(), QStringLiteral("qiankun")));
+    text.show();
+    QCoreApplication::processEvents();
+    int wrapped = 0;
+    for (QTextBlock block = text.Memo1->document()->begin(); block.isValid(); block = block.next()) {
+      if (block.text().startsWith(QStringLiteral("\u3000\u3000")) && block.layout()->lineCount() > 1) ++wrapped;
+    }
+    QCOMPARE(wrapped, 0);
   }
 
   void textWindowFollowsAResize() {
