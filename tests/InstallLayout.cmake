@@ -1,5 +1,6 @@
-# What `cmake --install` lays out: the executable, dat/ with the help document, skins/ — and no
-# settings file, even when a run from the build folder left one there.
+# What `cmake --install` lays out: the program folder lib/chengxin/ (the executable, dat/ with the
+# help, skins/) — and no settings file, even when a run from the build folder left one there —
+# with the bin/chengxin link, the desktop entry, the metadata and the icons.
 set(settings "${BUILD}/app/dat/DizOz.ini")
 set(made_settings FALSE)
 if(NOT EXISTS "${settings}")
@@ -15,16 +16,22 @@ endif()
 if(failed)
   message(FATAL_ERROR "cmake --install failed")
 endif()
-foreach(wanted chengxin/chengxin chengxin/dat)
+foreach(wanted lib/chengxin/chengxin lib/chengxin/dat lib/chengxin/dat/help/index.html bin/chengxin
+        share/applications/chengxin.desktop share/metainfo/chengxin.metainfo.xml
+        share/icons/hicolor/256x256/apps/chengxin.png share/icons/hicolor/16x16/apps/chengxin.png)
   if(NOT EXISTS "${prefix}/${wanted}")
     message(FATAL_ERROR "not installed: ${wanted}")
   endif()
 endforeach()
-file(GLOB skins "${prefix}/chengxin/skins/*.skn")
+file(GLOB skins "${prefix}/lib/chengxin/skins/*.skn")
 if(NOT skins)
   message(FATAL_ERROR "no skins installed")
 endif()
-if(EXISTS "${prefix}/chengxin/dat/DizOz.ini")
+file(READ_SYMLINK "${prefix}/bin/chengxin" link)
+if(NOT link STREQUAL "../lib/chengxin/chengxin")
+  message(FATAL_ERROR "bin/chengxin links to ${link}")
+endif()
+if(EXISTS "${prefix}/lib/chengxin/dat/DizOz.ini")
   message(FATAL_ERROR "the builder's settings file was installed")
 endif()
 file(REMOVE_RECURSE "${prefix}")

@@ -165,6 +165,18 @@ QImage renderAppIcon()
                                     Qt::ThresholdDither | Qt::AvoidDither);
 }
 
+QImage renderDesktopIcon(int size)
+{
+    // The window icon's drawing, scaled: it is laid out on a 32-unit square.
+    QImage image = blank(size);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 32.0, size / 32.0);
+    paintTubeIcon(p);
+    p.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
 QImage renderMenuGlyph(std::string_view name)
 {
     QImage image = blank(16);

@@ -12,5 +12,6 @@ QImage renderTuiBei(int n, QSize size);                      // 1 … 60
 
 // Icons for the shell.
 QImage renderAppIcon();                      // 32 x 32, 256-colour palette
+QImage renderDesktopIcon(int size);          // size x size, for the desktop's icon theme
 QImage renderMenuGlyph(std::string_view name); // 16 x 16 with alpha
 inline constexpr std::string_view kMenuGlyphs[] = {"setfont", "import", "saveas", "print"};

@@ -112,6 +112,22 @@ bool makeIcons(const QDir &dir)
     return ok;
 }
 
+// The desktop's icon theme: DIR/NxN/chengxin.png at the sizes the hicolor theme lists.
+bool makeDesktopIcons(const QDir &dir)
+{
+    bool ok = true;
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const QString folder = dir.filePath(QStringLiteral("%1x%1").arg(size));
+        const QString path = folder + "/chengxin.png";
+        if (!QDir().mkpath(folder) || !renderDesktopIcon(size).save(path, "PNG") ||
+            QImage(path).size() != QSize(size, size)) {
+            err() << "cannot write " << path << "\n";
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 bool kaiFontPresent()
 {
     return QFontInfo(ink::kaiFont(20)).family() == ink::kKaiFamily;
@@ -123,8 +139,10 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() == 3 && args[1] == "--desktop-icons")
+        return makeDesktopIcons(QDir(args[2])) ? 0 : 1;
     if (args.size() < 2 || args.size() > 3) {
-        err() << "usage: picmaker OUTDIR [ICONDIR]\n";
+        err() << "usage: picmaker OUTDIR [ICONDIR] | picmaker --desktop-icons DIR\n";
         return 2;
     }
     if (!kaiFontPresent()) {
