@@ -17,10 +17,13 @@
 #include "prophecy/UntText.h"
 #include "prophecy/UntTuiBei.h"
 #include "shell/Placement.h"
+#include "shell/ProgramFiles.h"
 #include "shell/ReadingPane.h"
 #include "shell/Settings.h"
 
 #include <QCloseEvent>
+
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -184,7 +187,9 @@ void TFrmMain::FormCreate() { AppPath = AppPathFromExecutable(ExecutablePath());
 void TFrmMain::FormShow() {
   JpgQian = std::make_unique<JpegPicture>();
   for (const QianSystem& system : QianSystems) TabQian->AddTab(system.Caption());
-  IniFile = std::make_unique<::IniFile>(AppPath + kSettingsFile);
+  const UserFolders user = UserFoldersFromEnvironment();
+  IniFile = std::make_unique<::IniFile>(SettingsFilePath(AppPath, QFileInfo(AppPath).isWritable(), user));
+  skinFolders_ = SkinFolders(AppPath, user);
   BuildSkinMenu(Opt_Skin);
   RestoreSkin();
   restoreGeometry();
@@ -368,10 +373,16 @@ void TFrmMain::writeSettings() {
 }
 
 void TFrmMain::BuildSkinMenu(QMenu* Parent) {
-  // Listed by name without regard to case, so the order does not depend on the file system.
-  const QDir folder(AppPath + kSkinFolder);
-  const QStringList names = folder.entryList({QStringLiteral("*.skn")}, QDir::Files | QDir::Hidden,
-                                             QDir::Name | QDir::IgnoreCase);
+  // Listed by name without regard to case, so the order does not depend on the file system; a
+  // user's skin of the same name as one of the program's is the program's.
+  QStringList names;
+  for (const QString& folder : skinFolders_) {
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.skn")}, QDir::Files | QDir::Hidden)) {
+      if (!names.contains(name, Qt::CaseInsensitive)) names.append(name);
+    }
+  }
+  std::sort(names.begin(), names.end(),
+            [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
   if (names.isEmpty()) {
     // Without skins the item is a plain one that does nothing, not an empty submenu.
     Parent->menuAction()->setMenu(static_cast<QMenu*>(nullptr));
@@ -390,6 +401,16 @@ void TFrmMain::BuildSkinMenu(QMenu* Parent) {
   system->setCheckable(true);
   ConnectHandler(system, &QAction::triggered, this, [this, system] { SkinItemClick(system); });
   Parent->addAction(system);
+}
+
+// The skin file of a skin's name: the first folder that holds it, else where the program keeps
+// its own.
+QString TFrmMain::skinPath(const QString& name) const {
+  const QString file = name + QStringLiteral(".skn");
+  for (const QString& folder : skinFolders_) {
+    if (!FindFileIgnoringCase(folder + file).isEmpty()) return folder + file;
+  }
+  return AppPath + kSkinFolder + file;
 }
 
 QList<MenuItem*> TFrmMain::SkinItems() const {
@@ -412,7 +433,7 @@ void TFrmMain::RestoreSkin() {
   const QList<MenuItem*> items = SkinItems();
   if (ReadSetting(*IniFile, settings::kSkinned)) {
     const QString name = ReadSetting(*IniFile, settings::kSkinName);
-    const QString path = AppPath + kSkinFolder + name + QStringLiteral(".skn");
+    const QString path = skinPath(name);
     for (MenuItem* item : items) item->setChecked(item->Caption() == name);
     if (CheckSkinFile(path) == SkinFileState::TooLarge) ShowMessage(tooLargeSkinText(path));
     pane_->KeepLookThrough([&] {
@@ -435,7 +456,7 @@ void TFrmMain::SkinItemClick(MenuItem* Sender) {
     write.Commit(*IniFile);
     return;
   }
-  const QString path = AppPath + kSkinFolder + Sender->Caption() + QStringLiteral(".skn");
+  const QString path = skinPath(Sender->Caption());
   switch (CheckSkinFile(path)) {
     case SkinFileState::Usable: break;
     case SkinFileState::Missing:

@@ -120,6 +120,7 @@ class TFrmMain final : public QMainWindow {
   void restoreGeometry();
   void restorePane();
   void writeSettings();
+  QString skinPath(const QString& name) const;
 
   // Controls.
   TabControl* TabQian = nullptr;
@@ -167,6 +168,7 @@ class TFrmMain final : public QMainWindow {
   // From the show to the close.
   std::unique_ptr<::IniFile> IniFile;
   std::unique_ptr<JpegPicture> JpgQian;
+  QStringList skinFolders_;  // the program's skins/, then the user's
 
   bool shown_ = false;
   // The restored frame position, until the window manager has framed the window: before that,

@@ -31,10 +31,31 @@ inline void WriteFileBytes(const QString& name, const QByteArray& bytes) {
   if (file.open(QIODevice::WriteOnly)) file.write(bytes);
 }
 
-// A fresh, empty program folder with its dat/ folder, where the program under test runs.
+// Sets an environment variable for as long as it lives.
+class ScopedEnvironment final {
+ public:
+  ScopedEnvironment(const char* name, const QString& value)
+      : name_(name), had_(qEnvironmentVariableIsSet(name)), previous_(qgetenv(name)) {
+    qputenv(name, QFile::encodeName(value));
+  }
+  ~ScopedEnvironment() { had_ ? qputenv(name_, previous_) : qunsetenv(name_); }
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+ private:
+  const char* name_;
+  bool had_;
+  QByteArray previous_;
+};
+
+// A fresh, empty program folder with its dat/ folder, where the program under test runs; the
+// user's own folders lie in it too, so that no test sees the skins or settings of whoever runs it.
 class ProgramFolder final {
  public:
-  ProgramFolder() : executable_(Path(QStringLiteral("chengxin"))) {
+  ProgramFolder()
+      : executable_(Path(QStringLiteral("chengxin"))),
+        config_("XDG_CONFIG_HOME", Path(QStringLiteral("user/config"))),
+        data_("XDG_DATA_HOME", Path(QStringLiteral("user/data"))) {
     QDir(folder_.path()).mkpath(QStringLiteral("dat"));
   }
 
@@ -45,4 +66,6 @@ class ProgramFolder final {
  private:
   QTemporaryDir folder_;
   ScopedExecutablePath executable_;
+  ScopedEnvironment config_;
+  ScopedEnvironment data_;
 };

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
@@ -222,6 +223,27 @@ class TestSkins final : public QObject {
     QCOMPARE(script.Boxes().size(), 1);
     QCOMPARE(script.Boxes()[0].text, refusal);
     QVERIFY(qApp->styleSheet().isEmpty());
+  }
+
+  // A user's own skins, in the user's data folder, join the program's in one sorted list; where
+  // both have a name, the program's file is the one used.
+  void aUsersSkinsJoinTheProgramsOwn() {
+    QTemporaryDir data;
+    const ScopedEnvironment user("XDG_DATA_HOME", data.path());
+    QVERIFY(QDir().mkpath(data.filePath(QStringLiteral("chengxin/skins"))));
+    WriteFileBytes(data.filePath(QStringLiteral("chengxin/skins/Mine.skn")), "QWidget { color: #000005; }");
+    WriteFileBytes(data.filePath(QStringLiteral("chengxin/skins/Blue.skn")), "QWidget { color: #000006; }");
+    addSkin("Blue.skn", "QWidget { color: #000007; }");
+    addSkin("zeta.skn", "QWidget {}");
+    ModalScript script;
+    TFrmMain window;
+    window.show();
+    QCOMPARE(captions(window), QStringList({"Blue", "Mine", "zeta", "-", "系统默认"}));
+    itemNamed(window, "Mine")->trigger();
+    QCOMPARE(qApp->styleSheet(), QStringLiteral("QWidget { color: #000005; }"));
+    itemNamed(window, "Blue")->trigger();
+    QCOMPARE(qApp->styleSheet(), QStringLiteral("QWidget { color: #000007; }"));
+    QVERIFY(script.Boxes().isEmpty());
   }
 
   void twoFilesWithOneCaptionAreBothChecked() {

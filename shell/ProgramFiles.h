@@ -1,0 +1,22 @@
+#pragma once
+// Where the program's own files live. The settings file and the skins lie beside the program, in
+// a folder its user owns. An installed program's folder belongs to root: its settings then go to
+// the user's config folder, and a user's own skins may lie in the user's data folder as well.
+
+#include <QString>
+#include <QStringList>
+
+// The user's folders for settings and data, by the XDG rules ($XDG_CONFIG_HOME or ~/.config,
+// $XDG_DATA_HOME or ~/.local/share), each with "chengxin/" appended.
+struct UserFolders {
+  QString config;
+  QString data;
+};
+UserFolders UserFoldersFromEnvironment();
+
+// appPath + "dat/DizOz.ini" when the program folder can be written, else the user's own
+// DizOz.ini in the config folder (which is made when missing).
+QString SettingsFilePath(const QString& appPath, bool programFolderWritable, const UserFolders& user);
+
+// The folders skin files are listed from: the program's skins/, then the user's.
+QStringList SkinFolders(const QString& appPath, const UserFolders& user);

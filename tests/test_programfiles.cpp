@@ -1,0 +1,60 @@
+// Where the settings file and the skins are looked for: beside a program folder the user can
+// write, as always; in the user's own folders when the program is installed where the user cannot.
+
+#include <QTest>
+#include "TestSupport.h"
+#include "shell/ProgramFiles.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+class TestProgramFiles final : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void settingsFile_data() {
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<QString>("expected");  // with @ for the program folder, ~ for the config folder
+    QTest::newRow("a folder the user owns") << true << "@dat/DizOz.ini";
+    QTest::newRow("an installed program") << false << "~DizOz.ini";
+  }
+  void settingsFile() {
+    QFETCH(bool, writable);
+    QFETCH(QString, expected);
+    QTemporaryDir home;
+    const UserFolders user{home.filePath(QStringLiteral("config/chengxin/")), home.filePath(QStringLiteral("data/chengxin/"))};
+    const QString app = QStringLiteral("/usr/lib/chengxin/");
+    const QString path = SettingsFilePath(app, writable, user);
+    QCOMPARE(path, QString(expected).replace(u'@', app).replace(u'~', user.config));
+    // The user's config folder is made for the file when it is used, and only then.
+    QCOMPARE(QDir(user.config).exists(), !writable);
+  }
+
+  void theXdgVariablesNameTheUserFolders_data() {
+    QTest::addColumn<QByteArray>("config");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("configFolder");
+    QTest::addColumn<QString>("dataFolder");
+    QTest::newRow("set") << QByteArray("/tmp/c") << QByteArray("/tmp/d") << "/tmp/c/chengxin/" << "/tmp/d/chengxin/";
+    QTest::newRow("unset") << QByteArray() << QByteArray() << QDir::homePath() + "/.config/chengxin/"
+                           << QDir::homePath() + "/.local/share/chengxin/";
+    QTest::newRow("relative, which the rules ignore") << QByteArray("c") << QByteArray("d")
+                                                      << QDir::homePath() + "/.config/chengxin/"
+                                                      << QDir::homePath() + "/.local/share/chengxin/";
+  }
+  void theXdgVariablesNameTheUserFolders() {
+    QFETCH(QByteArray, config);
+    QFETCH(QByteArray, data);
+    QFETCH(QString, configFolder);
+    QFETCH(QString, dataFolder);
+    const ScopedEnvironment configHome("XDG_CONFIG_HOME", QString::fromLatin1(config));
+    const ScopedEnvironment dataHome("XDG_DATA_HOME", QString::fromLatin1(data));
+    const UserFolders user = UserFoldersFromEnvironment();
+    QCOMPARE(user.config, configFolder);
+    QCOMPARE(user.data, dataFolder);
+    QCOMPARE(SkinFolders(QStringLiteral("/p/"), user), QStringList({"/p/skins/", dataFolder + "skins/"}));
+  }
+};
+
+QTEST_GUILESS_MAIN(TestProgramFiles)
+#include "test_programfiles.moc"
