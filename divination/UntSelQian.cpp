@@ -9,6 +9,7 @@
 #include "platform/JpegPicture.h"
 #include "platform/Modal.h"
 #include "platform/Random.h"
+#include "platform/Script.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -99,7 +100,7 @@ void TFrmSelQian::BtoChouClick() {
     Timer1->start();
     DrawnThisShaking = false;
     ChouState = 1;
-    BtoChou->setText(QStringLiteral("完毕"));
+    BtoChou->setText(Shown(QStringLiteral("完毕")));
   } else if (ChouState == 1) {
     Timer1->stop();
     ChouState = 2;
@@ -116,7 +117,7 @@ void TFrmSelQian::BtoChouClick() {
 void TFrmSelQian::BtoReSetClick() {
   if (ChouState == 1) Timer1->stop();
   ChouState = 0;
-  BtoChou->setText(QStringLiteral("抽签"));
+  BtoChou->setText(Shown(QStringLiteral("抽签")));
   BtoChou->setEnabled(true);
   BtoJie->setEnabled(false);
 }

@@ -4,6 +4,7 @@
 #include "platform/Fonts.h"
 #include "platform/Modal.h"
 #include "platform/Random.h"
+#include "platform/Script.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -35,7 +36,7 @@ TFrmZhiBei::TFrmZhiBei(QWidget* owner) : Form(owner) {
 }
 
 void TFrmZhiBei::FormShow() {
-  Label1->setText(QStringLiteral("连掷%1次圣杯抽得的签才算灵签！").arg(BeiNeed));
+  Label1->setText(Shown(QStringLiteral("连掷%1次圣杯抽得的签才算灵签！").arg(BeiNeed)));
   Label1->adjustSize();
 }
 
@@ -45,7 +46,7 @@ void TFrmZhiBei::BtoZhiClick() {
   switch (JudgeCast(a, b)) {
     case CupCast::Holy:
       ++BeiCount;
-      PanOut->setText(QStringLiteral("第%1次掷得圣杯！").arg(BeiCount));
+      PanOut->setText(Shown(QStringLiteral("第%1次掷得圣杯！").arg(BeiCount)));
       if (BeiCount < BeiNeed) {
         SetModalResult(mrNone);
       } else {

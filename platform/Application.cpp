@@ -6,30 +6,22 @@
 
 #include <QLibraryInfo>
 #include <QTimer>
+
+#include <memory>
 #include <QTranslator>
 #include <QWidget>
 
 namespace {
 
-// Qt's own buttons and standard dialogs read in Chinese.
-void installQtTranslations(QApplication& app) {
-  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-  for (const char* catalogue : {"qtbase_zh_CN", "qt_zh_CN"}) {
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QString::fromLatin1(catalogue), folder)) {
-      QCoreApplication::installTranslator(translator);
-      break;
-    }
-    delete translator;
-  }
-}
+// The translator in use, replaced when the script changes.
+QTranslator* g_translator = nullptr;
 
 }  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   InstallChineseFonts();
   setFont(FormFont());
-  installQtTranslations(*this);
+  InstallQtTranslations(TextScript::Simplified);
 }
 
 namespace {
@@ -49,6 +41,26 @@ void keepModalWindowShown(QObject* receiver, QEvent* event) {
 }
 
 }  // namespace
+
+// Qt's own buttons and standard dialogs read in Chinese: Simplified, or Traditional for either
+// Traditional script (Qt has one Traditional catalogue).
+void Application::InstallQtTranslations(TextScript script) {
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  const QStringList catalogues = script == TextScript::Simplified
+                                     ? QStringList{QStringLiteral("qtbase_zh_CN"), QStringLiteral("qt_zh_CN")}
+                                     : QStringList{QStringLiteral("qtbase_zh_TW"), QStringLiteral("qt_zh_TW")};
+  auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
+  for (const QString& catalogue : catalogues) {
+    if (!translator->load(catalogue, folder)) continue;
+    if (g_translator) {
+      QCoreApplication::removeTranslator(g_translator);
+      delete g_translator;
+    }
+    g_translator = translator.release();
+    QCoreApplication::installTranslator(g_translator);
+    return;
+  }
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
   keepModalWindowShown(receiver, event);

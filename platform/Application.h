@@ -2,6 +2,8 @@
 // The application object: the one place where an error that escapes an event handler is caught
 // and shown. The program then goes on.
 
+#include "platform/Script.h"
+
 #include <QApplication>
 
 #include <exception>
@@ -10,6 +12,9 @@ class Application final : public QApplication {
  public:
   Application(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;
+
+  // Qt's own buttons and dialogs in the script's language, where Qt has a translation for it.
+  static void InstallQtTranslations(TextScript script);
 
   // The error box: the error's message (see ErrorBoxText), the title, the error icon.
   static void ShowException(const std::exception& error);

@@ -2,11 +2,19 @@
 
 #include <QStringList>
 
-void InstallChineseFonts() {
-  const QStringList songFaces = {QStringLiteral("AR PL UMing CN"),
-                                 QStringLiteral("Noto Serif CJK SC"),
-                                 QStringLiteral("Noto Sans CJK SC")};
-  QFont::insertSubstitutions(kSongFace, songFaces);
+void InstallChineseFonts(TextScript script) {
+  const QStringList simplified = {QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"),
+                                  QStringLiteral("Noto Sans CJK SC")};
+  const QStringList hongKong = {QStringLiteral("AR PL UMing HK"), QStringLiteral("Noto Serif CJK HK"),
+                                QStringLiteral("AR PL UMing TW"), QStringLiteral("Noto Serif CJK TC")};
+  const QStringList taiwan = {QStringLiteral("AR PL UMing TW"), QStringLiteral("Noto Serif CJK TC"),
+                              QStringLiteral("AR PL UMing HK"), QStringLiteral("Noto Serif CJK HK")};
+  QFont::removeSubstitutions(kSongFace);
+  switch (script) {
+    case TextScript::Simplified: QFont::insertSubstitutions(kSongFace, simplified); break;
+    case TextScript::HongKong: QFont::insertSubstitutions(kSongFace, hongKong + simplified); break;
+    case TextScript::Taiwan: QFont::insertSubstitutions(kSongFace, taiwan + simplified); break;
+  }
 }
 
 QFont SongFont(int pixelHeight) {

@@ -1,6 +1,7 @@
 #include "platform/Form.h"
 
 #include "platform/Handlers.h"
+#include "platform/ShownScript.h"
 #include "platform/Fonts.h"
 #include "platform/Modal.h"
 
@@ -63,6 +64,7 @@ void Form::OnClick(QAbstractButton* button, std::function<void()> handler, int m
 void Form::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (!event->spontaneous() && OnShow) RunHandler(OnShow);
+  if (!event->spontaneous()) ShowWindowInScript(this);
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -80,6 +80,18 @@ QByteArray ToGbk(const QString& text) {
 
 QString FromGbk(const QByteArray& bytes) { return FromCodePage(bytes, 936); }
 
+// The text and its round trip through GBK part where a character had no GBK form ('?' for it).
+qsizetype FirstWithoutGbk(const QString& text) {
+  const QString back = FromGbk(ToGbk(text));
+  qsizetype i = 0;
+  qsizetype j = 0;
+  while (i < text.size() && j < back.size() && text[i] == back[j]) {
+    ++i;
+    ++j;
+  }
+  return i < text.size() ? i : -1;
+}
+
 QString FromCodePage(const QByteArray& bytes, int codePage) {
   if (bytes.isEmpty()) return {};
   thread_local std::map<int, std::unique_ptr<Converter>> converters;

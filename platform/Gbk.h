@@ -7,6 +7,8 @@
 
 // Characters without a GBK form become '?'.
 QByteArray ToGbk(const QString& text);
+// The position of the first character of text that has no GBK form, or -1 when every one has.
+qsizetype FirstWithoutGbk(const QString& text);
 // Bytes that are no GBK character become U+FFFD.
 QString FromGbk(const QByteArray& bytes);
 // The same for any Windows code page (936, 950, 932, 1252 …); a code page the system cannot

@@ -1,5 +1,7 @@
 #include "platform/Modal.h"
 
+#include "platform/Script.h"
+
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QGridLayout>
@@ -72,22 +74,25 @@ void SetApplicationTitle(const QString& title) { g_title = title; }
 
 QString ApplicationTitle() { return g_title; }
 
-int MessageBox(QWidget* owner, const QString& text, const QString& caption, BoxButtons buttons,
+int MessageBox(QWidget* owner, const QString& shownText, const QString& shownCaption, BoxButtons buttons,
                BoxIcon icon) {
+  const QString text = Shown(shownText);
+  const QString caption = Shown(shownCaption);
   ModalEvent event{ModalEvent::Kind::Box, text, caption, buttons, icon, owner,
                    owner ? QString::fromLatin1(owner->metaObject()->className()) : QString(), {}};
   if (ModalScript* script = ModalScript::Active()) return script->TakeBoxAnswer(event);
   return runRealBox(owner, text, caption, buttons, icon);
 }
 
-void ShowMessage(const QString& text) {
+void ShowMessage(const QString& shownText) {
+  const QString text = Shown(shownText);
   ModalEvent event{ModalEvent::Kind::Message, text, ApplicationTitle(), BoxButtons::Ok,
                    BoxIcon::None, nullptr, {}, {}};
   if (ModalScript* script = ModalScript::Active()) {
     script->TakeBoxAnswer(event);
     return;
   }
-  runRealBox(nullptr, text, ApplicationTitle(), BoxButtons::Ok, BoxIcon::None);
+  runRealBox(nullptr, text, Shown(ApplicationTitle()), BoxButtons::Ok, BoxIcon::None);
 }
 
 namespace {

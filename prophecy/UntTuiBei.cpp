@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 #include "platform/Gbk.h"
 #include "platform/JpegPicture.h"
+#include "platform/Script.h"
 #include "prophecy/Prophecies.h"
 
 #include <QComboBox>
@@ -63,7 +64,7 @@ void TFrmTuiBeiTu::FormShow() {
 void TFrmTuiBeiTu::ShowXiang() {
   XiangIndex = CboXiang->currentIndex();
   const QString text = FromGbk(Content().LoadNumberedString(TuiBeiTextNumber(XiangIndex)));
-  Memo1->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  Memo1->setPlainText(Shown(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
   Memo1->moveCursor(QTextCursor::Start);
   Content().LoadItemPicture(TuiBeiPictureName(XiangIndex), *JpgXiang);
   Image1->SetPicture(*JpgXiang);

@@ -89,6 +89,17 @@ void ReadingPane::Print(QPrinter& printer, const std::function<bool(int printedP
   PrintDocument(*coloredDocument(), printer, QString(), progress);
 }
 
+QString ReadingPane::GbkProblem() const {
+  const QString text = editor_->toPlainText();
+  const qsizetype at = FirstWithoutGbk(text);
+  if (at < 0) return {};
+  const qsizetype length = text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+  const auto line = text.left(at).count(u'\n') + 1;
+  return QStringLiteral("无法以 GBK 保存：第%1行的“%2”没有 GBK 编码。请改存为 RTF 格式。")
+      .arg(line)
+      .arg(text.mid(at, length));
+}
+
 QFont ReadingPane::Font() const { return editor_->font(); }
 
 void ReadingPane::SetFont(const QFont& font) { editor_->setFont(font); }

@@ -43,6 +43,9 @@ class ReadingPane final {
 
   // The plain-text switch: files are written as GBK text instead of RTF while it is on.
   bool PlainText = false;
+  // Why the pane cannot be written as GBK text (its first character without a GBK form, and that
+  // character's line), or an empty text when it can.
+  QString GbkProblem() const;
 
   QFont Font() const;
   void SetFont(const QFont& font);

@@ -14,6 +14,7 @@
 //   qian/sel          at show                   at close: the selected tab
 //   window/skined     at show                   when a skin is chosen
 //   window/skinname   at show                   when a skin file is chosen
+//   text/script       at show                   when a script is chosen (选项)
 
 #include "platform/Fonts.h"
 #include "platform/IniFile.h"
@@ -39,6 +40,9 @@ inline const Setting<int> kBackground{"text", "bkcolor", 0xFFFFFF};
 inline const Setting<int> kSelectedTab{"qian", "sel", 0};
 inline const Setting<bool> kSkinned{"window", "skined", false};
 inline const Setting<QString> kSkinName{"window", "skinname", QStringLiteral("Mx1")};
+// Beyond the others: the script the program shows (0 Simplified, 1 Hong Kong, 2 Taiwan), read at
+// show and written when chosen.
+inline const Setting<int> kScript{"text", "script", 0};
 }  // namespace settings
 
 int ReadSetting(const IniFile& file, const Setting<int>& setting);

@@ -14,6 +14,9 @@
 #include "platform/IniFile.h"
 #include "platform/JpegPicture.h"
 #include "platform/Modal.h"
+#include "platform/Application.h"
+#include "platform/Script.h"
+#include "platform/ShownScript.h"
 #include "prophecy/UntText.h"
 #include "prophecy/UntTuiBei.h"
 #include "shell/Placement.h"
@@ -21,6 +24,7 @@
 #include "shell/ReadingPane.h"
 #include "shell/Settings.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 
 #include <algorithm>
@@ -122,10 +126,48 @@ void TFrmMain::createMainMenu() {
 
   menuOption = MainMenu1->addMenu(QStringLiteral("选项(&O)"));
   Opt_Skin = menuOption->addMenu(QStringLiteral("界面风格"));
+  createScriptItems();
 
   menuHelp = MainMenu1->addMenu(QStringLiteral("帮助"));
   menu_h_help = addItem(menuHelp, QStringLiteral("软件帮助"));
   ConnectHandler(menu_h_help, &QAction::triggered, this, [this] { menu_h_helpClick(); });
+}
+
+// Each choice is written in its own script, whatever the program shows.
+void TFrmMain::createScriptItems() {
+  menuOption->addSeparator();
+  auto* group = new QActionGroup(this);
+  const std::pair<TextScript, QString> choices[] = {{TextScript::Simplified, QStringLiteral("简体中文")},
+                                                    {TextScript::HongKong, QStringLiteral("繁體中文（香港）")},
+                                                    {TextScript::Taiwan, QStringLiteral("繁體中文（台灣）")}};
+  for (const auto& [script, caption] : choices) {
+    QAction* item = addItem(menuOption, caption);
+    item->setCheckable(true);
+    item->setChecked(script == TextScript::Simplified);
+    KeepScript(item);
+    group->addAction(item);
+    ConnectHandler(item, &QAction::triggered, this, [this, script] { ScriptItemClick(script); });
+    scriptItems_.append(item);
+  }
+}
+
+void TFrmMain::ScriptItemClick(TextScript script) {
+  showInScript(script);
+  SettingsWrite write;
+  write.Put(settings::kScript, static_cast<int>(script));
+  write.Commit(*IniFile);
+}
+
+// The window's words, the Song face and Qt's own dialogs follow the script; what the pane holds
+// stays as it is, the next reading comes in the new script.
+void TFrmMain::showInScript(TextScript script) {
+  SetCurrentScript(script);
+  for (qsizetype i = 0; i < scriptItems_.size(); ++i) scriptItems_[i]->setChecked(static_cast<int>(script) == i);
+  InstallChineseFonts(script);
+  Application::InstallQtTranslations(script);
+  const QFont paneFont = pane_->Font();
+  ShowWindowInScript(this);
+  pane_->SetFont(paneFont);
 }
 
 QAction* TFrmMain::addProphecyItem(Prophecy prophecy, void (TFrmMain::*handler)()) {
@@ -194,6 +236,7 @@ void TFrmMain::FormShow() {
   RestoreSkin();
   restoreGeometry();
   restorePane();
+  showInScript(TextScriptFromSetting(ReadSetting(*IniFile, settings::kScript)));
   // A stored tab below 0 selects the first; one past the last is refused and the first stays.
   TabQian->SetTabIndex(std::max(0, ReadSetting(*IniFile, settings::kSelectedTab)));
   LoadQianPicture();
@@ -312,6 +355,11 @@ void TFrmMain::RlysaveAsClick() {
   if (!dlgsave->Execute()) return;
   QString extension = QStringLiteral(".rtf");
   if (dlgsave->FilterIndex == 2) {
+    // A character GBK lacks is reported before anything is written, not lost as "?".
+    if (const QString problem = pane_->GbkProblem(); !problem.isEmpty()) {
+      MessageBox(this, problem, QStringLiteral("另存为"), BoxButtons::Ok, BoxIcon::Warning);
+      return;
+    }
     extension = QStringLiteral(".txt");
     pane_->PlainText = true;
   }
@@ -390,6 +438,7 @@ void TFrmMain::BuildSkinMenu(QMenu* Parent) {
   }
   for (const QString& name : names) {
     auto* item = new MenuItem(name.section(u'.', 0, 0), Parent);
+    KeepScript(item);  // a file's name
     item->setCheckable(true);
     ConnectHandler(item, &QAction::triggered, this, [this, item] { SkinItemClick(item); });
     Parent->addAction(item);
@@ -504,7 +553,9 @@ void TFrmMain::BtoCeClick() {
   dialog.reset();
   if (result != mrOk) return;
   const QByteArray reading = ComposeReading(QianSystems[k], lotIndex, Content());
-  pane_->ShowReading(ReadingLines(reading));
+  QStringList lines = ReadingLines(reading);
+  for (QString& line : lines) line = Shown(line);
+  pane_->ShowReading(lines);
 }
 
 void TFrmMain::menu_y_tuibeiClick() {
@@ -515,7 +566,7 @@ void TFrmMain::menu_y_tuibeiClick() {
 }
 
 void TFrmMain::ShowYuYanText(Prophecy prophecy) {
-  const QString text = ProphecyLines(Content(), ProphecyTextOf(prophecy).item);
+  const QString text = Shown(ProphecyLines(Content(), ProphecyTextOf(prophecy).item));
   auto window = std::make_unique<TFrmText>();
   window->Memo1->setPlainText(text);
   window->Memo1->moveCursor(QTextCursor::Start);

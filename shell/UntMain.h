@@ -9,6 +9,7 @@
 // "民间预言" opens the prophecy viewers. The settings file's keys are in shell/Settings.
 // Everything modal goes through platform/Modal, which tests script.
 
+#include "platform/Script.h"
 #include "platform/SkinData.h"
 #include "prophecy/Prophecies.h"
 
@@ -71,6 +72,8 @@ class TFrmMain final : public QMainWindow {
   void BuildSkinMenu(QMenu* Parent);
   void RestoreSkin();
   void SkinItemClick(MenuItem* Sender);
+  // 选项's script choices (beyond the Parts): 简体中文, 繁體中文（香港）, 繁體中文（台灣）.
+  void ScriptItemClick(TextScript script);
   QList<MenuItem*> SkinItems() const;
   // The pane's background as the settings store it (0x00BBGGRR).
   int PaneBackground() const;
@@ -115,6 +118,8 @@ class TFrmMain final : public QMainWindow {
   void createPane(QWidget* client);
   void createMainMenu();
   QAction* addProphecyItem(Prophecy prophecy, void (TFrmMain::*handler)());
+  void createScriptItems();
+  void showInScript(TextScript script);
   void createPaneMenu();
   void createDialogs();
   void restoreGeometry();
@@ -169,6 +174,7 @@ class TFrmMain final : public QMainWindow {
   std::unique_ptr<::IniFile> IniFile;
   std::unique_ptr<JpegPicture> JpgQian;
   QStringList skinFolders_;  // the program's skins/, then the user's
+  QList<QAction*> scriptItems_;  // in the order of TextScript
 
   bool shown_ = false;
   // The restored frame position, until the window manager has framed the window: before that,

@@ -109,6 +109,26 @@ class TestFiles final : public QObject {
     QVERIFY(!Probe(*window_).Pane.PlainText);
   }
 
+  // A character GBK lacks: a text save names it and its line and writes nothing; an RTF save
+  // keeps it, and reading the file back gives it again.
+  void aCharacterWithoutGbkForm() {
+    const QString text = QStringLiteral("第一签\n吉\U00020BB7祥");
+    Probe(*window_).RedtOut->setPlainText(text);
+    ModalScript script;
+    chooseFile(script, path("plain"), 2);
+    Probe(*window_).RlysaveAs->trigger();
+    QVERIFY(!QFile::exists(path("plain.txt")));
+    QCOMPARE(script.Boxes().size(), 1);
+    QCOMPARE(script.Boxes()[0].text, QStringLiteral("无法以 GBK 保存：第2行的“\U00020BB7”没有 GBK 编码。请改存为 RTF 格式。"));
+    chooseFile(script, path("rich"), 1);
+    Probe(*window_).RlysaveAs->trigger();
+    QVERIFY(FileBytes(path("rich.rtf")).contains("\\u"));
+    Probe(*window_).RedtOut->clear();
+    chooseFile(script, path("rich.rtf"), 1);
+    Probe(*window_).Rlyimport->trigger();
+    QCOMPARE(Probe(*window_).RedtOut->toPlainText(), text);
+  }
+
   void theSaveDialogRemembersTypeAndName() {
     ModalScript script;
     chooseFile(script, path("first"), 2);

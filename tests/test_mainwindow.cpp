@@ -192,7 +192,8 @@ class TestMainWindow final : public QObject {
              QStringList({"李淳风－推背图", "-", "乾坤万年歌", "黄檗禅师诗", "刘伯温－烧饼歌",
                           "邵康节－梅花诗", "透天玄机", "诸葛亮－马前课", "古代杂占", "-", "文本设置"}));
     QCOMPARE(captions(Probe(*window).N10), QStringList({"默认值", "字体", "背景色"}));
-    QCOMPARE(captions(Probe(*window).menuOption), QStringList({"界面风格"}));
+    QCOMPARE(captions(Probe(*window).menuOption),
+             QStringList({"界面风格", "-", "简体中文", "繁體中文（香港）", "繁體中文（台灣）"}));
     QCOMPARE(captions(Probe(*window).menuHelp), QStringList({"软件帮助"}));
     QCOMPARE(Probe(*window).N9, Probe(*window).menuYuYan->actions()[8]);  // 古代杂占 stands before the separator
     QVERIFY(Probe(*window).menuYuYan->actions()[9]->isSeparator());

@@ -11,12 +11,15 @@
 #include "platform/Controls.h"
 #include "platform/Gbk.h"
 #include "platform/Modal.h"
+#include "platform/Script.h"
 #include "shell/MainWindowProbe.h"
 #include "shell/UntMain.h"
 
 #include <QBuffer>
 #include <QComboBox>
 #include <QPushButton>
+#include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -169,6 +172,26 @@ class TestReading final : public QObject {
     scriptDraw(script, 383);
     Probe(window).BtoCe->click();
     QCOMPARE(paneText(window), QStringLiteral("第三八四签签诗：诗\n\n解签：解"));
+  }
+
+  // In a Traditional script the reading comes in that script, Taiwan's phrasing and all.
+  void aReadingInTheChosenScript() {
+    // The choice is written to dat/, which goes again when the window has closed, so that the
+    // other tests start in 简体中文.
+    const QString dat = folder_.filePath(QStringLiteral("dat"));
+    QVERIFY(QDir().mkpath(dat));
+    const auto simplifiedAgain = qScopeGuard([&] {
+      SetCurrentScript(TextScript::Simplified);
+      QDir(dat).removeRecursively();
+    });
+    ModalScript script;
+    TFrmMain window;
+    window.show();
+    window.ScriptItemClick(TextScript::Taiwan);
+    Probe(window).TabQian->SetTabIndex(4);
+    scriptDraw(script, 383);
+    Probe(window).BtoCe->click();
+    QCOMPARE(paneText(window), QStringLiteral("第三八四籤籤詩：詩\n\n解籤：解"));
   }
 
   void aReadingThatLooksLikeMarkupStaysText() {

@@ -8,6 +8,7 @@
 #include "platform/Colors.h"
 #include "platform/Controls.h"
 #include "platform/Modal.h"
+#include "platform/Script.h"
 #include "shell/MainWindowProbe.h"
 #include "shell/Placement.h"
 #include "shell/UntMain.h"
@@ -18,7 +19,11 @@
 #include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScopeGuard>
+#include <QPushButton>
 #include <QTextEdit>
+#include <QAction>
+#include <QMenu>
 
 namespace {
 
@@ -83,6 +88,42 @@ class TestSettings final : public QObject {
     QCOMPARE(settings(), QByteArray("[window]\r\nleft=10\r\ntop=10\r\nwidth=600\r\nheight=600\r\nstate=0\r\n"
                                     "[text]\r\nname=\xcb\xce\xcc\xe5\r\nsize=12\r\nbkcolor=16777215\r\n"
                                     "[qian]\r\nsel=0\r\n"));
+  }
+
+  // 繁體中文 under 选项: the window's words follow at once and the choice is remembered under a
+  // key of its own; a reading already in the pane stays as it is; an unknown value is 简体中文.
+  void theScriptChoiceIsShownAndRemembered() {
+    const auto simplifiedAgain = qScopeGuard([] { SetCurrentScript(TextScript::Simplified); });
+    {
+      TFrmMain window;
+      window.show();
+      Probe(window).RedtOut->setPlainText(QStringLiteral("签诗"));
+      const QList<QAction*> items = Probe(window).menuOption->actions();
+      QAction* taiwan = items.back();
+      QCOMPARE(taiwan->text(), QStringLiteral("繁體中文（台灣）"));
+      taiwan->trigger();
+      QVERIFY(taiwan->isChecked());
+      QCOMPARE(Probe(window).TabQian->TabCaption(0), QStringLiteral("關帝靈籤"));
+      QCOMPARE(Probe(window).BtoCe->text(), QStringLiteral("誠心求測"));
+      QCOMPARE(Probe(window).menuOption->title(), QStringLiteral("選項(&O)"));
+      QCOMPARE(items[2]->text(), QStringLiteral("简体中文"));  // each choice in its own script
+      QCOMPARE(Probe(window).RedtOut->toPlainText(), QStringLiteral("签诗"));
+      QCOMPARE(settings(), QByteArray("[text]\r\nscript=2\r\n"));
+      window.close();
+    }
+    QVERIFY(settings().startsWith("[text]\r\nscript=2\r\nname="));
+    {
+      TFrmMain again;
+      again.show();
+      QCOMPARE(Probe(again).TabQian->TabCaption(1), QStringLiteral("黃大仙靈籤"));
+      QVERIFY(Probe(again).menuOption->actions().back()->isChecked());
+      again.close();
+    }
+    writeSettings(settings().replace("script=2", "script=7"));
+    TFrmMain unknown;
+    unknown.show();
+    QCOMPARE(Probe(unknown).TabQian->TabCaption(0), QStringLiteral("关帝灵签"));
+    QVERIFY(Probe(unknown).menuOption->actions()[2]->isChecked());
   }
 
   void storedValuesComeBack() {

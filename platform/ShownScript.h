@@ -1,0 +1,11 @@
+#pragma once
+// Shows a window's own words in the current script: its title, buttons, labels, lists, tabs and
+// menus. The Simplified words are kept on each object, so a window can be shown again in another
+// script. Objects marked with KeepScript (the script choices themselves, file names) stay as they
+// are.
+
+class QObject;
+class QWidget;
+
+void ShowWindowInScript(QWidget* window);
+void KeepScript(QObject* object);
