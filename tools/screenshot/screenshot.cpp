@@ -1,21 +1,80 @@
-// Grabs the main window as a user first sees it and saves it as a PNG.
-//   screenshot OUTPUT.png     (run with QT_QPA_PLATFORM=offscreen)
+// Grabs the main window as a user first sees it and saves it as a PNG; with --scripts, the main
+// window with a 黄大仙 reading and the draw dialog in each of the three scripts.
+//   screenshot OUTPUT.png
+//   screenshot --scripts FOLDER     (writes main-<script>.png and draw-<script>.png)
 
+#include "divination/UntSelQian.h"
 #include "platform/AppPath.h"
 #include "platform/Application.h"
 #include "platform/Modal.h"
+#include "platform/Script.h"
+#include "shell/MainWindowProbe.h"
 #include "shell/UntMain.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <iostream>
 
+namespace {
+
+bool save(QWidget& widget, const QString& path) {
+  QCoreApplication::processEvents();
+  if (widget.grab().save(path)) return true;
+  std::cerr << "screenshot: cannot write " << path.toStdString() << '\n';
+  return false;
+}
+
+// A first start on a program folder of its own, with the given settings file.
+bool shootScript(const QString& folder, const QString& name, int script) {
+  QTemporaryDir program;
+  QDir(program.path()).mkpath(QStringLiteral("dat"));
+  QFile settings(program.filePath(QStringLiteral("dat/DizOz.ini")));
+  if (!settings.open(QIODevice::WriteOnly)) return false;
+  settings.write(QStringLiteral("[window]\r\nleft=40\r\ntop=40\r\nwidth=879\r\nheight=600\r\n[text]\r\nscript=%1\r\n"
+                                "[qian]\r\nsel=1\r\n")
+                     .arg(script)
+                     .toLatin1());
+  settings.close();
+  const ScopedExecutablePath executable(program.filePath(QStringLiteral("chengxin")));
+  bool ok = true;
+  {
+    TFrmMain window;
+    window.show();
+    QCoreApplication::processEvents();
+    ModalScript modal;
+    modal.Drive([&](QWidget& form) {
+      auto& dialog = static_cast<TFrmSelQian&>(form);
+      dialog.BtoChou->click();
+      dialog.BtoChou->click();
+      dialog.CboQian->setCurrentIndex(6);  // lot 7
+      ok = save(dialog, QDir(folder).filePath(QStringLiteral("draw-%1.png").arg(name))) && ok;
+      dialog.BtoJie->click();
+    });
+    Probe(window).BtoCe->click();
+    ok = save(window, QDir(folder).filePath(QStringLiteral("main-%1.png").arg(name))) && ok;
+  }
+  SetCurrentScript(TextScript::Simplified);
+  return ok;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   Application app(argc, argv);
   SetApplicationTitle(kProgramTitle);
+  if (argc == 3 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--scripts")) {
+    const QString folder = QString::fromLocal8Bit(argv[2]);
+    QDir().mkpath(folder);
+    const bool ok = shootScript(folder, QStringLiteral("simplified"), 0) &&
+                    shootScript(folder, QStringLiteral("hongkong"), 1) && shootScript(folder, QStringLiteral("taiwan"), 2);
+    return ok ? 0 : 1;
+  }
   if (argc != 2) {
-    std::cerr << "usage: screenshot OUTPUT.png\n";
+    std::cerr << "usage: screenshot OUTPUT.png | screenshot --scripts FOLDER\n";
     return 2;
   }
   // An empty program folder: the window comes up as on a first start.
@@ -24,9 +83,5 @@ int main(int argc, char** argv) {
   TFrmMain window;
   window.show();
   QCoreApplication::processEvents();
-  if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
-    std::cerr << "screenshot: cannot write " << argv[1] << '\n';
-    return 1;
-  }
-  return 0;
+  return save(window, QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }
