@@ -5,8 +5,9 @@
 void InstallChineseFonts(TextScript script) {
   const QStringList simplified = {QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"),
                                   QStringLiteral("Noto Sans CJK SC")};
-  const QStringList hongKong = {QStringLiteral("AR PL UMing HK"), QStringLiteral("Noto Serif CJK HK"),
-                                QStringLiteral("AR PL UMing TW"), QStringLiteral("Noto Serif CJK TC")};
+  // Noto first: the AR PL faces lack some of Hong Kong's own forms (説, 綫 …).
+  const QStringList hongKong = {QStringLiteral("Noto Serif CJK HK"), QStringLiteral("AR PL UMing HK"),
+                                QStringLiteral("Noto Serif CJK TC"), QStringLiteral("AR PL UMing TW")};
   const QStringList taiwan = {QStringLiteral("AR PL UMing TW"), QStringLiteral("Noto Serif CJK TC"),
                               QStringLiteral("AR PL UMing HK"), QStringLiteral("Noto Serif CJK HK")};
   QFont::removeSubstitutions(kSongFace);

@@ -165,7 +165,10 @@ void TFrmMain::showInScript(TextScript script) {
   for (qsizetype i = 0; i < scriptItems_.size(); ++i) scriptItems_[i]->setChecked(static_cast<int>(script) == i);
   InstallChineseFonts(script);
   Application::InstallQtTranslations(script);
-  const QFont paneFont = pane_->Font();
+  // The same font asked for again would come from the toolkit's cache, resolved by the old
+  // substitutions: the script's faces are named after it, so it is resolved anew.
+  QFont paneFont = pane_->Font();
+  paneFont.setFamilies(QStringList{paneFont.family()} + QFont::substitutes(paneFont.family()));
   ShowWindowInScript(this);
   pane_->SetFont(paneFont);
 }
