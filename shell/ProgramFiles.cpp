@@ -20,11 +20,11 @@ UserFolders UserFoldersFromEnvironment() {
 }
 
 QString SettingsFilePath(const QString& appPath, bool programFolderWritable, const UserFolders& user) {
-  if (programFolderWritable) return appPath + QStringLiteral("dat/DizOz.ini");
+  if (programFolderWritable) return appPath + kSettingsFile;
   QDir().mkpath(user.config);
   return user.config + QStringLiteral("DizOz.ini");
 }
 
 QStringList SkinFolders(const QString& appPath, const UserFolders& user) {
-  return {appPath + QStringLiteral("skins/"), user.data + QStringLiteral("skins/")};
+  return {appPath + kSkinFolder, user.data + kSkinFolder};
 }

@@ -11,6 +11,7 @@
 
 #include "platform/Script.h"
 #include "platform/SkinData.h"
+#include "shell/ProgramFiles.h"
 #include "prophecy/Prophecies.h"
 
 #include <QColor>
@@ -37,11 +38,6 @@ class ReadingPane;
 class TabControl;
 
 inline const QString kProgramTitle = QStringLiteral("澄心问道v2.3");
-// The program's own files, relative to AppPath.
-inline const QString kHelpFile = QStringLiteral("dat/help.chm");
-inline const QString kHelpPages = QStringLiteral("dat/help/index.html");  // the same help as HTML
-inline const QString kSettingsFile = QStringLiteral("dat/DizOz.ini");
-inline const QString kSkinFolder = QStringLiteral("skins/");
 
 class TFrmMain final : public QMainWindow {
   Q_OBJECT

@@ -32,7 +32,7 @@ bool save(QWidget& widget, const QString& path) {
 bool shootScript(const QString& folder, const QString& name, int script) {
   QTemporaryDir program;
   QDir(program.path()).mkpath(QStringLiteral("dat"));
-  QFile settings(program.filePath(QStringLiteral("dat/DizOz.ini")));
+  QFile settings(program.filePath(kSettingsFile));
   if (!settings.open(QIODevice::WriteOnly)) return false;
   settings.write(QStringLiteral("[window]\r\nleft=40\r\ntop=40\r\nwidth=879\r\nheight=600\r\n[text]\r\nscript=%1\r\n"
                                 "[qian]\r\nsel=1\r\n")
