@@ -2,6 +2,7 @@
 // time should grow linearly), and a 5 MB RTF file into the shown pane next to reading the same
 // file into a detached document.
 
+#include "BenchSupport.h"
 #include "platform/Gbk.h"
 #include "platform/Rtf.h"
 #include "shell/ReadingPane.h"
@@ -19,11 +20,6 @@
 #include <functional>
 
 namespace {
-
-// Filler text only: the benchmark needs many distinct GBK characters, not meaning.
-const QString kFiller = QStringLiteral(
-    "天地玄黄山川草木日月星辰风雨雷电春夏秋冬东南西北金木水火土甲乙丙丁戊己庚辛壬癸"
-    "子丑寅卯辰巳午未申酉戌亥琴棋书画诗酒花茶梅兰竹菊松柏桃李江河湖海舟车楼阁亭台，。、");
 
 // About megabytes of GBK text in lines of about 100 bytes.
 QByteArray TextOf(int megabytes) {
@@ -52,14 +48,6 @@ QByteArray RtfOf(int megabytes) {
   return rtf;
 }
 
-double Milliseconds(const std::function<void()>& work) {
-  QElapsedTimer timer;
-  timer.start();
-  work();
-  QApplication::processEvents();
-  return static_cast<double>(timer.nsecsElapsed()) / 1e6;
-}
-
 void Write(const QString& name, const QByteArray& bytes) {
   QFile file(name);
   if (file.open(QIODevice::WriteOnly)) file.write(bytes);
@@ -82,7 +70,10 @@ int main(int argc, char** argv) {
   for (int megabytes : {1, 10, 50}) {
     const QString name = folder.filePath(QStringLiteral("text.txt"));
     Write(name, TextOf(megabytes));
-    const double ms = Milliseconds([&] { pane.Import(name); });
+    const double ms = Milliseconds([&] {
+      pane.Import(name);
+      QApplication::processEvents();
+    });
     std::printf("  %2d MB: %8.0f ms  (%.0f ms per MB)\n", megabytes, ms, ms / megabytes);
   }
 
@@ -93,7 +84,10 @@ int main(int argc, char** argv) {
     QTextDocument document;
     ReadRtf(rtf, document);
   });
-  const double shown = Milliseconds([&] { pane.Import(name); });
+  const double shown = Milliseconds([&] {
+    pane.Import(name);
+    QApplication::processEvents();
+  });
   std::printf("RTF of %.1f MB: detached %.0f ms, into the shown pane %.0f ms (%.2fx)\n", rtf.size() / 1e6, detached,
               shown, shown / detached);
   return 0;

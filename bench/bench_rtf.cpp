@@ -3,6 +3,7 @@
 // broken by line breaks: the times should grow linearly. Loading goes into a rich-text edit, as
 // the pane's import does; printing goes through the program's print to a PDF file.
 
+#include "BenchSupport.h"
 #include "platform/Printing.h"
 #include "platform/Rtf.h"
 
@@ -19,11 +20,6 @@
 #include <functional>
 
 namespace {
-
-// Filler text only: the benchmark needs many distinct GBK characters, not meaning.
-const QString kFiller = QStringLiteral(
-    "天地玄黄山川草木日月星辰风雨雷电春夏秋冬东南西北金木水火土甲乙丙丁戊己庚辛壬癸"
-    "子丑寅卯辰巳午未申酉戌亥琴棋书画诗酒花茶梅兰竹菊松柏桃李江河湖海舟车楼阁亭台，。、");
 
 QTextCharFormat RunFormat(int n) {
   static const QStringList families = {QStringLiteral("宋体"), QStringLiteral("黑体"),
@@ -59,13 +55,6 @@ void Build(QTextDocument& document, int paragraphs, bool oneParagraph) {
     }
   }
   cursor.endEditBlock();
-}
-
-double Milliseconds(const std::function<void()>& work) {
-  QElapsedTimer timer;
-  timer.start();
-  work();
-  return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
 }  // namespace
