@@ -3,9 +3,9 @@
 // file into a detached document.
 
 #include "BenchSupport.h"
-#include "platform/Gbk.h"
-#include "platform/Rtf.h"
-#include "shell/ReadingPane.h"
+#include "core/platform/Gbk.h"
+#include "core/platform/Rtf.h"
+#include "ui/shell/ReadingPane.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

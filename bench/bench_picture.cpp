@@ -3,9 +3,9 @@
 // the same bytes in the same run; the tick should stay within about 1.5 times that, and far below
 // the 300 ms period.
 
-#include "content/ContentStore.h"
-#include "platform/Controls.h"
-#include "platform/JpegPicture.h"
+#include "core/content/ContentStore.h"
+#include "ui/platform/Controls.h"
+#include "core/platform/JpegPicture.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

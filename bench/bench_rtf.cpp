@@ -4,8 +4,8 @@
 // the pane's import does; printing goes through the program's print to a PDF file.
 
 #include "BenchSupport.h"
-#include "platform/Printing.h"
-#include "platform/Rtf.h"
+#include "ui/platform/Printing.h"
+#include "core/platform/Rtf.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

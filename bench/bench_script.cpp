@@ -2,11 +2,11 @@
 // systems, for Hong Kong and for Taiwan, in total and per reading (a reading should take well under
 // a millisecond).
 
-#include "content/ContentStore.h"
-#include "divination/QianSystems.h"
-#include "divination/Reading.h"
-#include "platform/Gbk.h"
-#include "platform/Script.h"
+#include "core/content/ContentStore.h"
+#include "core/divination/QianSystems.h"
+#include "core/divination/Reading.h"
+#include "core/platform/Gbk.h"
+#include "core/platform/Script.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

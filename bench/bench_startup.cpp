@@ -1,9 +1,9 @@
 // Figure for start-up: the time from process start to the main window being shown.
 
-#include "platform/AppPath.h"
-#include "platform/Application.h"
-#include "platform/Modal.h"
-#include "shell/UntMain.h"
+#include "core/platform/AppPath.h"
+#include "ui/platform/Application.h"
+#include "ui/platform/Modal.h"
+#include "ui/shell/MainWindow.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the RTF reader: it must neither crash nor hang on any of them.
 
-#include "platform/Rtf.h"
+#include "core/platform/Rtf.h"
 
 #include <QCoreApplication>
 #include <QTextDocument>

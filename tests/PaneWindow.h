@@ -3,9 +3,9 @@
 // its pane: the fixture of the pane's command tests.
 
 #include "TestSupport.h"
-#include "content/ContentStore.h"
-#include "shell/MainWindowProbe.h"
-#include "shell/UntMain.h"
+#include "core/content/ContentStore.h"
+#include "ui/shell/MainWindowProbe.h"
+#include "ui/shell/MainWindow.h"
 
 #include <QTextEdit>
 

@@ -2,8 +2,8 @@
 // A test main on the program's own Application, so that errors escaping handlers are caught and
 // shown exactly as in the program.
 
-#include "platform/Application.h"
-#include "platform/Modal.h"
+#include "ui/platform/Application.h"
+#include "ui/platform/Modal.h"
 
 #include <QTest>
 

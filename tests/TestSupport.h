@@ -1,7 +1,7 @@
 #pragma once
 // Small fixtures the test programs share.
 
-#include "platform/AppPath.h"
+#include "core/platform/AppPath.h"
 
 #include <QBuffer>
 #include <QColor>

@@ -1,8 +1,8 @@
 // The divination systems catalogue: captions, lot counts, labels and string numbers.
 
 #include <QTest>
-#include "divination/QianSystems.h"
-#include "platform/Gbk.h"
+#include "core/divination/QianSystems.h"
+#include "core/platform/Gbk.h"
 
 #include <cstring>
 

@@ -3,10 +3,10 @@
 
 #include <QTest>
 #include "TestSupport.h"
-#include "content/ContentStore.h"
-#include "platform/Errors.h"
-#include "platform/Gbk.h"
-#include "platform/JpegPicture.h"
+#include "core/content/ContentStore.h"
+#include "core/platform/Errors.h"
+#include "core/platform/Gbk.h"
+#include "core/platform/JpegPicture.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -3,9 +3,9 @@
 // real content exists.
 
 #include <QTest>
-#include "content/ContentStore.h"
-#include "divination/QianSystems.h"
-#include "platform/Gbk.h"
+#include "core/content/ContentStore.h"
+#include "core/divination/QianSystems.h"
+#include "core/platform/Gbk.h"
 #include "conformance/Inventory.h"
 #include "conformance/JpegChecks.h"
 #include "conformance/LotShapes.h"

@@ -4,15 +4,15 @@
 
 #include "TestMain.h"
 #include "TestSupport.h"
-#include "content/ContentStore.h"
-#include "divination/Cups.h"
-#include "divination/LotTube.h"
-#include "divination/QianSystems.h"
-#include "divination/UntSelQian.h"
-#include "divination/UntZhiBei.h"
-#include "platform/Controls.h"
-#include "platform/Modal.h"
-#include "platform/Random.h"
+#include "core/content/ContentStore.h"
+#include "core/divination/Cups.h"
+#include "core/divination/LotTube.h"
+#include "core/divination/QianSystems.h"
+#include "ui/divination/LotDrawDialog.h"
+#include "ui/divination/CupCastDialog.h"
+#include "ui/platform/Controls.h"
+#include "ui/platform/Modal.h"
+#include "core/platform/Random.h"
 
 #include <QBuffer>
 #include <QComboBox>

@@ -3,8 +3,8 @@
 
 #include <QTest>
 #include "TestSupport.h"
-#include "platform/Errors.h"
-#include "platform/IniFile.h"
+#include "core/platform/Errors.h"
+#include "core/platform/IniFile.h"
 
 #include <QFile>
 #include <QTemporaryDir>

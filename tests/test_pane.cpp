@@ -4,12 +4,12 @@
 #include "TestMain.h"
 #include "PaneWindow.h"
 #include "TestSupport.h"
-#include "content/ContentStore.h"
-#include "platform/AppPath.h"
-#include "platform/CommonDialogs.h"
-#include "platform/Modal.h"
-#include "shell/MainWindowProbe.h"
-#include "shell/UntMain.h"
+#include "core/content/ContentStore.h"
+#include "core/platform/AppPath.h"
+#include "ui/platform/CommonDialogs.h"
+#include "ui/platform/Modal.h"
+#include "ui/shell/MainWindowProbe.h"
+#include "ui/shell/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>

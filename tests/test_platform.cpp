@@ -2,14 +2,14 @@
 // display of the application object, and the forms' modal results.
 
 #include "TestMain.h"
-#include "platform/AppPath.h"
-#include "platform/CommonDialogs.h"
-#include "platform/Errors.h"
-#include "platform/Handlers.h"
-#include "platform/Form.h"
-#include "platform/Gbk.h"
-#include "platform/JpegPicture.h"
-#include "platform/Modal.h"
+#include "core/platform/AppPath.h"
+#include "ui/platform/CommonDialogs.h"
+#include "core/platform/Errors.h"
+#include "ui/platform/Handlers.h"
+#include "ui/platform/Dialog.h"
+#include "core/platform/Gbk.h"
+#include "core/platform/JpegPicture.h"
+#include "ui/platform/Modal.h"
 
 #include <QApplication>
 #include <QBuffer>

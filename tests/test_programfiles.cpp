@@ -3,7 +3,7 @@
 
 #include <QTest>
 #include "TestSupport.h"
-#include "shell/ProgramFiles.h"
+#include "core/shell/ProgramFiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>

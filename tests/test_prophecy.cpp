@@ -2,16 +2,16 @@
 
 #include "TestMain.h"
 #include "TestSupport.h"
-#include "content/ContentStore.h"
-#include "platform/AppPath.h"
-#include "platform/Controls.h"
-#include "platform/Gbk.h"
-#include "platform/Modal.h"
-#include "prophecy/Prophecies.h"
-#include "prophecy/UntText.h"
-#include "prophecy/UntTuiBei.h"
-#include "shell/MainWindowProbe.h"
-#include "shell/UntMain.h"
+#include "core/content/ContentStore.h"
+#include "core/platform/AppPath.h"
+#include "ui/platform/Controls.h"
+#include "core/platform/Gbk.h"
+#include "ui/platform/Modal.h"
+#include "core/prophecy/Prophecies.h"
+#include "ui/prophecy/ProphecyTextWindow.h"
+#include "ui/prophecy/TuiBeiViewer.h"
+#include "ui/shell/MainWindowProbe.h"
+#include "ui/shell/MainWindow.h"
 
 #include <QAbstractItemView>
 #include <QAction>

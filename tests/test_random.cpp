@@ -2,7 +2,7 @@
 // the recurrence, since seeding throws one draw away.
 
 #include <QTest>
-#include "platform/Random.h"
+#include "core/platform/Random.h"
 
 class TestRandom final : public QObject {
   Q_OBJECT

@@ -3,17 +3,17 @@
 
 #include "TestMain.h"
 #include "TestSupport.h"
-#include "content/ContentStore.h"
-#include "divination/QianSystems.h"
-#include "divination/Reading.h"
-#include "divination/UntSelQian.h"
-#include "platform/AppPath.h"
-#include "platform/Controls.h"
-#include "platform/Gbk.h"
-#include "platform/Modal.h"
-#include "platform/Script.h"
-#include "shell/MainWindowProbe.h"
-#include "shell/UntMain.h"
+#include "core/content/ContentStore.h"
+#include "core/divination/QianSystems.h"
+#include "core/divination/Reading.h"
+#include "ui/divination/LotDrawDialog.h"
+#include "core/platform/AppPath.h"
+#include "ui/platform/Controls.h"
+#include "core/platform/Gbk.h"
+#include "ui/platform/Modal.h"
+#include "core/platform/Script.h"
+#include "ui/shell/MainWindowProbe.h"
+#include "ui/shell/MainWindow.h"
 
 #include <QBuffer>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // trip of formatted Chinese documents.
 
 #include <QTest>
-#include "platform/Rtf.h"
+#include "core/platform/Rtf.h"
 
 #include <QFile>
 #include <QTextBlock>

@@ -2,7 +2,7 @@
 // with Taiwan's own phrasing, and the stored setting's values.
 
 #include <QTest>
-#include "platform/Script.h"
+#include "core/platform/Script.h"
 
 class TestScript final : public QObject {
   Q_OBJECT

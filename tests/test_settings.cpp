@@ -3,15 +3,15 @@
 
 #include "TestMain.h"
 #include "TestSupport.h"
-#include "content/ContentStore.h"
-#include "platform/AppPath.h"
-#include "platform/Colors.h"
-#include "platform/Controls.h"
-#include "platform/Modal.h"
-#include "platform/Script.h"
-#include "shell/MainWindowProbe.h"
-#include "shell/Placement.h"
-#include "shell/UntMain.h"
+#include "core/content/ContentStore.h"
+#include "core/platform/AppPath.h"
+#include "core/platform/Colors.h"
+#include "ui/platform/Controls.h"
+#include "ui/platform/Modal.h"
+#include "core/platform/Script.h"
+#include "ui/shell/MainWindowProbe.h"
+#include "core/shell/Placement.h"
+#include "ui/shell/MainWindow.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -3,13 +3,13 @@
 
 #include "TestMain.h"
 #include "TestSupport.h"
-#include "content/ContentStore.h"
-#include "platform/AppPath.h"
-#include "platform/Controls.h"
-#include "platform/Modal.h"
-#include "platform/SkinData.h"
-#include "shell/MainWindowProbe.h"
-#include "shell/UntMain.h"
+#include "core/content/ContentStore.h"
+#include "core/platform/AppPath.h"
+#include "ui/platform/Controls.h"
+#include "ui/platform/Modal.h"
+#include "ui/platform/SkinEngine.h"
+#include "ui/shell/MainWindowProbe.h"
+#include "ui/shell/MainWindow.h"
 
 #include <QApplication>
 #include <QBuffer>

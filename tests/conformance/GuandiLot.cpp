@@ -5,7 +5,7 @@
 #include "Inventory.h"
 #include "LotShapes.h"
 #include "Numerals.h"
-#include "divination/QianSystems.h"
+#include "core/divination/QianSystems.h"
 
 #include <algorithm>
 

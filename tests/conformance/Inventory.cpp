@@ -1,6 +1,6 @@
 #include "Inventory.h"
 
-#include "divination/QianSystems.h"
+#include "core/divination/QianSystems.h"
 
 #include <QSet>
 

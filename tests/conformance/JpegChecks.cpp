@@ -1,7 +1,7 @@
 #include "JpegChecks.h"
 
-#include "platform/Errors.h"
-#include "platform/JpegPicture.h"
+#include "core/platform/Errors.h"
+#include "core/platform/JpegPicture.h"
 
 namespace {
 

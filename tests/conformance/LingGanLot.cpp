@@ -3,7 +3,7 @@
 
 #include "LotShapes.h"
 #include "Numerals.h"
-#include "divination/QianSystems.h"
+#include "core/divination/QianSystems.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #include "LotShapes.h"
 
-#include "divination/QianSystems.h"
+#include "core/divination/QianSystems.h"
 
 ShapeReport CheckLot(const QianSystem& system, int lotIndex, const QString& first, const QString& second) {
   switch (system.Index) {

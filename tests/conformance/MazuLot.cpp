@@ -4,7 +4,7 @@
 
 #include "LotShapes.h"
 #include "Numerals.h"
-#include "divination/QianSystems.h"
+#include "core/divination/QianSystems.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "Inventory.h"
 #include "ShapeReport.h"
-#include "platform/Gbk.h"
+#include "core/platform/Gbk.h"
 
 #include <algorithm>
 

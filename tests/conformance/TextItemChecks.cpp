@@ -1,7 +1,7 @@
 #include "TextItemChecks.h"
 
 #include "Numerals.h"
-#include "platform/Gbk.h"
+#include "core/platform/Gbk.h"
 
 #include <QRegularExpression>
 

@@ -2,7 +2,7 @@
 
 #include "LotShapes.h"
 #include "Numerals.h"
-#include "divination/QianSystems.h"
+#include "core/divination/QianSystems.h"
 
 namespace {
 

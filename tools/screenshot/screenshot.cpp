@@ -3,13 +3,13 @@
 //   screenshot OUTPUT.png
 //   screenshot --scripts FOLDER     (writes main-<script>.png and draw-<script>.png)
 
-#include "divination/UntSelQian.h"
-#include "platform/AppPath.h"
-#include "platform/Application.h"
-#include "platform/Modal.h"
-#include "platform/Script.h"
-#include "shell/MainWindowProbe.h"
-#include "shell/UntMain.h"
+#include "ui/divination/LotDrawDialog.h"
+#include "core/platform/AppPath.h"
+#include "ui/platform/Application.h"
+#include "ui/platform/Modal.h"
+#include "core/platform/Script.h"
+#include "ui/shell/MainWindowProbe.h"
+#include "ui/shell/MainWindow.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -6,20 +6,20 @@
 // states. Exits with 1 when the skin does not parse, when it changes the colours of the reading
 // pane (they are the user's) or when a window cannot be shown or written.
 
-#include "content/ContentStore.h"
-#include "divination/QianSystems.h"
-#include "divination/Reading.h"
-#include "divination/UntSelQian.h"
-#include "divination/UntZhiBei.h"
-#include "platform/AppPath.h"
-#include "platform/Application.h"
-#include "platform/Colors.h"
-#include "platform/Controls.h"
-#include "platform/IniFile.h"
-#include "platform/Modal.h"
-#include "prophecy/UntTuiBei.h"
-#include "shell/MainWindowProbe.h"
-#include "shell/UntMain.h"
+#include "core/content/ContentStore.h"
+#include "core/divination/QianSystems.h"
+#include "core/divination/Reading.h"
+#include "ui/divination/LotDrawDialog.h"
+#include "ui/divination/CupCastDialog.h"
+#include "core/platform/AppPath.h"
+#include "ui/platform/Application.h"
+#include "core/platform/Colors.h"
+#include "ui/platform/Controls.h"
+#include "core/platform/IniFile.h"
+#include "ui/platform/Modal.h"
+#include "ui/prophecy/TuiBeiViewer.h"
+#include "ui/shell/MainWindowProbe.h"
+#include "ui/shell/MainWindow.h"
 
 #include <QAbstractItemView>
 #include <QBoxLayout>

@@ -3,9 +3,9 @@
 //   storedump item NAME   the named item's bytes
 //   storedump list        every item's name and byte count, every string's number and length
 
-#include "content/ContentStore.h"
-#include "platform/Errors.h"
-#include "platform/Gbk.h"
+#include "core/content/ContentStore.h"
+#include "core/platform/Errors.h"
+#include "core/platform/Gbk.h"
 
 #include <QCoreApplication>
 

@@ -1,0 +1,24 @@
+// 澄心问道: start-up. The program reads no command line.
+
+#include "ui/platform/Application.h"
+#include "ui/platform/Modal.h"
+#include "ui/shell/MainWindow.h"
+
+int main(int argc, char** argv) {
+  try {
+    Application app(argc, argv);
+    SetApplicationTitle(kProgramTitle);
+    try {
+      TFrmMain FrmMain;
+      FrmMain.show();
+      Application::exec();
+    } catch (const std::exception& error) {
+      Application::ShowException(error);
+    } catch (...) {
+      Application::ShowException(QString());
+    }
+  } catch (...) {
+    // Without an application object there is nothing to show the error with.
+  }
+  return 0;
+}

@@ -1,0 +1,100 @@
+#include "core/content/ContentStore.h"
+
+#include "core/content/ContentData.h"
+#include "core/platform/Errors.h"
+#include "core/platform/Gbk.h"
+#include "core/platform/JpegPicture.h"
+
+#include <QBuffer>
+
+namespace {
+
+const ContentStore* g_current = nullptr;
+
+const ContentStore& builtinStore() {
+  static const ContentStore store = [] {
+    std::map<QByteArray, QByteArray> items;
+    for (std::size_t i = 0; i < content_data::kItemCount; ++i) {
+      const auto& item = content_data::kItems[i];
+      items.emplace(QByteArray(item.name),
+                    QByteArray::fromRawData(item.bytes, static_cast<qsizetype>(item.size)));
+    }
+    std::map<int, QString> strings;
+    for (std::size_t i = 0; i < content_data::kStringCount; ++i) {
+      const auto& entry = content_data::kStrings[i];
+      strings.emplace(entry.number,
+                      QString::fromRawData(reinterpret_cast<const QChar*>(entry.text),
+                                           static_cast<qsizetype>(entry.length)));
+    }
+    return ContentStore(std::move(items), std::move(strings));
+  }();
+  return store;
+}
+
+}  // namespace
+
+ContentStore::ContentStore(std::map<QByteArray, QByteArray> items, std::map<int, QString> strings)
+    : items_(std::move(items)), strings_(std::move(strings)) {}
+
+std::unique_ptr<QIODevice> ContentStore::OpenItem(const QString& name) const {
+  const auto found = items_.find(name.toLatin1().toUpper());
+  if (found == items_.end()) throw EResNotFound(name);
+  auto stream = std::make_unique<QBuffer>();
+  stream->setData(found->second);
+  stream->open(QIODevice::ReadOnly);
+  return stream;
+}
+
+void ContentStore::LoadItemPicture(const QString& name, JpegPicture& picture) const {
+  const auto stream = OpenItem(name);
+  picture.LoadFromStream(*stream);
+}
+
+void ContentStore::LoadItemLines(const QString& name, QList<QByteArray>& lines) const {
+  const auto stream = OpenItem(name);
+  lines = SplitLines(stream->readAll());
+}
+
+QByteArray ContentStore::LoadNumberedString(int number) const {
+  const auto found = strings_.find(number);
+  return found == strings_.end() ? QByteArray() : ToGbk(found->second);
+}
+
+QList<QByteArray> ContentStore::ItemNames() const {
+  QList<QByteArray> names;
+  for (const auto& [name, bytes] : items_) names.append(name);
+  return names;
+}
+
+QList<int> ContentStore::StringNumbers() const {
+  QList<int> numbers;
+  for (const auto& [number, text] : strings_) numbers.append(number);
+  return numbers;
+}
+
+QList<QByteArray> SplitLines(const QByteArray& text) {
+  QList<QByteArray> lines;
+  qsizetype position = 0;
+  const qsizetype size = text.size();
+  while (position < size) {
+    qsizetype end = position;
+    while (end < size && text[end] != '\0' && text[end] != '\n' && text[end] != '\r') ++end;
+    lines.append(text.mid(position, end - position));
+    if (end >= size || text[end] == '\0') break;
+    if (text[end] == '\r' && end + 1 < size && text[end + 1] == '\n') ++end;
+    position = end + 1;
+    // A NUL right after a line end ends the text too, without another empty line.
+    if (position < size && text[position] == '\0') break;
+  }
+  return lines;
+}
+
+const ContentStore& Content() { return g_current ? *g_current : builtinStore(); }
+
+const ContentStore& BuiltInContent() { return builtinStore(); }
+
+ScopedContentStore::ScopedContentStore(const ContentStore& store) : previous_(g_current) {
+  g_current = &store;
+}
+
+ScopedContentStore::~ScopedContentStore() { g_current = previous_; }

@@ -1,0 +1,17 @@
+#include "core/platform/Errors.h"
+
+Exception::Exception(QString message) : message_(std::move(message)), utf8_(message_.toUtf8()) {}
+
+EResNotFound::EResNotFound(const QString& name)
+    : Exception(QStringLiteral("Resource %1 not found").arg(name)) {}
+
+EJPEG::EJPEG(int code) : Exception(QStringLiteral("JPEG error #%1").arg(code)), code_(code) {}
+
+EIniFileException::EIniFileException(const QString& fileName)
+    : Exception(QStringLiteral("Unable to write to %1").arg(fileName)) {}
+
+EFCreateError::EFCreateError(const QString& fileName)
+    : Exception(QStringLiteral("Cannot create file %1").arg(fileName)) {}
+
+EWriteError::EWriteError(const QString& fileName)
+    : Exception(QStringLiteral("Cannot write file %1").arg(fileName)) {}

@@ -1,0 +1,49 @@
+#include "core/platform/TextFile.h"
+
+#include "core/platform/Gbk.h"
+
+#include <QStringDecoder>
+
+namespace {
+
+const QByteArray kUtf8Mark("\xEF\xBB\xBF");
+
+bool isAscii(const QByteArray& bytes) {
+  for (char c : bytes) {
+    if (static_cast<unsigned char>(c) > 127) return false;
+  }
+  return true;
+}
+
+// The whole text, or a null text when the bytes are not valid UTF-8.
+QString fromUtf8Strictly(const QByteArray& bytes) {
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = decoder(bytes);
+  return decoder.hasError() ? QString() : text;
+}
+
+QString decode(const QByteArray& bytes) {
+  if (bytes.startsWith(kUtf8Mark)) return QString::fromUtf8(bytes.mid(kUtf8Mark.size()));
+  if (!isAscii(bytes)) {
+    const QString text = fromUtf8Strictly(bytes);
+    if (!text.isNull()) return text;
+  }
+  return FromGbk(bytes);
+}
+
+}  // namespace
+
+QStringList TextFileLines(const QByteArray& bytes) {
+  QString text = decode(bytes);
+  text.replace(QChar(u'\0'), QChar(QChar::ReplacementCharacter));
+  QStringList lines;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] != u'\r' && text[i] != u'\n') continue;
+    lines.append(text.mid(start, i - start));
+    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.append(text.mid(start));
+  return lines;
+}

@@ -1,0 +1,30 @@
+#include "core/shell/ProgramFiles.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace {
+
+// The variable's folder when it names an absolute one, else home + fallback.
+QString xdgFolder(const char* variable, const QString& fallback) {
+  const QString value = qEnvironmentVariable(variable);
+  const QString folder = QDir::isAbsolutePath(value) ? value : QDir::homePath() + fallback;
+  return QDir(folder).filePath(QStringLiteral("chengxin")) + u'/';
+}
+
+}  // namespace
+
+UserFolders UserFoldersFromEnvironment() {
+  return {xdgFolder("XDG_CONFIG_HOME", QStringLiteral("/.config")),
+          xdgFolder("XDG_DATA_HOME", QStringLiteral("/.local/share"))};
+}
+
+QString SettingsFilePath(const QString& appPath, bool programFolderWritable, const UserFolders& user) {
+  if (programFolderWritable) return appPath + kSettingsFile;
+  QDir().mkpath(user.config);
+  return user.config + QStringLiteral("DizOz.ini");
+}
+
+QStringList SkinFolders(const QString& appPath, const UserFolders& user) {
+  return {appPath + kSkinFolder, user.data + kSkinFolder};
+}

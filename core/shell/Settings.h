@@ -1,0 +1,64 @@
+#pragma once
+// Every key of the settings file dat/DizOz.ini, declared once: its section, its name, its type and
+// the value a missing or unreadable key gives, and when the program reads and writes it.
+//
+//   key               read                      written
+//   window/left       at show                   at close, in the normal window state only
+//   window/top        at show                   at close, in the normal window state only
+//   window/width      at show (client width)    at close, in the normal window state only
+//   window/height     at show (client height)   at close, in the normal window state only
+//   window/state      at show                   at close: 0 normal, 1 minimised, 2 maximised
+//   text/name         at show                   at close: the pane's font name
+//   text/size         at show                   at close: the pane's font size in points
+//   text/bkcolor      at show                   at close: the pane's background, 0x00BBGGRR
+//   qian/sel          at show                   at close: the selected tab
+//   window/skined     at show                   when a skin is chosen
+//   window/skinname   at show                   when a skin file is chosen
+//   text/script       at show                   when a script is chosen (选项)
+
+#include "core/platform/Fonts.h"
+#include "core/platform/IniFile.h"
+
+#include <QString>
+
+template <typename Value>
+struct Setting {
+  const char* section;
+  const char* key;
+  Value fallback;
+};
+
+namespace settings {
+inline const Setting<int> kLeft{"window", "left", 10};
+inline const Setting<int> kTop{"window", "top", 10};
+inline const Setting<int> kWidth{"window", "width", 600};
+inline const Setting<int> kHeight{"window", "height", 600};
+inline const Setting<int> kState{"window", "state", 0};
+inline const Setting<QString> kFontName{"text", "name", kSongFace};
+inline const Setting<int> kFontSize{"text", "size", 12};
+inline const Setting<int> kBackground{"text", "bkcolor", 0xFFFFFF};
+inline const Setting<int> kSelectedTab{"qian", "sel", 0};
+inline const Setting<bool> kSkinned{"window", "skined", false};
+inline const Setting<QString> kSkinName{"window", "skinname", QStringLiteral("Mx1")};
+// Beyond the others: the script the program shows (0 Simplified, 1 Hong Kong, 2 Taiwan), read at
+// show and written when chosen.
+inline const Setting<int> kScript{"text", "script", 0};
+}  // namespace settings
+
+int ReadSetting(const IniFile& file, const Setting<int>& setting);
+QString ReadSetting(const IniFile& file, const Setting<QString>& setting);
+bool ReadSetting(const IniFile& file, const Setting<bool>& setting);
+
+// Values gathered for one write: the file is read once, every key is put in its place in the
+// order given, and the whole is replaced once.
+class SettingsWrite final {
+ public:
+  void Put(const Setting<int>& setting, int value);
+  void Put(const Setting<QString>& setting, const QString& value);
+  void Put(const Setting<bool>& setting, bool value);
+  // Throws EIniFileException when the file system refuses the write.
+  void Commit(IniFile& file) const;
+
+ private:
+  QList<IniFile::Value> values_;
+};
