@@ -7,15 +7,15 @@
 int main(int argc, char** argv) {
   try {
     Application app(argc, argv);
-    SetApplicationTitle(kProgramTitle);
+    setApplicationTitle(kProgramTitle);
     try {
-      TFrmMain FrmMain;
-      FrmMain.show();
+      TFrmMain frmMain;
+      frmMain.show();
       Application::exec();
     } catch (const std::exception& error) {
-      Application::ShowException(error);
+      Application::showException(error);
     } catch (...) {
-      Application::ShowException(QString());
+      Application::showException(QString());
     }
   } catch (...) {
     // Without an application object there is nothing to show the error with.

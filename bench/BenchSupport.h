@@ -11,7 +11,7 @@ inline const QString kFiller = QStringLiteral(
     "天地玄黄山川草木日月星辰风雨雷电春夏秋冬东南西北金木水火土甲乙丙丁戊己庚辛壬癸"
     "子丑寅卯辰巳午未申酉戌亥琴棋书画诗酒花茶梅兰竹菊松柏桃李江河湖海舟车楼阁亭台，。、");
 
-inline double Milliseconds(const std::function<void()>& work) {
+inline double milliseconds(const std::function<void()>& work) {
   QElapsedTimer timer;
   timer.start();
   work();

@@ -22,33 +22,33 @@
 namespace {
 
 // About megabytes of GBK text in lines of about 100 bytes.
-QByteArray TextOf(int megabytes) {
+QByteArray textOf(int megabytes) {
   QByteArray bytes;
   for (int n = 0; bytes.size() < megabytes * 1000000; ++n) {
     QString line;
     for (int i = 0; i < 48; ++i) line += kFiller[(n * 7 + i * 3) % kFiller.size()];
-    bytes += ToGbk(line) + "\r\n";
+    bytes += toGbk(line) + "\r\n";
   }
   return bytes;
 }
 
-QByteArray RtfOf(int megabytes) {
+QByteArray rtfOf(int megabytes) {
   QTextDocument document;
   QTextCursor cursor(&document);
-  const QByteArray text = TextOf(1);
-  const QString lines = FromGbk(text);
+  const QByteArray text = textOf(1);
+  const QString lines = fromGbk(text);
   QTextCharFormat bold;
   bold.setFontWeight(QFont::Bold);
   QByteArray rtf;
   while (rtf.size() < megabytes * 1000000) {
     cursor.insertText(lines.left(20000), bold);
     cursor.insertText(lines.mid(20000, 20000), QTextCharFormat());
-    rtf = WriteRtf(document);
+    rtf = writeRtf(document);
   }
   return rtf;
 }
 
-void Write(const QString& name, const QByteArray& bytes) {
+void write(const QString& name, const QByteArray& bytes) {
   QFile file(name);
   if (file.open(QIODevice::WriteOnly)) file.write(bytes);
 }
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
   QTemporaryDir folder;
   QWidget window;
   ReadingPane pane(&window);
-  pane.Editor()->resize(600, 600);
+  pane.editor()->resize(600, 600);
   window.resize(600, 600);
   window.show();
   QApplication::processEvents();
@@ -69,23 +69,23 @@ int main(int argc, char** argv) {
   std::printf("text import into the shown pane\n");
   for (int megabytes : {1, 10, 50}) {
     const QString name = folder.filePath(QStringLiteral("text.txt"));
-    Write(name, TextOf(megabytes));
-    const double ms = Milliseconds([&] {
-      pane.Import(name);
+    write(name, textOf(megabytes));
+    const double ms = milliseconds([&] {
+      pane.import(name);
       QApplication::processEvents();
     });
     std::printf("  %2d MB: %8.0f ms  (%.0f ms per MB)\n", megabytes, ms, ms / megabytes);
   }
 
-  const QByteArray rtf = RtfOf(5);
+  const QByteArray rtf = rtfOf(5);
   const QString name = folder.filePath(QStringLiteral("five.rtf"));
-  Write(name, rtf);
-  const double detached = Milliseconds([&] {
+  write(name, rtf);
+  const double detached = milliseconds([&] {
     QTextDocument document;
-    ReadRtf(rtf, document);
+    readRtf(rtf, document);
   });
-  const double shown = Milliseconds([&] {
-    pane.Import(name);
+  const double shown = milliseconds([&] {
+    pane.import(name);
     QApplication::processEvents();
   });
   std::printf("RTF of %.1f MB: detached %.0f ms, into the shown pane %.0f ms (%.2fx)\n", rtf.size() / 1e6, detached,

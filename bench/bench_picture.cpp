@@ -59,13 +59,13 @@ int main(int argc, char** argv) {
   const int rounds = 200;
   const QSize box(289, 281);
   for (const char* name : {"qian1", "qian2", "guandi", "t10"}) {
-    const QByteArray bytes = Content().OpenItem(QString::fromLatin1(name))->readAll();
+    const QByteArray bytes = content().openItem(QString::fromLatin1(name))->readAll();
     std::vector<unsigned char> pixels;
     const double raw = medianMs(rounds, [&] { rawDecode(bytes, pixels); });
     const double tick = medianMs(rounds, [&] {
       JpegPicture picture;
-      Content().LoadItemPicture(QString::fromLatin1(name), picture);
-      const QImage shown = StretchPicture(picture.Image(), box);
+      content().loadItemPicture(QString::fromLatin1(name), picture);
+      const QImage shown = stretchPicture(picture.image(), box);
       (void)shown;
     });
     std::printf("%-8s raw decode %.3f ms, tick (look-up, decode, stretch) %.3f ms: %.2fx\n", name, raw, tick,

@@ -21,7 +21,7 @@
 
 namespace {
 
-QTextCharFormat RunFormat(int n) {
+QTextCharFormat runFormat(int n) {
   static const QStringList families = {QStringLiteral("宋体"), QStringLiteral("黑体"),
                                        QStringLiteral("楷体"), QStringLiteral("DejaVu Sans")};
   static const QColor colors[] = {QColor(), QColor(0xcc, 0, 0), QColor(0, 0x66, 0), QColor(0, 0, 0xcc)};
@@ -36,7 +36,7 @@ QTextCharFormat RunFormat(int n) {
 }
 
 // paragraphs of five runs each; with oneParagraph they are lines of a single paragraph.
-void Build(QTextDocument& document, int paragraphs, bool oneParagraph) {
+void build(QTextDocument& document, int paragraphs, bool oneParagraph) {
   QFont pane(QStringLiteral("宋体"));
   pane.setPointSizeF(10.5);
   document.setDefaultFont(pane);
@@ -51,7 +51,7 @@ void Build(QTextDocument& document, int paragraphs, bool oneParagraph) {
       QString text;
       for (int i = 0; i < length; ++i) text += kFiller[(n * 7 + i * 3) % kFiller.size()];
       if (r == 2) text += QStringLiteral(" No.%1 ").arg(n);
-      cursor.insertText(text, RunFormat(n));
+      cursor.insertText(text, runFormat(n));
     }
   }
   cursor.endEditBlock();
@@ -66,8 +66,8 @@ int main(int argc, char** argv) {
 
   // Bytes of RTF per paragraph, to size the documents.
   QTextDocument sample;
-  Build(sample, 200, false);
-  const double bytesPerParagraph = WriteRtf(sample).size() / 200.0;
+  build(sample, 200, false);
+  const double bytesPerParagraph = writeRtf(sample).size() / 200.0;
   // Fonts are loaded on the first layout; keep that out of the figures.
   sample.documentLayout()->pageCount();
 
@@ -77,17 +77,17 @@ int main(int argc, char** argv) {
     for (const double megabytes : {1.0, 2.5, 5.0}) {
       const int paragraphs = static_cast<int>(megabytes * 1024 * 1024 / bytesPerParagraph);
       QTextDocument original;
-      Build(original, paragraphs, oneParagraph);
+      build(original, paragraphs, oneParagraph);
       QByteArray rtf;
-      const double save = Milliseconds([&] { rtf = WriteRtf(original); });
+      const double save = milliseconds([&] { rtf = writeRtf(original); });
       QTextEdit pane;
       pane.setAcceptRichText(true);
-      const double load = Milliseconds([&] { ReadRtf(rtf, *pane.document()); });
+      const double load = milliseconds([&] { readRtf(rtf, *pane.document()); });
       QPrinter printer(QPrinter::HighResolution);
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(folder.filePath(QStringLiteral("print.pdf")));
       int pages = 0;
-      const double print = Milliseconds([&] { pages = PrintDocument(*pane.document(), printer, QString()); });
+      const double print = milliseconds([&] { pages = printDocument(*pane.document(), printer, QString()); });
       const double size = rtf.size() / (1024.0 * 1024.0);
       std::printf("%-14s %6.2f %8.1f %8.1f %9.1f %6d   %.1f / %.1f / %.1f\n",
                   oneParagraph ? "one paragraph" : "paragraphs", size, save, load, print, pages,

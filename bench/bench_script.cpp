@@ -18,20 +18,20 @@
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QStringList readings;
-  for (const QianSystem& system : QianSystems) {
-    for (int lot = 0; lot < system.LotCount(); ++lot) {
-      readings << FromGbk(ComposeReading(system, lot, Content()));
+  for (const QianSystem& system : qianSystems) {
+    for (int lot = 0; lot < system.lotCount(); ++lot) {
+      readings << fromGbk(composeReading(system, lot, content()));
     }
   }
   for (const auto& [script, name] : {std::pair{TextScript::HongKong, "Hong Kong"}, std::pair{TextScript::Taiwan, "Taiwan"}}) {
-    ToScript(readings.front(), script);  // opens the converter and warms its dictionaries
+    toScript(readings.front(), script);  // opens the converter and warms its dictionaries
     std::vector<double> times;
     QElapsedTimer total;
     total.start();
     for (const QString& reading : readings) {
       QElapsedTimer one;
       one.start();
-      const QString shown = ToScript(reading, script);
+      const QString shown = toScript(reading, script);
       times.push_back(static_cast<double>(one.nsecsElapsed()) / 1e6);
       (void)shown;
     }

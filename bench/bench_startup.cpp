@@ -33,7 +33,7 @@ double nowSinceBoot() {
 
 int main(int argc, char** argv) {
   Application app(argc, argv);
-  SetApplicationTitle(kProgramTitle);
+  setApplicationTitle(kProgramTitle);
   QTemporaryDir folder;
   const ScopedExecutablePath executable(folder.filePath(QStringLiteral("chengxin")));
   TFrmMain window;

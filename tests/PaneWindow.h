@@ -12,18 +12,18 @@
 class PaneWindow final {
  public:
   explicit PaneWindow(const QString& reading)
-      : store_({{"GUANDI", FlatJpeg()}}, {}), scope_(store_) {
-    window_ = std::make_unique<TFrmMain>();
-    window_->show();
-    Probe(*window_).RedtOut->setPlainText(reading);
+      : m_store({{"GUANDI", flatJpeg()}}, {}), m_scope(m_store) {
+    m_window = std::make_unique<TFrmMain>();
+    m_window->show();
+    probe(*m_window).redtOut->setPlainText(reading);
   }
 
-  TFrmMain* Window() const { return window_.get(); }
-  QString Path(const QString& name) const { return folder_.Path(name); }
+  TFrmMain* window() const { return m_window.get(); }
+  QString path(const QString& name) const { return m_folder.path(name); }
 
  private:
-  ProgramFolder folder_;
-  ContentStore store_;
-  ScopedContentStore scope_;
-  std::unique_ptr<TFrmMain> window_;
+  ProgramFolder m_folder;
+  ContentStore m_store;
+  ScopedContentStore m_scope;
+  std::unique_ptr<TFrmMain> m_window;
 };

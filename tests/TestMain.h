@@ -10,7 +10,7 @@
 #define DIZOZ_TEST_MAIN(TestClass)                           \
   int main(int argc, char** argv) {                          \
     Application app(argc, argv);                             \
-    SetApplicationTitle(QStringLiteral("澄心问道v2.3")); \
+    setApplicationTitle(QStringLiteral("澄心问道v2.3")); \
     TestClass test;                                          \
     return QTest::qExec(&test, argc, argv);                  \
   }

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 
 // A JPEG of one flat colour; its size and colour tell which picture a window shows.
-inline QByteArray FlatJpeg(int width = 8, int height = 8, QColor colour = Qt::gray) {
+inline QByteArray flatJpeg(int width = 8, int height = 8, QColor colour = Qt::gray) {
   QImage image(width, height, QImage::Format_RGB32);
   image.fill(colour);
   QByteArray bytes;
@@ -21,12 +21,12 @@ inline QByteArray FlatJpeg(int width = 8, int height = 8, QColor colour = Qt::gr
   return bytes;
 }
 
-inline QByteArray FileBytes(const QString& name) {
+inline QByteArray fileBytes(const QString& name) {
   QFile file(name);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-inline void WriteFileBytes(const QString& name, const QByteArray& bytes) {
+inline void writeFileBytes(const QString& name, const QByteArray& bytes) {
   QFile file(name);
   if (file.open(QIODevice::WriteOnly)) file.write(bytes);
 }
@@ -35,17 +35,17 @@ inline void WriteFileBytes(const QString& name, const QByteArray& bytes) {
 class ScopedEnvironment final {
  public:
   ScopedEnvironment(const char* name, const QString& value)
-      : name_(name), had_(qEnvironmentVariableIsSet(name)), previous_(qgetenv(name)) {
+      : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_previous(qgetenv(name)) {
     qputenv(name, QFile::encodeName(value));
   }
-  ~ScopedEnvironment() { had_ ? qputenv(name_, previous_) : qunsetenv(name_); }
+  ~ScopedEnvironment() { m_had ? qputenv(m_name, m_previous) : qunsetenv(m_name); }
   ScopedEnvironment(const ScopedEnvironment&) = delete;
   ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
 
  private:
-  const char* name_;
-  bool had_;
-  QByteArray previous_;
+  const char* m_name;
+  bool m_had;
+  QByteArray m_previous;
 };
 
 // A fresh, empty program folder with its dat/ folder, where the program under test runs; the
@@ -53,19 +53,19 @@ class ScopedEnvironment final {
 class ProgramFolder final {
  public:
   ProgramFolder()
-      : executable_(Path(QStringLiteral("chengxin"))),
-        config_("XDG_CONFIG_HOME", Path(QStringLiteral("user/config"))),
-        data_("XDG_DATA_HOME", Path(QStringLiteral("user/data"))) {
-    QDir(folder_.path()).mkpath(QStringLiteral("dat"));
+      : m_executable(path(QStringLiteral("chengxin"))),
+        m_config("XDG_CONFIG_HOME", path(QStringLiteral("user/config"))),
+        m_data("XDG_DATA_HOME", path(QStringLiteral("user/data"))) {
+    QDir(m_folder.path()).mkpath(QStringLiteral("dat"));
   }
 
-  QString Path(const QString& name) const { return folder_.filePath(name); }
-  QString SettingsPath() const { return Path(QStringLiteral("dat/DizOz.ini")); }
-  QByteArray Settings() const { return FileBytes(SettingsPath()); }
+  QString path(const QString& name) const { return m_folder.filePath(name); }
+  QString settingsPath() const { return path(QStringLiteral("dat/DizOz.ini")); }
+  QByteArray settings() const { return fileBytes(settingsPath()); }
 
  private:
-  QTemporaryDir folder_;
-  ScopedExecutablePath executable_;
-  ScopedEnvironment config_;
-  ScopedEnvironment data_;
+  QTemporaryDir m_folder;
+  ScopedExecutablePath m_executable;
+  ScopedEnvironment m_config;
+  ScopedEnvironment m_data;
 };

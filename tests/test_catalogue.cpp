@@ -14,13 +14,13 @@ class TestCatalogue final : public QObject {
     const QStringList captions = {"关帝灵签", "黄大仙灵签", "观音灵签", "妈祖灵签",
                                   "诸葛神签", "金钱课", "诸葛灵感神卦"};
     for (int k = 0; k < kQianSystemCount; ++k) {
-      QCOMPARE(QianSystems[k].Index, k);
-      QCOMPARE(QianSystems[k].Caption(), captions[k]);
-      const QByteArray gbk = ToGbk(captions[k]);
+      QCOMPARE(qianSystems[k].index, k);
+      QCOMPARE(qianSystems[k].caption(), captions[k]);
+      const QByteArray gbk = toGbk(captions[k]);
       QVERIFY(gbk.size() <= 12);
-      QCOMPARE(QByteArray(QianCaptionSlots[k]), gbk);
+      QCOMPARE(QByteArray(qianCaptionSlots[k]), gbk);
       // The rest of each 13-byte slot is NUL padding.
-      for (int i = static_cast<int>(gbk.size()); i < 13; ++i) QCOMPARE(QianCaptionSlots[k][i], '\0');
+      for (int i = static_cast<int>(gbk.size()); i < 13; ++i) QCOMPARE(qianCaptionSlots[k][i], '\0');
     }
   }
 
@@ -49,9 +49,9 @@ class TestCatalogue final : public QObject {
     QFETCH(QString, label);
     QFETCH(int, first);
     QFETCH(int, second);
-    const QianSystem& row = QianSystems[system];
-    QCOMPARE(LotLabel(row, lotIndex), label);
-    const LotStringNumbers numbers = StringNumbersOfLot(row, lotIndex);
+    const QianSystem& row = qianSystems[system];
+    QCOMPARE(lotLabel(row, lotIndex), label);
+    const LotStringNumbers numbers = stringNumbersOfLot(row, lotIndex);
     QCOMPARE(numbers.first, first);
     QCOMPARE(numbers.second, second);
   }
@@ -60,10 +60,10 @@ class TestCatalogue final : public QObject {
   void rangesAreDisjointAndExact() {
     const int counts[] = {101, 100, 100, 61, 384, 64, 32};
     QSet<int> used;
-    for (const QianSystem& row : QianSystems) {
-      QCOMPARE(row.LotCount(), counts[row.Index]);
-      for (int i = 0; i < row.LotCount(); ++i) {
-        const LotStringNumbers numbers = StringNumbersOfLot(row, i);
+    for (const QianSystem& row : qianSystems) {
+      QCOMPARE(row.lotCount(), counts[row.index]);
+      for (int i = 0; i < row.lotCount(); ++i) {
+        const LotStringNumbers numbers = stringNumbersOfLot(row, i);
         for (int number : {numbers.first, numbers.second}) {
           if (number < 0) continue;
           QVERIFY2(!used.contains(number), qPrintable(QString::number(number)));
@@ -77,9 +77,9 @@ class TestCatalogue final : public QObject {
   void joinersAndPictures() {
     const char* pictures[] = {"guandi", "hdx", "guanyin", "mazu", "zhuge", "tongyong", "tongyong"};
     const char* joiners[] = {"\r\n", "\r\n", "", "", "", "", ""};
-    for (const QianSystem& row : QianSystems) {
-      QCOMPARE(row.PictureItem, pictures[row.Index]);
-      if (row.StringsPerLot == 2) QCOMPARE(row.Joiner, joiners[row.Index]);
+    for (const QianSystem& row : qianSystems) {
+      QCOMPARE(row.pictureItem, pictures[row.index]);
+      if (row.stringsPerLot == 2) QCOMPARE(row.joiner, joiners[row.index]);
     }
   }
 };

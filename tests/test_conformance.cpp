@@ -40,71 +40,71 @@ const QList<std::pair<QString, bool>> kMustBeComplete = {
     {QStringLiteral("诸葛灵感神卦"), true},   // 3200–3263
 };
 
-bool MustBeComplete(const QString& part) {
+bool mustBeComplete(const QString& part) {
   for (const auto& [name, complete] : kMustBeComplete) {
     if (name == part) return complete;
   }
   return false;
 }
 
-QByteArray ItemBytes(const QByteArray& name) {
-  return Content().OpenItem(QString::fromLatin1(name))->readAll();
+QByteArray itemBytes(const QByteArray& name) {
+  return content().openItem(QString::fromLatin1(name))->readAll();
 }
-bool HasItem(const QByteArray& name) { return Content().ItemNames().contains(name); }
+bool hasItem(const QByteArray& name) { return content().itemNames().contains(name); }
 // Present strings are never empty, so an empty look-up means the number holds nothing.
-bool HasString(int number) { return !Content().LoadNumberedString(number).isEmpty(); }
-QString StringText(int number) { return FromGbk(Content().LoadNumberedString(number)); }
+bool hasString(int number) { return !content().loadNumberedString(number).isEmpty(); }
+QString stringText(int number) { return fromGbk(content().loadNumberedString(number)); }
 
 // Every lot of the system that the store holds; a lot with only one of its two strings is a
 // problem of its own. lotsChecked receives the indexes of the lots that were read.
-ShapeReport CheckLotsOf(const QianSystem& system, QList<int>* lotsChecked = nullptr) {
+ShapeReport checkLotsOf(const QianSystem& system, QList<int>* lotsChecked = nullptr) {
   ShapeReport report;
-  for (int lot = 0; lot < system.LotCount(); ++lot) {
-    const LotStringNumbers numbers = StringNumbersOfLot(system, lot);
+  for (int lot = 0; lot < system.lotCount(); ++lot) {
+    const LotStringNumbers numbers = stringNumbersOfLot(system, lot);
     const bool twoStrings = numbers.second >= 0;
-    const bool hasFirst = HasString(numbers.first);
-    const bool hasSecond = twoStrings && HasString(numbers.second);
+    const bool hasFirst = hasString(numbers.first);
+    const bool hasSecond = twoStrings && hasString(numbers.second);
     if (!hasFirst && !hasSecond) continue;
     if (twoStrings && hasFirst != hasSecond) {
       report.problems.append(QStringLiteral("%1: string %2 is there but string %3 is not; they come together")
-                                 .arg(LotLabel(system, lot))
+                                 .arg(lotLabel(system, lot))
                                  .arg(hasFirst ? numbers.first : numbers.second)
                                  .arg(hasFirst ? numbers.second : numbers.first));
       continue;
     }
-    report.Add(CheckLot(system, lot, StringText(numbers.first),
-                        twoStrings ? StringText(numbers.second) : QString()));
+    report.add(checkLot(system, lot, stringText(numbers.first),
+                        twoStrings ? stringText(numbers.second) : QString()));
     if (lotsChecked) lotsChecked->append(lot);
   }
   return report;
 }
 
-ShapeReport CheckTuiBeiTexts(int* withoutCommentary = nullptr) {
+ShapeReport checkTuiBeiTexts(int* withoutCommentary = nullptr) {
   ShapeReport report;
   for (int image = 1; image <= kTuiBeiImages; ++image) {
     const int number = kTuiBeiFirstString + image - 1;
-    if (!HasString(number)) continue;
-    const QString text = StringText(number);
-    report.Add(CheckTuiBeiText(image, text));
-    if (withoutCommentary && !TuiBeiHasCommentary(text)) ++*withoutCommentary;
+    if (!hasString(number)) continue;
+    const QString text = stringText(number);
+    report.add(checkTuiBeiText(image, text));
+    if (withoutCommentary && !tuiBeiHasCommentary(text)) ++*withoutCommentary;
   }
   return report;
 }
 
-ShapeReport CheckProphecyTexts() {
+ShapeReport checkProphecyTexts() {
   ShapeReport report;
-  for (const TextItemFacts& item : TextItems()) {
-    if (!HasItem(item.name)) continue;
+  for (const TextItemFacts& item : textItems()) {
+    if (!hasItem(item.name)) continue;
     QList<QByteArray> lines;
-    Content().LoadItemLines(QString::fromLatin1(item.name), lines);
-    report.Add(CheckProphecyLayout(item.name, lines));
+    content().loadItemLines(QString::fromLatin1(item.name), lines);
+    report.add(checkProphecyLayout(item.name, lines));
   }
   return report;
 }
 
 }  // namespace
 
-#define VERIFY_NO_PROBLEMS(problems) QVERIFY2((problems).isEmpty(), qPrintable(ProblemList(problems)))
+#define VERIFY_NO_PROBLEMS(problems) QVERIFY2((problems).isEmpty(), qPrintable(problemList(problems)))
 
 class TestConformance final : public QObject {
   Q_OBJECT
@@ -113,7 +113,7 @@ class TestConformance final : public QObject {
   // The table of complete parts names each part of the store once, and nothing else.
   void initTestCase() {
     QStringList parts;
-    for (const ContentPart& part : ContentParts()) parts.append(part.name);
+    for (const ContentPart& part : contentParts()) parts.append(part.name);
     QStringList rows;
     for (const auto& row : kMustBeComplete) rows.append(row.first);
     std::sort(parts.begin(), parts.end());
@@ -122,9 +122,9 @@ class TestConformance final : public QObject {
   }
 
   void storeHoldsNothingButTheInventory() {
-    QStringList problems = UnknownEntries(Content().ItemNames(), Content().StringNumbers());
-    for (const QByteArray& name : SystemPictureNames()) {
-      if (!PictureFactsOf(name)) {
+    QStringList problems = unknownEntries(content().itemNames(), content().stringNumbers());
+    for (const QByteArray& name : systemPictureNames()) {
+      if (!pictureFactsOf(name)) {
         problems.append(QStringLiteral("the catalogue shows %1, which is no picture of the store")
                             .arg(QString::fromLatin1(name)));
       }
@@ -134,62 +134,62 @@ class TestConformance final : public QObject {
 
   void completeParts_data() {
     QTest::addColumn<int>("part");
-    const QList<ContentPart> parts = ContentParts();
+    const QList<ContentPart> parts = contentParts();
     for (qsizetype k = 0; k < parts.size(); ++k) {
-      if (MustBeComplete(parts[k].name)) QTest::newRow(qPrintable(parts[k].name)) << static_cast<int>(k);
+      if (mustBeComplete(parts[k].name)) QTest::newRow(qPrintable(parts[k].name)) << static_cast<int>(k);
     }
   }
   void completeParts() {
     QFETCH(int, part);
     const QStringList problems =
-        MissingEntries(ContentParts()[part], Content().ItemNames(), Content().StringNumbers());
+        missingEntries(contentParts()[part], content().itemNames(), content().stringNumbers());
     VERIFY_NO_PROBLEMS(problems);
   }
 
   void pictures() {
     QStringList problems;
-    for (const QByteArray& name : PictureNames()) {
-      if (HasItem(name)) problems += CheckPicture(name, ItemBytes(name), *PictureFactsOf(name));
+    for (const QByteArray& name : pictureNames()) {
+      if (hasItem(name)) problems += checkPicture(name, itemBytes(name), *pictureFactsOf(name));
     }
     VERIFY_NO_PROBLEMS(problems);
   }
 
   void textItems_data() {
     QTest::addColumn<QByteArray>("name");
-    for (const TextItemFacts& item : TextItems()) QTest::newRow(item.name) << QByteArray(item.name);
+    for (const TextItemFacts& item : ::textItems()) QTest::newRow(item.name) << QByteArray(item.name);
   }
   void textItems() {
     QFETCH(QByteArray, name);
-    if (!HasItem(name)) QSKIP("not in the store yet");
+    if (!hasItem(name)) QSKIP("not in the store yet");
     QList<QByteArray> lines;
-    Content().LoadItemLines(QString::fromLatin1(name), lines);
-    QStringList problems = CheckTextItemBytes(*TextItemFactsOf(name), ItemBytes(name), lines);
-    problems += CheckProphecyLayout(name, lines).problems;
+    content().loadItemLines(QString::fromLatin1(name), lines);
+    QStringList problems = checkTextItemBytes(*textItemFactsOf(name), itemBytes(name), lines);
+    problems += checkProphecyLayout(name, lines).problems;
     VERIFY_NO_PROBLEMS(problems);
   }
 
   void numberedStrings() {
     QStringList problems;
-    for (int number : Content().StringNumbers()) {
-      problems += CheckNumberedString(number, Content().LoadNumberedString(number));
+    for (int number : content().stringNumbers()) {
+      problems += checkNumberedString(number, content().loadNumberedString(number));
     }
     VERIFY_NO_PROBLEMS(problems);
   }
 
   void lotTexts_data() {
     QTest::addColumn<int>("system");
-    for (const QianSystem& system : QianSystems) QTest::newRow(qPrintable(system.Caption())) << system.Index;
+    for (const QianSystem& system : qianSystems) QTest::newRow(qPrintable(system.caption())) << system.index;
   }
   void lotTexts() {
     QFETCH(int, system);
-    const QianSystem& row = QianSystems[system];
+    const QianSystem& row = qianSystems[system];
     QList<int> lots;
-    QStringList problems = CheckLotsOf(row, &lots).problems;
-    if (row.Index == 0 && MustBeComplete(row.Caption())) {
+    QStringList problems = checkLotsOf(row, &lots).problems;
+    if (row.index == 0 && mustBeComplete(row.caption())) {
       QStringList storied;
       for (int lot : lots) {
-        if (GuandiHasSecondStory(StringText(StringNumbersOfLot(row, lot).second))) {
-          storied.append(LotLabel(row, lot));
+        if (guandiHasSecondStory(stringText(stringNumbersOfLot(row, lot).second))) {
+          storied.append(lotLabel(row, lot));
         }
       }
       if (storied.size() != kGuandiLotsWithTwoStories) {
@@ -204,8 +204,8 @@ class TestConformance final : public QObject {
 
   void tuiBeiTexts() {
     int withoutCommentary = 0;
-    QStringList problems = CheckTuiBeiTexts(&withoutCommentary).problems;
-    if (MustBeComplete(QStringLiteral("推背图")) && withoutCommentary != kTuiBeiTextsWithoutCommentary) {
+    QStringList problems = checkTuiBeiTexts(&withoutCommentary).problems;
+    if (mustBeComplete(QStringLiteral("推背图")) && withoutCommentary != kTuiBeiTextsWithoutCommentary) {
       problems.append(QStringLiteral("%1 texts lack the commentary of 金圣叹; expected %2")
                           .arg(withoutCommentary)
                           .arg(kTuiBeiTextsWithoutCommentary));
@@ -215,10 +215,10 @@ class TestConformance final : public QObject {
 
   void noVerseLineRepeats() {
     QList<VerseLine> verses;
-    for (const QianSystem& system : QianSystems) verses += CheckLotsOf(system).verses;
-    verses += CheckTuiBeiTexts().verses;
-    verses += CheckProphecyTexts().verses;
-    VERIFY_NO_PROBLEMS(FindVerseRepeats(verses));
+    for (const QianSystem& system : qianSystems) verses += checkLotsOf(system).verses;
+    verses += checkTuiBeiTexts().verses;
+    verses += checkProphecyTexts().verses;
+    VERIFY_NO_PROBLEMS(findVerseRepeats(verses));
   }
 };
 

@@ -15,9 +15,9 @@ namespace {
 
 ContentStore fixtureStore() {
   std::map<QByteArray, QByteArray> items = {
-      {"GUANDI", FlatJpeg(12, 8, Qt::darkGreen)},
+      {"GUANDI", flatJpeg(12, 8, Qt::darkGreen)},
       {"BROKEN", QByteArray("not a picture")},
-      {"MEIHUA", ToGbk(QStringLiteral("其一\r\n\u3000\u3000梅影\r\n\r\n"))},
+      {"MEIHUA", toGbk(QStringLiteral("其一\r\n\u3000\u3000梅影\r\n\r\n"))},
   };
   std::map<int, QString> strings = {
       {2000, QStringLiteral("000→王签→\r\n一\r\n")},
@@ -41,9 +41,9 @@ class TestContent final : public QObject {
   void namesIgnoreCase() {
     QFETCH(QString, name);
     const ContentStore store = fixtureStore();
-    const auto stream = store.OpenItem(name);
+    const auto stream = store.openItem(name);
     QCOMPARE(stream->pos(), 0);
-    QCOMPARE(stream->readAll(), FlatJpeg(12, 8, Qt::darkGreen));
+    QCOMPARE(stream->readAll(), flatJpeg(12, 8, Qt::darkGreen));
     QVERIFY(!stream->isWritable());
   }
 
@@ -58,14 +58,14 @@ class TestContent final : public QObject {
     const ContentStore store = fixtureStore();
     for (int call = 0; call < 3; ++call) {
       try {
-        if (call == 0) store.OpenItem(name);
+        if (call == 0) store.openItem(name);
         JpegPicture picture;
-        if (call == 1) store.LoadItemPicture(name, picture);
+        if (call == 1) store.loadItemPicture(name, picture);
         QList<QByteArray> lines;
-        if (call == 2) store.LoadItemLines(name, lines);
+        if (call == 2) store.loadItemLines(name, lines);
         QFAIL("no error raised");
       } catch (const EResNotFound& error) {
-        QCOMPARE(error.Message(), QStringLiteral("Resource %1 not found").arg(name));
+        QCOMPARE(error.message(), QStringLiteral("Resource %1 not found").arg(name));
       }
     }
   }
@@ -73,27 +73,27 @@ class TestContent final : public QObject {
   void pictureLoadsAndBrokenPictureRaisesJpegError() {
     const ContentStore store = fixtureStore();
     JpegPicture picture;
-    store.LoadItemPicture(QStringLiteral("guandi"), picture);
-    QCOMPARE(picture.Width(), 12);
-    QCOMPARE(picture.Height(), 8);
-    QVERIFY_THROWS_EXCEPTION(EJPEG, store.LoadItemPicture(QStringLiteral("broken"), picture));
+    store.loadItemPicture(QStringLiteral("guandi"), picture);
+    QCOMPARE(picture.width(), 12);
+    QCOMPARE(picture.height(), 8);
+    QVERIFY_THROWS_EXCEPTION(EJPEG, store.loadItemPicture(QStringLiteral("broken"), picture));
   }
 
   void itemLinesReplaceTheList() {
     const ContentStore store = fixtureStore();
     QList<QByteArray> lines = {"old"};
-    store.LoadItemLines(QStringLiteral("meihua"), lines);
+    store.loadItemLines(QStringLiteral("meihua"), lines);
     QCOMPARE(lines.size(), 3);
-    QCOMPARE(FromGbk(lines[1]), QStringLiteral("\u3000\u3000梅影"));
+    QCOMPARE(fromGbk(lines[1]), QStringLiteral("\u3000\u3000梅影"));
     QVERIFY(lines[2].isEmpty());
   }
 
   void numberedStrings() {
     const ContentStore store = fixtureStore();
-    QCOMPARE(store.LoadNumberedString(2000), ToGbk(QStringLiteral("000→王签→\r\n一\r\n")));
-    QCOMPARE(store.LoadNumberedString(2001), QByteArray(" "));
+    QCOMPARE(store.loadNumberedString(2000), toGbk(QStringLiteral("000→王签→\r\n一\r\n")));
+    QCOMPARE(store.loadNumberedString(2001), QByteArray(" "));
     for (int missing : {0, 1999, 2002, 65535, -1, 70000}) {
-      QVERIFY(store.LoadNumberedString(missing).isEmpty());
+      QVERIFY(store.loadNumberedString(missing).isEmpty());
     }
   }
 
@@ -115,21 +115,21 @@ class TestContent final : public QObject {
     QTest::newRow("only a break") << QByteArray("\r\n") << L{""};
     QTest::newRow("empty") << QByteArray() << L{};
     // GBK pairs never hold CR, LF or NUL, so splitting byte by byte keeps characters whole.
-    QTest::newRow("GBK") << ToGbk(QStringLiteral("宋体\r\n签")) << L{ToGbk(QStringLiteral("宋体")), ToGbk(QStringLiteral("签"))};
+    QTest::newRow("GBK") << toGbk(QStringLiteral("宋体\r\n签")) << L{toGbk(QStringLiteral("宋体")), toGbk(QStringLiteral("签"))};
   }
   void splitLines() {
     QFETCH(QByteArray, text);
     QFETCH(QList<QByteArray>, lines);
-    QCOMPARE(SplitLines(text), lines);
+    QCOMPARE(::splitLines(text), lines);
   }
 
   void builtinStoreReachesThroughContentAndCanBeReplaced() {
     const ContentStore store = fixtureStore();
     {
       ScopedContentStore scope(store);
-      QCOMPARE(&Content(), &store);
+      QCOMPARE(&content(), &store);
     }
-    QVERIFY(&Content() != &store);
+    QVERIFY(&content() != &store);
   }
 };
 

@@ -23,13 +23,13 @@
 namespace {
 
 // The text with its one occurrence of from replaced; a fixture that lacks from is a broken test.
-QString With(const QString& text, const QString& from, const QString& to) {
+QString with(const QString& text, const QString& from, const QString& to) {
   if (text.count(from) != 1) qFatal("fixture: “%s” is not in the text exactly once", qPrintable(from));
   QString changed = text;
   return changed.replace(from, to);
 }
 
-QString Without(const QString& text, const QString& part) { return With(text, part, QString()); }
+QString without(const QString& text, const QString& part) { return with(text, part, QString()); }
 
 // Empty when problems match what a row expects: none for an empty expectation, else one that
 // contains it.
@@ -49,7 +49,7 @@ QString Mismatch(const QStringList& problems, const QString& expected) {
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));      \
   } while (false)
 
-void LotColumns() {
+void lotColumns() {
   QTest::addColumn<int>("lot");
   QTest::addColumn<QString>("first");
   QTest::addColumn<QString>("second");
@@ -171,17 +171,17 @@ const QString kTuiBei = QStringLiteral(
     "金圣叹：此象言兴废有时，山河长在。");
 const QString kCommentary = QStringLiteral("\r\n金圣叹：此象言兴废有时，山河长在。");
 
-QList<QByteArray> GbkLines(const QStringList& lines) {
+QList<QByteArray> gbkLines(const QStringList& lines) {
   QList<QByteArray> gbk;
-  for (const QString& line : lines) gbk.append(ToGbk(line));
+  for (const QString& line : lines) gbk.append(toGbk(line));
   return gbk;
 }
 
 // Fourteen lessons, each with its title, signs, grade and one line.
-QStringList Lessons(int count) {
+QStringList lessons(int count) {
   QStringList lines = {QStringLiteral("马前之课，今人所拟。"), QString()};
   for (int k = 1; k <= count; ++k) {
-    lines << QStringLiteral("第%1课").arg(ChineseNumeral(k)) << QStringLiteral("○●○●○●")
+    lines << QStringLiteral("第%1课").arg(chineseNumeral(k)) << QStringLiteral("○●○●○●")
           << QStringLiteral("中平") << QStringLiteral("\u3000\u3000山前明月照归舟") << QString();
   }
   return lines;
@@ -194,7 +194,7 @@ const QStringList kBracketTitleNames = {
     QStringLiteral("山占"), QStringLiteral("水占"), QStringLiteral("草占"), QStringLiteral("木占"),
     QStringLiteral("鸟占"), QStringLiteral("虫占")};
 
-QStringList BracketGroups(const QStringList& titles) {
+QStringList bracketGroups(const QStringList& titles) {
   QStringList lines;
   for (const QString& title : titles) {
     lines << QStringLiteral("[%1]").arg(title) << QStringLiteral("  东风起时雨将来") << QString();
@@ -202,7 +202,7 @@ QStringList BracketGroups(const QStringList& titles) {
   return lines;
 }
 
-QByteArray Jpeg(const QImage& image, bool progressive = false) {
+QByteArray jpeg(const QImage& image, bool progressive = false) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -212,14 +212,14 @@ QByteArray Jpeg(const QImage& image, bool progressive = false) {
   return bytes;
 }
 
-QByteArray ColourJpeg(bool progressive = false) {
+QByteArray colourJpeg(bool progressive = false) {
   QImage image(24, 16, QImage::Format_RGB32);
   image.fill(QColor(180, 60, 40));
-  return Jpeg(image, progressive);
+  return jpeg(image, progressive);
 }
 
 // Offset of the first header segment with that marker (before the scan).
-qsizetype SegmentOffset(const QByteArray& jpeg, int marker) {
+qsizetype segmentOffset(const QByteArray& jpeg, int marker) {
   qsizetype at = 2;
   while (at + 4 <= jpeg.size() && static_cast<unsigned char>(jpeg[at]) == 0xFF) {
     const int found = static_cast<unsigned char>(jpeg[at + 1]);
@@ -230,12 +230,12 @@ qsizetype SegmentOffset(const QByteArray& jpeg, int marker) {
   qFatal("fixture: no segment FF %02X", marker);
 }
 
-QByteArray SegmentAt(const QByteArray& jpeg, qsizetype at) {
+QByteArray segmentAt(const QByteArray& jpeg, qsizetype at) {
   return jpeg.mid(
       at, 2 + (static_cast<unsigned char>(jpeg[at + 2]) << 8 | static_cast<unsigned char>(jpeg[at + 3])));
 }
 
-QByteArray Segment(int marker, const QByteArray& payload) {
+QByteArray segment(int marker, const QByteArray& payload) {
   const int length = static_cast<int>(payload.size()) + 2;
   QByteArray segment("\xFF");
   segment.append(static_cast<char>(marker))
@@ -244,32 +244,32 @@ QByteArray Segment(int marker, const QByteArray& payload) {
   return segment + payload;
 }
 
-QByteArray InsertBefore(const QByteArray& jpeg, int marker, const QByteArray& segment) {
+QByteArray insertBefore(const QByteArray& jpeg, int marker, const QByteArray& segment) {
   QByteArray changed = jpeg;
-  return changed.insert(SegmentOffset(jpeg, marker), segment);
+  return changed.insert(segmentOffset(jpeg, marker), segment);
 }
 
-QByteArray SetByte(const QByteArray& jpeg, qsizetype at, char value) {
+QByteArray setByte(const QByteArray& jpeg, qsizetype at, char value) {
   QByteArray changed = jpeg;
   changed[at] = value;
   return changed;
 }
 
-QByteArray SetFrameByte(const QByteArray& jpeg, int offsetInSegment, char value) {
-  return SetByte(jpeg, SegmentOffset(jpeg, 0xC0) + offsetInSegment, value);
+QByteArray setFrameByte(const QByteArray& jpeg, int offsetInSegment, char value) {
+  return setByte(jpeg, segmentOffset(jpeg, 0xC0) + offsetInSegment, value);
 }
 
 // The two DQT segments of the fixture as one segment holding both tables.
-QByteArray MergedQuantizationTables(const QByteArray& jpeg) {
-  const qsizetype first = SegmentOffset(jpeg, 0xDB);
-  const QByteArray one = SegmentAt(jpeg, first);
-  const QByteArray two = SegmentAt(jpeg, first + one.size());
+QByteArray mergedQuantizationTables(const QByteArray& jpeg) {
+  const qsizetype first = segmentOffset(jpeg, 0xDB);
+  const QByteArray one = segmentAt(jpeg, first);
+  const QByteArray two = segmentAt(jpeg, first + one.size());
   if (static_cast<unsigned char>(two[1]) != 0xDB) qFatal("fixture: the DQT segments are not adjacent");
   QByteArray changed = jpeg;
-  return changed.replace(first, one.size() + two.size(), Segment(0xDB, one.mid(4) + two.mid(4)));
+  return changed.replace(first, one.size() + two.size(), segment(0xDB, one.mid(4) + two.mid(4)));
 }
 
-const QByteArray kExif = Segment(0xE1, QByteArray("Exif\0\0II*\0\x08\0\0\0\0\0\0\0\0\0", 20));
+const QByteArray kExif = segment(0xE1, QByteArray("Exif\0\0II*\0\x08\0\0\0\0\0\0\0\0\0", 20));
 
 }  // namespace
 
@@ -280,20 +280,20 @@ class TestContentChecks final : public QObject {
 
  private slots:
   void numerals() {
-    QCOMPARE(ChineseNumeral(1), QStringLiteral("一"));
-    QCOMPARE(ChineseNumeral(10), QStringLiteral("十"));
-    QCOMPARE(ChineseNumeral(11), QStringLiteral("十一"));
-    QCOMPARE(ChineseNumeral(20), QStringLiteral("二十"));
-    QCOMPARE(ChineseNumeral(21), QStringLiteral("二十一"));
-    QCOMPARE(ChineseNumeral(60), QStringLiteral("六十"));
-    QCOMPARE(ShortChineseNumeral(11), QStringLiteral("十一"));
-    QCOMPARE(ShortChineseNumeral(20), QStringLiteral("二十"));
-    QCOMPARE(ShortChineseNumeral(21), QStringLiteral("二一"));
-    QCOMPARE(ShortChineseNumeral(99), QStringLiteral("九九"));
-    QCOMPARE(EitherNumeral(10), QStringList{QStringLiteral("十")});
-    QCOMPARE(ThreeDigitNumeral(1), QStringLiteral("○○一"));
-    QCOMPARE(ThreeDigitNumeral(100), QStringLiteral("一○○"));
-    QCOMPARE(ThreeDigitNumeral(384), QStringLiteral("三八四"));
+    QCOMPARE(chineseNumeral(1), QStringLiteral("一"));
+    QCOMPARE(chineseNumeral(10), QStringLiteral("十"));
+    QCOMPARE(chineseNumeral(11), QStringLiteral("十一"));
+    QCOMPARE(chineseNumeral(20), QStringLiteral("二十"));
+    QCOMPARE(chineseNumeral(21), QStringLiteral("二十一"));
+    QCOMPARE(chineseNumeral(60), QStringLiteral("六十"));
+    QCOMPARE(shortChineseNumeral(11), QStringLiteral("十一"));
+    QCOMPARE(shortChineseNumeral(20), QStringLiteral("二十"));
+    QCOMPARE(shortChineseNumeral(21), QStringLiteral("二一"));
+    QCOMPARE(shortChineseNumeral(99), QStringLiteral("九九"));
+    QCOMPARE(eitherNumeral(10), QStringList{QStringLiteral("十")});
+    QCOMPARE(threeDigitNumeral(1), QStringLiteral("○○一"));
+    QCOMPARE(threeDigitNumeral(100), QStringLiteral("一○○"));
+    QCOMPARE(threeDigitNumeral(384), QStringLiteral("三八四"));
   }
 
   void sexagenaryCycle_data() {
@@ -323,8 +323,8 @@ class TestContentChecks final : public QObject {
     QFETCH(int, n);
     QFETCH(QString, pair);
     QFETCH(QString, element);
-    QCOMPARE(CyclePair(n), pair);
-    QCOMPARE(QString(CycleElement(n)), element);
+    QCOMPARE(cyclePair(n), pair);
+    QCOMPARE(QString(cycleElement(n)), element);
   }
 
   void grades_data() {
@@ -341,46 +341,46 @@ class TestContentChecks final : public QObject {
   void grades() {
     QFETCH(QString, line);
     QFETCH(bool, grade);
-    QCOMPARE(IsGradeLine(line), grade);
+    QCOMPARE(isGradeLine(line), grade);
   }
 
   void guandiLot_data() {
-    LotColumns();
+    lotColumns();
     const QString& f = kGuandiFirst;
     const QString& s = kGuandiSecond;
     QTest::newRow("conforming") << 1 << f << s << "";
-    QTest::newRow("titles on the next line") << 1 << With(f, "甲甲→渔翁", "甲甲→\r\n渔翁") << s << "";
-    QTest::newRow("one title") << 1 << Without(f, "■樵夫遇仙") << s << "";
-    QTest::newRow("two grades") << 1 << With(f, "\r\n上上\r\n", "\r\n中平■中吉\r\n") << s << "";
-    QTest::newRow("lot 11") << 11 << With(f, "001→第一签→甲甲", "011→十一签→乙甲") << s << "";
-    QTest::newRow("lot 21, short numeral") << 21 << With(f, "001→第一签→甲甲", "021→二一签→丙甲") << s << "";
-    QTest::newRow("lot 100") << 100 << With(f, "001→第一签→甲甲", "100→一佰签→癸癸") << s << "";
+    QTest::newRow("titles on the next line") << 1 << with(f, "甲甲→渔翁", "甲甲→\r\n渔翁") << s << "";
+    QTest::newRow("one title") << 1 << without(f, "■樵夫遇仙") << s << "";
+    QTest::newRow("two grades") << 1 << with(f, "\r\n上上\r\n", "\r\n中平■中吉\r\n") << s << "";
+    QTest::newRow("lot 11") << 11 << with(f, "001→第一签→甲甲", "011→十一签→乙甲") << s << "";
+    QTest::newRow("lot 21, short numeral") << 21 << with(f, "001→第一签→甲甲", "021→二一签→丙甲") << s << "";
+    QTest::newRow("lot 100") << 100 << with(f, "001→第一签→甲甲", "100→一佰签→癸癸") << s << "";
     QTest::newRow("second story") << 1 << f << s + "\r\n■樵夫遇仙\r\n樵夫入山，逢仙对弈。"
                                   << "";
     QTest::newRow("wrong lot number")
         << 2 << f << s << "string 2004: line 1: expected the header “002→第二签→甲乙→”";
-    QTest::newRow("wrong stems") << 1 << With(f, "甲甲", "甲乙") << s
+    QTest::newRow("wrong stems") << 1 << with(f, "甲甲", "甲乙") << s
                                  << "string 2002: line 1: expected the header";
-    QTest::newRow("第 after ten") << 11 << With(f, "001→第一签→甲甲", "011→第十一签→乙甲") << s
+    QTest::newRow("第 after ten") << 11 << with(f, "001→第一签→甲甲", "011→第十一签→乙甲") << s
                                   << "line 1: expected the header “011→十一签→乙甲→”";
-    QTest::newRow("three titles") << 1 << With(f, "樵夫遇仙", "樵夫遇仙■牧童") << s
+    QTest::newRow("three titles") << 1 << with(f, "樵夫遇仙", "樵夫遇仙■牧童") << s
                                   << "line 1: expected one or two story titles";
-    QTest::newRow("no titles") << 1 << Without(f, "渔翁得鲤■樵夫遇仙") << s
+    QTest::newRow("no titles") << 1 << without(f, "渔翁得鲤■樵夫遇仙") << s
                                << "line 1: expected one or two story titles";
     QTest::newRow("no empty line after the titles")
-        << 1 << With(f, "遇仙\r\n\r\n", "遇仙\r\n") << s << "line 2: expected an empty line, found “上上”";
-    QTest::newRow("grade") << 1 << With(f, "上上", "上好") << s << "line 3: expected the grade line";
-    QTest::newRow("three-line verse") << 1 << Without(f, "一路花开春意满\r\n") << s
+        << 1 << with(f, "遇仙\r\n\r\n", "遇仙\r\n") << s << "line 2: expected an empty line, found “上上”";
+    QTest::newRow("grade") << 1 << with(f, "上上", "上好") << s << "line 3: expected the grade line";
+    QTest::newRow("three-line verse") << 1 << without(f, "一路花开春意满\r\n") << s
                                       << "line 7: expected verse line 4 of 4, found an empty line";
-    QTest::newRow("five-line verse") << 1 << With(f, "旧时楼\r\n", "旧时楼\r\n江头柳色年年绿\r\n") << s
+    QTest::newRow("five-line verse") << 1 << with(f, "旧时楼\r\n", "旧时楼\r\n江头柳色年年绿\r\n") << s
                                      << "line 8: expected an empty line";
     QTest::newRow("space after a verse line")
-        << 1 << With(f, "送客愁", "送客愁 ") << s << "line 5: expected verse line 2 of 4";
-    QTest::newRow("sections out of order") << 1 << With(With(f, "东坡解", "X"), "碧仙注", "东坡解") << s
+        << 1 << with(f, "送客愁", "送客愁 ") << s << "line 5: expected verse line 2 of 4";
+    QTest::newRow("sections out of order") << 1 << with(with(f, "东坡解", "X"), "碧仙注", "东坡解") << s
                                            << "line 12: expected “东坡解”, found “X”";
-    QTest::newRow("no empty line before a section") << 1 << With(f, "临门。\r\n\r\n", "临门。\r\n") << s
+    QTest::newRow("no empty line before a section") << 1 << with(f, "临门。\r\n\r\n", "临门。\r\n") << s
                                                     << "line 17: expected an empty line, found “解曰”";
-    QTest::newRow("section without text") << 1 << Without(f, "所求皆遂，宜守正道。\r\n") << s
+    QTest::newRow("section without text") << 1 << without(f, "所求皆遂，宜守正道。\r\n") << s
                                           << "line 10: expected the text of 圣意, found an empty line";
     QTest::newRow("line break at the end") << 1 << f + "\r\n"
                                            << s << "string 2002: must not end with a line break";
@@ -389,9 +389,9 @@ class TestContentChecks final : public QObject {
     QTest::newRow("second with two line breaks")
         << 1 << f << "\r\n" + s << "string 2003: line 2: expected “占验”, found an empty line";
     QTest::newRow("story right after 占验")
-        << 1 << f << With(s, "婚姻成。\r\n\r\n", "婚姻成。\r\n")
+        << 1 << f << with(s, "婚姻成。\r\n\r\n", "婚姻成。\r\n")
         << "string 2003: line 4: expected an empty line, found “故事→渔翁得鲤”";
-    QTest::newRow("story head") << 1 << f << With(s, "故事→", "故事：")
+    QTest::newRow("story head") << 1 << f << with(s, "故事→", "故事：")
                                 << "line 5: expected “故事→” and the story's title";
     QTest::newRow("second story without text") << 1 << f << s + "\r\n■樵夫遇仙"
                                                << "line 8: expected the story, found the end of the text";
@@ -402,12 +402,12 @@ class TestContentChecks final : public QObject {
                               << "";
     QTest::newRow("lot king without the last line break") << 0 << kGuandiKing.chopped(2) << " "
                                                           << "string 2000: must end with a line break";
-    QTest::newRow("lot king's header") << 0 << With(kGuandiKing, "王签", "签王") << " "
+    QTest::newRow("lot king's header") << 0 << with(kGuandiKing, "王签", "签王") << " "
                                        << "string 2000: line 1: expected “000→王签→”";
     QTest::newRow("lot king's second") << 0 << kGuandiKing << s << "string 2001: must be exactly \" \"";
-    QTest::newRow("lot 90") << 90 << With(f, "001→第一签→甲甲", "090→九十签→壬癸") << "  "
+    QTest::newRow("lot 90") << 90 << with(f, "001→第一签→甲甲", "090→九十签→壬癸") << "  "
                             << "";
-    QTest::newRow("lot 90's second") << 90 << With(f, "001→第一签→甲甲", "090→九十签→壬癸") << s
+    QTest::newRow("lot 90's second") << 90 << with(f, "001→第一签→甲甲", "090→九十签→壬癸") << s
                                      << "string 2181: must be exactly \"  \"";
   }
   void guandiLot() {
@@ -415,56 +415,56 @@ class TestContentChecks final : public QObject {
     QFETCH(QString, first);
     QFETCH(QString, second);
     QFETCH(QString, problem);
-    VERIFY_PROBLEMS(CheckGuandiLot(lot, first, second).problems, problem);
+    VERIFY_PROBLEMS(checkGuandiLot(lot, first, second).problems, problem);
   }
 
   void guandiVersesAndStories() {
-    const ShapeReport report = CheckGuandiLot(1, kGuandiFirst, kGuandiSecond);
+    const ShapeReport report = checkGuandiLot(1, kGuandiFirst, kGuandiSecond);
     QCOMPARE(report.verses.size(), 4);
     QCOMPARE(report.verses[0].text, QStringLiteral("山前明月照归舟"));
     QCOMPARE(report.verses[0].place, QStringLiteral("string 2002, line 4"));
-    QVERIFY(!GuandiHasSecondStory(kGuandiSecond));
-    QVERIFY(GuandiHasSecondStory(kGuandiSecond + "\r\n■樵夫遇仙\r\n樵夫入山。"));
+    QVERIFY(!guandiHasSecondStory(kGuandiSecond));
+    QVERIFY(guandiHasSecondStory(kGuandiSecond + "\r\n■樵夫遇仙\r\n樵夫入山。"));
   }
 
   void huangDaXianLot_data() {
-    LotColumns();
+    lotColumns();
     const QString& f = kHuangDaXianFirst;
     const QString& s = kHuangDaXianSecond;
-    const QString lot21 = With(With(f, "002→第二签", "021→第二十一签"), "第二枝", "第二十一枝");
+    const QString lot21 = with(with(f, "002→第二签", "021→第二十一签"), "第二枝", "第二十一枝");
     QTest::newRow("conforming") << 2 << f << s << "";
     QTest::newRow("lot 21") << 21 << lot21 << s << "";
     QTest::newRow("lot 21, short numeral")
-        << 21 << With(With(f, "002→第二签", "021→第二一签"), "第二枝", "第二一枝") << s << "";
-    QTest::newRow("lot 100") << 100 << With(With(f, "002→第二签", "100→第一佰签"), "第二枝", "第一佰枝") << s
+        << 21 << with(with(f, "002→第二签", "021→第二一签"), "第二枝", "第二一枝") << s << "";
+    QTest::newRow("lot 100") << 100 << with(with(f, "002→第二签", "100→第一佰签"), "第二枝", "第一佰枝") << s
                              << "";
     QTest::newRow("lot 1 asks of trade")
-        << 1 << With(With(f, "002→第二签", "001→第一签"), "第二枝", "第一枝") + "\r\n问交易→有利" << s << "";
+        << 1 << with(with(f, "002→第二签", "001→第一签"), "第二枝", "第一枝") + "\r\n问交易→有利" << s << "";
     QTest::newRow("wrong lot number")
         << 3 << f << s << "string 2304: line 1: expected the header “003→第三签”";
-    QTest::newRow("numerals differ") << 21 << With(lot21, "第二十一枝", "第二一枝") << s
+    QTest::newRow("numerals differ") << 21 << with(lot21, "第二十一枝", "第二一枝") << s
                                      << "string 2340: line 2: expected “本文→第二十一枝→”";
-    QTest::newRow("no 占验古人") << 2 << With(f, "→占验古人→", "→") << s
+    QTest::newRow("no 占验古人") << 2 << with(f, "→占验古人→", "→") << s
                                  << "line 2: expected “本文→第二枝→” + grade";
     QTest::newRow("no empty line before the verse")
-        << 2 << With(f, "遇仙\r\n\r\n", "遇仙\r\n") << s << "line 3: expected an empty line";
+        << 2 << with(f, "遇仙\r\n\r\n", "遇仙\r\n") << s << "line 3: expected an empty line";
     QTest::newRow("verse phrases joined by a comma")
-        << 2 << With(f, "年年绿　城外", "年年绿，城外") << s << "line 4: expected verse line 1 of 2";
+        << 2 << with(f, "年年绿　城外", "年年绿，城外") << s << "line 4: expected verse line 1 of 2";
     QTest::newRow("six-character phrase")
-        << 2 << With(f, "莫道前程无定数", "莫道前程无定") << s << "line 5: expected verse line 2 of 2";
-    QTest::newRow("仙机 line of longer phrases") << 2 << With(f, "月在天　舟在水", "月在天上　舟在水") << s
+        << 2 << with(f, "莫道前程无定数", "莫道前程无定") << s << "line 5: expected verse line 2 of 2";
+    QTest::newRow("仙机 line of longer phrases") << 2 << with(f, "月在天　舟在水", "月在天上　舟在水") << s
                                                  << "line 8: expected a line of two three-character phrases";
-    QTest::newRow("仙机 without lines") << 2 << Without(f, "月在天　舟在水\r\n风送客　花迎人\r\n") << s
+    QTest::newRow("仙机 without lines") << 2 << without(f, "月在天　舟在水\r\n风送客　花迎人\r\n") << s
                                         << "line 8: expected the lines of 仙机";
     QTest::newRow("questions out of order")
-        << 2 << With(With(f, "问遗失→寻之可得", "X"), "问自身→安泰无忧", "问遗失→寻之可得") << s
+        << 2 << with(with(f, "问遗失→寻之可得", "X"), "问自身→安泰无忧", "问遗失→寻之可得") << s
         << "line 11: expected “问遗失→”";
     QTest::newRow("question without answer")
-        << 2 << With(f, "问天时→晴雨应时", "问天时→") << s << "line 13: “问天时→” has no answer";
+        << 2 << with(f, "问天时→晴雨应时", "问天时→") << s << "line 13: “问天时→” has no answer";
     QTest::newRow("question missing")
-        << 2 << Without(f, "\r\n问出行→一路顺风") << s
+        << 2 << without(f, "\r\n问出行→一路顺风") << s
         << "line 14: expected “问出行→” and its answer, found the end of the text";
-    QTest::newRow("lot 1 without trade") << 1 << With(With(f, "002→第二签", "001→第一签"), "第二枝", "第一枝")
+    QTest::newRow("lot 1 without trade") << 1 << with(with(f, "002→第二签", "001→第一签"), "第二枝", "第一枝")
                                          << s << "expected “问交易→” and its answer (lot 1 asks it too)";
     QTest::newRow("trade asked by another lot")
         << 2 << f + "\r\n问交易→有利" << s << "line 15: expected the end of the text, found “问交易→有利”";
@@ -478,38 +478,38 @@ class TestContentChecks final : public QObject {
     QFETCH(QString, first);
     QFETCH(QString, second);
     QFETCH(QString, problem);
-    VERIFY_PROBLEMS(CheckHuangDaXianLot(lot - 1, first, second).problems, problem);
+    VERIFY_PROBLEMS(checkHuangDaXianLot(lot - 1, first, second).problems, problem);
   }
 
   void guanyinLot_data() {
-    LotColumns();
+    lotColumns();
     const QString& f = kGuanyinFirst;
     const QString& s = kGuanyinSecond;
     QTest::newRow("conforming") << 1 << f << s << "";
-    QTest::newRow("lot 11") << 11 << With(f, "第一签、", "十一签、") << s << "";
-    QTest::newRow("lot 21") << 21 << With(f, "第一签、", "二一签、") << s << "";
-    QTest::newRow("lot 100") << 100 << With(f, "第一签、", "一百签、") << s << "";
-    QTest::newRow("第 after ten") << 11 << With(f, "第一签、", "第十一签、") << s
+    QTest::newRow("lot 11") << 11 << with(f, "第一签、", "十一签、") << s << "";
+    QTest::newRow("lot 21") << 21 << with(f, "第一签、", "二一签、") << s << "";
+    QTest::newRow("lot 100") << 100 << with(f, "第一签、", "一百签、") << s << "";
+    QTest::newRow("第 after ten") << 11 << with(f, "第一签、", "第十一签、") << s
                                   << "string 2720: line 1: expected “十一签、”";
-    QTest::newRow("grade") << 1 << With(f, "上签子宫", "吉签子宫") << s
+    QTest::newRow("grade") << 1 << with(f, "上签子宫", "吉签子宫") << s
                            << "line 1: expected “第一签、” + 上, 中 or 下";
     QTest::newRow("palace not a branch")
-        << 1 << With(f, "子宫", "甲宫") << s << "line 1: expected “第一签、”";
-    QTest::newRow("three phrases") << 1 << Without(f, "一帆归去，") << s
+        << 1 << with(f, "子宫", "甲宫") << s << "line 1: expected “第一签、”";
+    QTest::newRow("three phrases") << 1 << without(f, "一帆归去，") << s
                                    << "line 1: expected a verse of four phrases";
-    QTest::newRow("no 诗意") << 1 << With(f, "诗意：", "诗云：") << s
+    QTest::newRow("no 诗意") << 1 << with(f, "诗意：", "诗云：") << s
                              << "line 3: expected a line starting with “诗意：”";
-    QTest::newRow("解曰 right after 诗意") << 1 << With(f, "所谋皆遂。\r\n\r\n", "所谋皆遂。\r\n") << s
+    QTest::newRow("解曰 right after 诗意") << 1 << with(f, "所谋皆遂。\r\n\r\n", "所谋皆遂。\r\n") << s
                                            << "line 4: expected an empty line, found “解曰：";
-    QTest::newRow("解曰 without text") << 1 << With(f, "解曰：求财有，婚姻合，行人至，病可安。", "解曰：")
+    QTest::newRow("解曰 without text") << 1 << with(f, "解曰：求财有，婚姻合，行人至，病可安。", "解曰：")
                                        << s << "line 5: “解曰：” has no text after it";
     QTest::newRow("line break at the end") << 1 << f + "\r\n"
                                            << s << "string 2700: must not end with a line break";
     QTest::newRow("second with one line break")
         << 1 << f << s.mid(2) << "string 2701: line 2: expected an empty line, found “故事";
-    QTest::newRow("blank second of lot 8") << 8 << With(f, "第一签、", "第八签、") << "\r\n\r\n    "
+    QTest::newRow("blank second of lot 8") << 8 << with(f, "第一签、", "第八签、") << "\r\n\r\n    "
                                            << "";
-    QTest::newRow("story in lot 8") << 8 << With(f, "第一签、", "第八签、") << s
+    QTest::newRow("story in lot 8") << 8 << with(f, "第一签、", "第八签、") << s
                                     << "string 2715: must be exactly \"\\r\\n\\r\\n    \"";
   }
   void guanyinLot() {
@@ -517,49 +517,49 @@ class TestContentChecks final : public QObject {
     QFETCH(QString, first);
     QFETCH(QString, second);
     QFETCH(QString, problem);
-    VERIFY_PROBLEMS(CheckGuanyinLot(lot - 1, first, second).problems, problem);
+    VERIFY_PROBLEMS(checkGuanyinLot(lot - 1, first, second).problems, problem);
   }
 
   void mazuLot_data() {
-    LotColumns();
+    lotColumns();
     const QString& f = kMazuFirst;
     const QString& s = kMazuSecond;
     QTest::newRow("conforming") << 1 << f << s << "";
     QTest::newRow("earth lot") << 7
-                               << With(f, "第一签：甲子：属金利秋，宜其西方。",
+                               << with(f, "第一签：甲子：属金利秋，宜其西方。",
                                        "第七签：庚午：属土利四季，四方皆宜。")
                                << s << "";
     QTest::newRow("lot 21") << 21
-                            << With(f, "第一签：甲子：属金利秋，宜其西方。",
+                            << with(f, "第一签：甲子：属金利秋，宜其西方。",
                                     "第二十一签：甲申：属水利冬，宜其北方。")
                             << s << "";
     QTest::newRow("lot 21, short numeral")
-        << 21 << With(f, "第一签：甲子：属金利秋，宜其西方。", "第二一签：甲申：属水利冬，宜其北方。") << s
+        << 21 << with(f, "第一签：甲子：属金利秋，宜其西方。", "第二一签：甲申：属水利冬，宜其北方。") << s
         << "";
     QTest::newRow("earth lot with a direction")
-        << 7 << With(f, "第一签：甲子：属金利秋，宜其西方。", "第七签：庚午：属土利四季，宜其中方。") << s
+        << 7 << with(f, "第一签：甲子：属金利秋，宜其西方。", "第七签：庚午：属土利四季，宜其中方。") << s
         << "string 3014: line 1: expected the header “第七签：庚午：属土利四季，四方皆宜。”";
     QTest::newRow("pair out of the cycle")
-        << 1 << With(f, "甲子", "乙丑") << s
+        << 1 << with(f, "甲子", "乙丑") << s
         << "string 3002: line 1: expected the header “第一签：甲子：属金利秋，宜其西方。”";
-    QTest::newRow("element") << 1 << With(f, "属金", "属木") << s << "line 1: expected the header";
-    QTest::newRow("season") << 1 << With(f, "利秋", "利春") << s << "line 1: expected the header";
+    QTest::newRow("element") << 1 << with(f, "属金", "属木") << s << "line 1: expected the header";
+    QTest::newRow("season") << 1 << with(f, "利秋", "利春") << s << "line 1: expected the header";
     QTest::newRow("verse not indented")
-        << 1 << With(f, "\u3000\u3000秋江", "秋江") << s
+        << 1 << with(f, "\u3000\u3000秋江", "秋江") << s
         << "line 3: expected verse line 1 of 2 indented by two ideographic spaces";
     QTest::newRow("verse indented by one")
-        << 1 << With(f, "\u3000\u3000西岸", "\u3000西岸") << s
+        << 1 << with(f, "\u3000\u3000西岸", "\u3000西岸") << s
         << "line 4: expected verse line 2 of 2 indented by two ideographic spaces";
     QTest::newRow("no empty line before the verse")
-        << 1 << With(f, "。\r\n\r\n", "。\r\n") << s << "string 3002: line 2: expected an empty line";
+        << 1 << with(f, "。\r\n\r\n", "。\r\n") << s << "string 3002: line 2: expected an empty line";
     QTest::newRow("second without 解曰")
-        << 1 << f << With(s, "解曰：", "解说：") << "string 3003: line 3: expected “解曰：”";
-    QTest::newRow("解曰 not indented") << 1 << f << With(s, "\u3000\u3000求财", "求财")
+        << 1 << f << with(s, "解曰：", "解说：") << "string 3003: line 3: expected “解曰：”";
+    QTest::newRow("解曰 not indented") << 1 << f << with(s, "\u3000\u3000求财", "求财")
                                        << "string 3003: line 4: expected the text of 解曰 indented";
     QTest::newRow("second with one line break")
         << 1 << f << s.mid(2) << "string 3003: line 2: expected an empty line";
     QTest::newRow("lot king") << 0 << kMazuKingFirst << kMazuKingSecond << "";
-    QTest::newRow("lot king with a header") << 0 << With(kMazuKingFirst, "签王", "第○签") << kMazuKingSecond
+    QTest::newRow("lot king with a header") << 0 << with(kMazuKingFirst, "签王", "第○签") << kMazuKingSecond
                                             << "string 3000: line 1: expected “签王”";
     QTest::newRow("lot king's second of two lines")
         << 0 << kMazuKingFirst << kMazuKingSecond + "\r\n\u3000\u3000又吉。"
@@ -570,7 +570,7 @@ class TestContentChecks final : public QObject {
     QFETCH(QString, first);
     QFETCH(QString, second);
     QFETCH(QString, problem);
-    VERIFY_PROBLEMS(CheckMazuLot(lot, first, second).problems, problem);
+    VERIFY_PROBLEMS(checkMazuLot(lot, first, second).problems, problem);
   }
 
   void zhugeLot_data() {
@@ -578,16 +578,16 @@ class TestContentChecks final : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("problem");
     QTest::newRow("conforming") << 1 << kZhuge << "";
-    QTest::newRow("verse on the next line") << 1 << With(kZhuge, "签诗：", "签诗：\r\n") << "";
-    QTest::newRow("last lot") << 384 << With(kZhuge, "○○一", "三八四") << "";
+    QTest::newRow("verse on the next line") << 1 << with(kZhuge, "签诗：", "签诗：\r\n") << "";
+    QTest::newRow("last lot") << 384 << with(kZhuge, "○○一", "三八四") << "";
     QTest::newRow("wrong number") << 2 << kZhuge << "string 1002: line 1: expected “第○○二签签诗：”";
     QTest::newRow("ideographic zero")
-        << 1 << With(kZhuge, "○○一", "〇〇一") << "line 1: expected “第○○一签签诗：”";
-    QTest::newRow("no verse") << 1 << Without(kZhuge, "山前明月照归舟")
+        << 1 << with(kZhuge, "○○一", "〇〇一") << "line 1: expected “第○○一签签诗：”";
+    QTest::newRow("no verse") << 1 << without(kZhuge, "山前明月照归舟")
                               << "line 1: “第○○一签签诗：” has no text after it";
     QTest::newRow("解签 right after the verse")
-        << 1 << With(kZhuge, "归舟\r\n\r\n", "归舟\r\n") << "line 2: expected an empty line, found “解签：";
-    QTest::newRow("no 解签") << 1 << With(kZhuge, "解签：", "解曰：")
+        << 1 << with(kZhuge, "归舟\r\n\r\n", "归舟\r\n") << "line 2: expected an empty line, found “解签：";
+    QTest::newRow("no 解签") << 1 << with(kZhuge, "解签：", "解曰：")
                              << "line 3: expected a line starting with “解签：”";
     QTest::newRow("line break at the end") << 1 << kZhuge + "\r\n"
                                            << "string 1001: must not end with a line break";
@@ -596,23 +596,23 @@ class TestContentChecks final : public QObject {
     QFETCH(int, lot);
     QFETCH(QString, text);
     QFETCH(QString, problem);
-    VERIFY_PROBLEMS(CheckZhugeLot(lot - 1, text).problems, problem);
+    VERIFY_PROBLEMS(checkZhugeLot(lot - 1, text).problems, problem);
   }
 
   void jinQianLot_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("problem");
     QTest::newRow("conforming") << kJinQian << "";
-    QTest::newRow("three phrases") << Without(kJinQian, "一路花开春意满，")
+    QTest::newRow("three phrases") << without(kJinQian, "一路花开春意满，")
                                    << "string 1401: line 1: expected the verse";
     QTest::newRow("six-character phrase")
-        << With(kJinQian, "水上清风送客愁", "水上清风送客") << "line 1: expected the verse";
+        << with(kJinQian, "水上清风送客愁", "水上清风送客") << "line 1: expected the verse";
     QTest::newRow("lot number") << "第一课\r\n" + kJinQian << "line 1: expected the verse";
     QTest::newRow("judgement of three phrases")
-        << Without(kJinQian, "花开有时，") << "line 3: expected “断曰：” and four four-character phrases";
+        << without(kJinQian, "花开有时，") << "line 3: expected “断曰：” and four four-character phrases";
     QTest::newRow("judgement with an ASCII colon")
-        << With(kJinQian, "断曰：", "断曰:") << "line 3: expected “断曰：”";
-    QTest::newRow("no empty line") << With(kJinQian, "\r\n\r\n断曰", "\r\n断曰")
+        << with(kJinQian, "断曰：", "断曰:") << "line 3: expected “断曰：”";
+    QTest::newRow("no empty line") << with(kJinQian, "\r\n\r\n断曰", "\r\n断曰")
                                    << "line 2: expected an empty line";
     QTest::newRow("more after the judgement") << kJinQian + "\r\n又曰"
                                               << "line 4: expected the end of the text";
@@ -620,40 +620,40 @@ class TestContentChecks final : public QObject {
   void jinQianLot() {
     QFETCH(QString, text);
     QFETCH(QString, problem);
-    VERIFY_PROBLEMS(CheckJinQianLot(0, text).problems, problem);
+    VERIFY_PROBLEMS(checkJinQianLot(0, text).problems, problem);
   }
 
   void lingGanLot_data() {
-    LotColumns();
+    lotColumns();
     const QString& f = kLingGanFirst;
     const QString& s = kLingGanSecond;
     QTest::newRow("conforming") << 1 << f << s << "";
-    QTest::newRow("lot 21") << 21 << With(f, "第一卦", "第二十一卦") << s << "";
-    QTest::newRow("lot 21, short numeral") << 21 << With(f, "第一卦", "第二一卦") << s << "";
+    QTest::newRow("lot 21") << 21 << with(f, "第一卦", "第二十一卦") << s << "";
+    QTest::newRow("lot 21, short numeral") << 21 << with(f, "第一卦", "第二一卦") << s << "";
     QTest::newRow("long first string")
         << 1 << f + "求职:可成。\r\n\r\n健康:无忧。\r\n\r\n"
-        << Without(Without(s, "求职:可成。\r\n\r\n"), "健康:无忧。\r\n\r\n") << "";
+        << without(without(s, "求职:可成。\r\n\r\n"), "健康:无忧。\r\n\r\n") << "";
     QTest::newRow("two topics left out")
-        << 1 << f << Without(Without(s, "恋爱:和顺。\r\n\r\n"), "迁居:平安。\r\n\r\n") << "";
+        << 1 << f << without(without(s, "恋爱:和顺。\r\n\r\n"), "迁居:平安。\r\n\r\n") << "";
     QTest::newRow("three topics left out")
         << 1 << f
-        << Without(Without(Without(s, "恋爱:和顺。\r\n\r\n"), "迁居:平安。\r\n\r\n"), "失物:可寻。\r\n\r\n")
+        << without(without(without(s, "恋爱:和顺。\r\n\r\n"), "迁居:平安。\r\n\r\n"), "失物:可寻。\r\n\r\n")
         << "string 3201: the lot lacks 3 topics (恋爱, 迁居, 失物)";
     QTest::newRow("wrong number") << 2 << f << s << "string 3202: line 1: expected “第二卦：”";
     QTest::newRow("three-character name")
-        << 1 << With(f, "山风卦", "山风雷卦") << s << "line 1: expected “第一卦：”";
-    QTest::newRow("grade") << 1 << With(f, "卦上上", "卦上好") << s << "line 1: expected “第一卦：”";
+        << 1 << with(f, "山风卦", "山风雷卦") << s << "line 1: expected “第一卦：”";
+    QTest::newRow("grade") << 1 << with(f, "卦上上", "卦上好") << s << "line 1: expected “第一卦：”";
     QTest::newRow("诗曰 with an ASCII colon")
-        << 1 << With(f, "诗曰：", "诗曰:") << s << "line 3: write “诗曰：” with a full-width colon";
+        << 1 << with(f, "诗曰：", "诗曰:") << s << "line 3: write “诗曰：” with a full-width colon";
     QTest::newRow("empty line after the verse")
-        << 1 << With(f, "送客愁。\r\n", "送客愁。\r\n\r\n") << s
+        << 1 << with(f, "送客愁。\r\n", "送客愁。\r\n\r\n") << s
         << "line 4: expected “总断:” right after the verse, found an empty line";
     QTest::newRow("总断 with a full-width colon")
-        << 1 << With(f, "总断:", "总断：") << s << "line 4: expected “总断:” right after the verse";
+        << 1 << with(f, "总断:", "总断：") << s << "line 4: expected “总断:” right after the verse";
     QTest::newRow("财运 with a full-width colon")
-        << 1 << With(f, "财运:", "财运：") << s << "line 6: write “财运:” with an ASCII colon";
+        << 1 << with(f, "财运:", "财运：") << s << "line 6: write “财运:” with an ASCII colon";
     QTest::newRow("no empty line after a paragraph")
-        << 1 << With(f, "本分。\r\n\r\n", "本分。\r\n") << s
+        << 1 << with(f, "本分。\r\n\r\n", "本分。\r\n") << s
         << "line 5: expected an empty line, found “财运:财源平稳。” (each paragraph is followed by an empty "
            "line)";
     QTest::newRow("first string without its last empty line")
@@ -669,22 +669,22 @@ class TestContentChecks final : public QObject {
         << "string 3201: line 18: expected an empty line, found the end of the text";
     QTest::newRow("topics out of order")
         << 1 << f
-        << With(With(s, "恋爱:和顺。", "X"), "婚姻:可成。", "恋爱:和顺。").replace("X", "婚姻:可成。")
+        << with(with(s, "恋爱:和顺。", "X"), "婚姻:可成。", "恋爱:和顺。").replace("X", "婚姻:可成。")
         << "string 3201: line 9: “恋爱:” comes before “婚姻:”";
     QTest::newRow("topic in both strings") << 1 << f + "求职:可成。\r\n\r\n"
                                            << s << "string 3201: “求职:” is in the first string already";
     QTest::newRow("second-string topic in the first")
         << 1 << f + "投机:宜慎。\r\n\r\n"
-        << Without(s, "投机:宜慎。\r\n\r\n") << "line 10: “投机:” does not belong in this string";
+        << without(s, "投机:宜慎。\r\n\r\n") << "line 10: “投机:” does not belong in this string";
     QTest::newRow("paragraph without text")
-        << 1 << f << With(s, "旅行:顺利。", "旅行:") << "line 13: “旅行:” has no text after it";
+        << 1 << f << with(s, "旅行:顺利。", "旅行:") << "line 13: “旅行:” has no text after it";
   }
   void lingGanLot() {
     QFETCH(int, lot);
     QFETCH(QString, first);
     QFETCH(QString, second);
     QFETCH(QString, problem);
-    VERIFY_PROBLEMS(CheckLingGanLot(lot - 1, first, second).problems, problem);
+    VERIFY_PROBLEMS(checkLingGanLot(lot - 1, first, second).problems, problem);
   }
 
   // The dispatch by system reaches each checker, and every checker hands back its verses.
@@ -717,7 +717,7 @@ class TestContentChecks final : public QObject {
     QFETCH(QString, first);
     QFETCH(QString, second);
     QFETCH(QStringList, verses);
-    const ShapeReport report = CheckLot(QianSystems[system], lot, first, second);
+    const ShapeReport report = checkLot(qianSystems[system], lot, first, second);
     QVERIFY2(report.problems.isEmpty(), qPrintable(report.problems.join(u'\n')));
     QStringList found;
     for (const VerseLine& verse : report.verses) found.append(verse.text);
@@ -729,20 +729,20 @@ class TestContentChecks final : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("problem");
     QTest::newRow("conforming") << 1 << kTuiBei << "";
-    QTest::newRow("without commentary") << 1 << Without(kTuiBei, kCommentary) << "";
-    QTest::newRow("image 11") << 11 << With(kTuiBei, "第一象 甲子", "第十一象 甲戌") << "";
-    QTest::newRow("image 60") << 60 << With(kTuiBei, "第一象 甲子", "第六十象 癸亥") << "";
+    QTest::newRow("without commentary") << 1 << without(kTuiBei, kCommentary) << "";
+    QTest::newRow("image 11") << 11 << with(kTuiBei, "第一象 甲子", "第十一象 甲戌") << "";
+    QTest::newRow("image 60") << 60 << with(kTuiBei, "第一象 甲子", "第六十象 癸亥") << "";
     QTest::newRow("wrong year") << 2 << kTuiBei << "string 2602: line 1: expected “推背图第二象 乙丑”";
     QTest::newRow("ideographic space")
-        << 1 << With(kTuiBei, "象 ", "象\u3000") << "line 1: expected “推背图第一象 甲子”";
-    QTest::newRow("marker with a colon") << 1 << With(kTuiBei, "谶曰", "谶曰：") << "line 2: expected “谶曰”";
+        << 1 << with(kTuiBei, "象 ", "象\u3000") << "line 1: expected “推背图第一象 甲子”";
+    QTest::newRow("marker with a colon") << 1 << with(kTuiBei, "谶曰", "谶曰：") << "line 2: expected “谶曰”";
     QTest::newRow("three lines of 谶")
-        << 1 << With(kTuiBei, "人在高楼。\r\n", "人在高楼。\r\n风起云飞。\r\n") << "line 5: expected “颂曰”";
-    QTest::newRow("one line of 颂") << 1 << Without(kTuiBei, "千秋功过凭谁论，留与后人说到头。\r\n")
+        << 1 << with(kTuiBei, "人在高楼。\r\n", "人在高楼。\r\n风起云飞。\r\n") << "line 5: expected “颂曰”";
+    QTest::newRow("one line of 颂") << 1 << without(kTuiBei, "千秋功过凭谁论，留与后人说到头。\r\n")
                                     << "line 7: expected line 2 of 颂曰";
     QTest::newRow("commentary without text")
-        << 1 << With(kTuiBei, "此象言兴废有时，山河长在。", "") << "line 8: “金圣叹：” has no text after it";
-    QTest::newRow("too short") << 1 << Without(Without(kTuiBei, kCommentary), "，其势悠悠")
+        << 1 << with(kTuiBei, "此象言兴废有时，山河长在。", "") << "line 8: “金圣叹：” has no text after it";
+    QTest::newRow("too short") << 1 << without(without(kTuiBei, kCommentary), "，其势悠悠")
                                << "string 2601: has 92 characters; expected 95 to 202";
     QTest::newRow("too long") << 1 << kTuiBei + QString(100, QChar(u'言')) << "expected 95 to 202";
     QTest::newRow("line break at the end") << 1 << kTuiBei + "\r\n"
@@ -752,15 +752,15 @@ class TestContentChecks final : public QObject {
     QFETCH(int, image);
     QFETCH(QString, text);
     QFETCH(QString, problem);
-    VERIFY_PROBLEMS(CheckTuiBeiText(image, text).problems, problem);
+    VERIFY_PROBLEMS(checkTuiBeiText(image, text).problems, problem);
   }
 
   void tuiBeiVersesAndCommentary() {
-    const ShapeReport report = CheckTuiBeiText(1, kTuiBei);
+    const ShapeReport report = checkTuiBeiText(1, kTuiBei);
     QCOMPARE(report.verses.size(), 4);
     QCOMPARE(report.verses[3].place, QStringLiteral("string 2601, line 7"));
-    QVERIFY(TuiBeiHasCommentary(kTuiBei));
-    QVERIFY(!TuiBeiHasCommentary(Without(kTuiBei, kCommentary)));
+    QVERIFY(tuiBeiHasCommentary(kTuiBei));
+    QVERIFY(!tuiBeiHasCommentary(without(kTuiBei, kCommentary)));
   }
 
   void numberedString_data() {
@@ -768,13 +768,13 @@ class TestContentChecks final : public QObject {
     QTest::addColumn<QByteArray>("gbk");
     QTest::addColumn<QString>("problem");
     const QString longest = QString(483, QChar(u'言')) + QString(63, QChar(u'a'));
-    QTest::newRow("conforming") << 2002 << ToGbk("山前明月\r\n\u3000\u3000水上清风") << "";
-    QTest::newRow("the longest") << 2120 << ToGbk(longest) << "";
+    QTest::newRow("conforming") << 2002 << toGbk("山前明月\r\n\u3000\u3000水上清风") << "";
+    QTest::newRow("the longest") << 2120 << toGbk(longest) << "";
     QTest::newRow("the longest one short")
-        << 2120 << ToGbk(longest.chopped(1))
+        << 2120 << toGbk(longest.chopped(1))
         << "string 2120: has 545 characters and 1028 GBK bytes; expected exactly 546 and 1029";
     QTest::newRow("as long as the longest")
-        << 2002 << ToGbk(longest) << "string 2002: has 546 characters; expected 1 to 545";
+        << 2002 << toGbk(longest) << "string 2002: has 546 characters; expected 1 to 545";
     QTest::newRow("lone LF") << 2002 << QByteArray("a\nb") << "string 2002: line 1: a lone LF";
     QTest::newRow("lone CR") << 2002 << QByteArray("a\r\nb\rc") << "string 2002: line 2: a lone CR";
     QTest::newRow("tab") << 2002 << QByteArray("a\tb") << "string 2002: line 1: a tab";
@@ -783,10 +783,10 @@ class TestContentChecks final : public QObject {
         << 2002 << QByteArray("a\xff\xff") << "string 2002: character 2 is no GBK character";
     QTest::newRow("question mark") << 2002 << QByteArray("a?") << "holds an ASCII “?”";
     QTest::newRow("space at a line's end")
-        << 2002 << ToGbk("山前 \r\n水上") << "string 2002: line 1 ends with a space";
+        << 2002 << toGbk("山前 \r\n水上") << "string 2002: line 1 ends with a space";
     QTest::newRow("ideographic space at a line's end")
-        << 2002 << ToGbk("山前\r\n水上\u3000") << "string 2002: line 2 ends with a space";
-    QTest::newRow("ASCII indent") << 2002 << ToGbk("  山前") << "line 1 starts with an ASCII space";
+        << 2002 << toGbk("山前\r\n水上\u3000") << "string 2002: line 2 ends with a space";
+    QTest::newRow("ASCII indent") << 2002 << toGbk("  山前") << "line 1 starts with an ASCII space";
     QTest::newRow("blank 2001") << 2001 << QByteArray(" ") << "";
     QTest::newRow("blank 2181") << 2181 << QByteArray("  ") << "";
     QTest::newRow("blank 2715") << 2715 << QByteArray("\r\n\r\n    ") << "";
@@ -802,24 +802,24 @@ class TestContentChecks final : public QObject {
     QFETCH(int, number);
     QFETCH(QByteArray, gbk);
     QFETCH(QString, problem);
-    VERIFY_PROBLEMS(CheckNumberedString(number, gbk), problem);
+    VERIFY_PROBLEMS(checkNumberedString(number, gbk), problem);
   }
 
   void textItemBytes_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("lastLineEmpty");
     QTest::addColumn<QString>("problem");
-    const QByteArray poem = ToGbk("其一\r\n\u3000\u3000梅影横窗\r\n\r\n");
+    const QByteArray poem = toGbk("其一\r\n\u3000\u3000梅影横窗\r\n\r\n");
     QTest::newRow("conforming") << poem << true << "";
     QTest::newRow("last line not empty")
-        << ToGbk("其一\r\n\u3000\u3000梅影横窗\r\n") << true << "item FIXTURE: the last line must be empty";
+        << toGbk("其一\r\n\u3000\u3000梅影横窗\r\n") << true << "item FIXTURE: the last line must be empty";
     QTest::newRow("last line empty") << poem << false << "item FIXTURE: the last line must not be empty";
     QTest::newRow("no final line break")
-        << ToGbk("其一\r\n\u3000\u3000梅影横窗") << false << "the last line does not end with CR LF";
-    QTest::newRow("lone LF") << ToGbk("其一\n\u3000\u3000梅影横窗\r\n\r\n") << true
+        << toGbk("其一\r\n\u3000\u3000梅影横窗") << false << "the last line does not end with CR LF";
+    QTest::newRow("lone LF") << toGbk("其一\n\u3000\u3000梅影横窗\r\n\r\n") << true
                              << "item FIXTURE: line 1: a lone LF";
-    QTest::newRow("lone CR") << ToGbk("其一\r\n\u3000\u3000梅影横窗\r\r\n") << true << "line 2: a lone CR";
-    QTest::newRow("tab") << ToGbk("其一\r\n\t梅影横窗\r\n\r\n") << true << "line 2: a tab";
+    QTest::newRow("lone CR") << toGbk("其一\r\n\u3000\u3000梅影横窗\r\r\n") << true << "line 2: a lone CR";
+    QTest::newRow("tab") << toGbk("其一\r\n\t梅影横窗\r\n\r\n") << true << "line 2: a tab";
     QTest::newRow("NUL") << QByteArray("a\0b\r\n", 5) << false << "line 1: a NUL byte";
     QTest::newRow("control byte") << QByteArray(
                                          "a\x1b"
@@ -827,8 +827,8 @@ class TestContentChecks final : public QObject {
                                   << false << "line 1: control byte 27";
     QTest::newRow("byte-order mark") << "\xEF\xBB\xBF" + poem << true << "starts with a byte-order mark";
     QTest::newRow("GBK outside GB2312's rows")
-        << ToGbk("其一\r\n\u3000\u3000镕\r\n\r\n") << true << "line 2: bytes E9 46 are no GB2312 character";
-    QTest::newRow("GBK in a gap of GB2312") << ToGbk("其一\r\n\u3000\u3000\u2170\r\n\r\n") << true
+        << toGbk("其一\r\n\u3000\u3000镕\r\n\r\n") << true << "line 2: bytes E9 46 are no GB2312 character";
+    QTest::newRow("GBK in a gap of GB2312") << toGbk("其一\r\n\u3000\u3000\u2170\r\n\r\n") << true
                                             << "line 2: bytes A2 A1 are no GB2312 character";
   }
   void textItemBytes() {
@@ -837,14 +837,14 @@ class TestContentChecks final : public QObject {
     QFETCH(QString, problem);
     // The counts are the bytes' own, so that only the rule a row breaks can fail.
     const TextItemFacts facts{"FIXTURE", static_cast<int>(bytes.size()),
-                              static_cast<int>(SplitLines(bytes).size()), lastLineEmpty};
-    VERIFY_PROBLEMS(CheckTextItemBytes(facts, bytes, SplitLines(bytes)), problem);
+                              static_cast<int>(splitLines(bytes).size()), lastLineEmpty};
+    VERIFY_PROBLEMS(checkTextItemBytes(facts, bytes, splitLines(bytes)), problem);
   }
 
   void textItemCounts() {
-    const QByteArray bytes = ToGbk("其一\r\n\u3000\u3000梅影横窗\r\n\r\n");
+    const QByteArray bytes = toGbk("其一\r\n\u3000\u3000梅影横窗\r\n\r\n");
     const TextItemFacts facts{"MEIHUA", 822, 31, true};
-    const QStringList problems = CheckTextItemBytes(facts, bytes, SplitLines(bytes));
+    const QStringList problems = checkTextItemBytes(facts, bytes, splitLines(bytes));
     VERIFY_PROBLEMS(problems, "item MEIHUA: has 22 bytes; expected 822");
     VERIFY_PROBLEMS(problems, "item MEIHUA: has 3 lines; expected 31");
   }
@@ -884,56 +884,56 @@ class TestContentChecks final : public QObject {
     QTest::newRow("first poem not 其一")
         << QByteArray("MEIHUA") << poems.mid(4) << "item MEIHUA: line 1: expected the first title “其一”";
     QTest::newRow("poems out of order")
-        << QByteArray("MEIHUA") << With(poems.join(u'|'), "其二", "其三").split(u'|')
+        << QByteArray("MEIHUA") << with(poems.join(u'|'), "其二", "其三").split(u'|')
         << "line 5: expected a line indented by two ideographic spaces or the title “其二”";
     QTest::newRow("title without lines")
         << QByteArray("MEIHUA") << poems + QStringList{QStringLiteral("其三")}
         << "line 8: the title has no lines under it";
-    QTest::newRow("lessons") << QByteArray("MAQIANKE") << Lessons(14) << "";
+    QTest::newRow("lessons") << QByteArray("MAQIANKE") << lessons(14) << "";
     QTest::newRow("thirteen lessons")
-        << QByteArray("MAQIANKE") << Lessons(13) << "item MAQIANKE: has 13 lessons; expected 14";
+        << QByteArray("MAQIANKE") << lessons(13) << "item MAQIANKE: has 13 lessons; expected 14";
     QTest::newRow("five signs") << QByteArray("MAQIANKE")
-                                << With(Lessons(14).join(u'|'), "第二课|○●○●○●", "第二课|○●○●○").split(u'|')
+                                << with(lessons(14).join(u'|'), "第二课|○●○●○●", "第二课|○●○●○").split(u'|')
                                 << "line 9: expected a row of six signs";
     QTest::newRow("no grade")
         << QByteArray("MAQIANKE")
-        << With(Lessons(14).join(u'|'), "第三课|○●○●○●|中平", "第三课|○●○●○●").split(u'|')
+        << with(lessons(14).join(u'|'), "第三课|○●○●○●|中平", "第三课|○●○●○●").split(u'|')
         << "line 15: expected the lesson's grade";
     QTest::newRow("a line before the first lesson")
         << QByteArray("MAQIANKE")
-        << With(Lessons(14).join(u'|'), "||第一课", "||" + verse + "|第一课").split(u'|')
+        << with(lessons(14).join(u'|'), "||第一课", "||" + verse + "|第一课").split(u'|')
         << "line 3: expected the title “第一课” before the first line";
-    QTest::newRow("bracket titles") << QByteArray("ZAZHAN") << BracketGroups(kBracketTitleNames) << "";
+    QTest::newRow("bracket titles") << QByteArray("ZAZHAN") << bracketGroups(kBracketTitleNames) << "";
     QTest::newRow("first title") << QByteArray("ZAZHAN")
-                                 << BracketGroups(kBracketTitleNames.mid(1) + kBracketTitleNames.mid(0, 1))
+                                 << bracketGroups(kBracketTitleNames.mid(1) + kBracketTitleNames.mid(0, 1))
                                  << "item ZAZHAN: line 1: expected the first title “[风占]”";
-    QTest::newRow("seventeen titles") << QByteArray("ZAZHAN") << BracketGroups(kBracketTitleNames.mid(0, 17))
+    QTest::newRow("seventeen titles") << QByteArray("ZAZHAN") << bracketGroups(kBracketTitleNames.mid(0, 17))
                                       << "item ZAZHAN: has 17 titles; expected 18";
     QTest::newRow("title twice") << QByteArray("ZAZHAN")
-                                 << BracketGroups(kBracketTitleNames.mid(0, 17) +
+                                 << bracketGroups(kBracketTitleNames.mid(0, 17) +
                                                   QStringList{QStringLiteral("云占")})
                                  << "line 52: the title “[云占]” comes a second time";
     QTest::newRow("ideographic indent")
-        << QByteArray("ZAZHAN") << BracketGroups(kBracketTitleNames) + QStringList{verse}
+        << QByteArray("ZAZHAN") << bracketGroups(kBracketTitleNames) + QStringList{verse}
         << "line 55: expected a title in square brackets or a line under it indented with ASCII spaces";
     QTest::newRow("title without lines")
-        << QByteArray("ZAZHAN") << QStringList{"[风占]"} + BracketGroups(kBracketTitleNames.mid(1))
+        << QByteArray("ZAZHAN") << QStringList{"[风占]"} + bracketGroups(kBracketTitleNames.mid(1))
         << "item ZAZHAN: line 1: the title has no lines under it";
   }
   void prophecyLayout() {
     QFETCH(QByteArray, name);
     QFETCH(QStringList, lines);
     QFETCH(QString, problem);
-    VERIFY_PROBLEMS(CheckProphecyLayout(name, GbkLines(lines)).problems, problem);
+    VERIFY_PROBLEMS(checkProphecyLayout(name, gbkLines(lines)).problems, problem);
   }
 
   void prophecyVerses() {
-    const ShapeReport meihua = CheckProphecyLayout(
-        "MEIHUA", GbkLines({"其一", "\u3000\u3000梅影横窗", "", "其二", "\u3000\u3000竹声入户"}));
+    const ShapeReport meihua = checkProphecyLayout(
+        "MEIHUA", gbkLines({"其一", "\u3000\u3000梅影横窗", "", "其二", "\u3000\u3000竹声入户"}));
     QCOMPARE(meihua.verses.size(), 2);
     QCOMPARE(meihua.verses[1].text, QStringLiteral("竹声入户"));
     QCOMPARE(meihua.verses[1].place, QStringLiteral("item MEIHUA, line 5"));
-    const ShapeReport zazhan = CheckProphecyLayout("ZAZHAN", GbkLines(BracketGroups(kBracketTitleNames)));
+    const ShapeReport zazhan = checkProphecyLayout("ZAZHAN", gbkLines(bracketGroups(kBracketTitleNames)));
     QCOMPARE(zazhan.verses.size(), 18);
     QCOMPARE(zazhan.verses[0].text, QStringLiteral("东风起时雨将来"));
   }
@@ -942,34 +942,34 @@ class TestContentChecks final : public QObject {
     QTest::addColumn<QByteArray>("jpeg");
     QTest::addColumn<bool>("exif");
     QTest::addColumn<QString>("problem");
-    const QByteArray good = ColourJpeg();
+    const QByteArray good = colourJpeg();
     QImage grey(24, 16, QImage::Format_Grayscale8);
     grey.fill(120);
     QTest::newRow("conforming") << good << false << "";
-    QTest::newRow("with Exif") << InsertBefore(good, 0xDB, kExif) << true << "";
-    QTest::newRow("tables of one DQT segment") << MergedQuantizationTables(good) << false << "";
+    QTest::newRow("with Exif") << insertBefore(good, 0xDB, kExif) << true << "";
+    QTest::newRow("tables of one DQT segment") << mergedQuantizationTables(good) << false << "";
     QTest::newRow("Exif missing") << good << true << "lacks its Exif APP1 segment";
     QTest::newRow("Exif where none belongs")
-        << InsertBefore(good, 0xDB, kExif) << false << "has an Exif APP1 segment";
+        << insertBefore(good, 0xDB, kExif) << false << "has an Exif APP1 segment";
     QTest::newRow("no SOI") << good.mid(2) << false << "does not start with the start-of-image marker";
     QTest::newRow("APP0 made a comment")
-        << SetByte(good, 3, '\xFE') << false << "has no JFIF APP0 segment right after SOI";
+        << setByte(good, 3, '\xFE') << false << "has no JFIF APP0 segment right after SOI";
     QTest::newRow("Exif before JFIF")
-        << InsertBefore(good, 0xE0, kExif) << true << "has no JFIF APP0 segment right after SOI";
-    QTest::newRow("progressive") << ColourJpeg(true) << false << "has a progressive frame (SOF marker FF C2)";
-    QTest::newRow("progressive scans") << ColourJpeg(true) << false << "scans (SOS); expected one";
+        << insertBefore(good, 0xE0, kExif) << true << "has no JFIF APP0 segment right after SOI";
+    QTest::newRow("progressive") << colourJpeg(true) << false << "has a progressive frame (SOF marker FF C2)";
+    QTest::newRow("progressive scans") << colourJpeg(true) << false << "scans (SOS); expected one";
     QTest::newRow("arithmetic coding")
-        << SetFrameByte(good, 1, '\xC9') << false << "has a arithmetic coding frame";
-    QTest::newRow("12-bit") << SetFrameByte(good, 4, 12) << false << "has 12-bit samples";
-    QTest::newRow("4:4:4") << SetFrameByte(good, 11, 0x11) << false << "samples its components 1×1, 1×1, 1×1";
-    QTest::newRow("grey") << Jpeg(grey) << false << "has 1 components";
+        << setFrameByte(good, 1, '\xC9') << false << "has a arithmetic coding frame";
+    QTest::newRow("12-bit") << setFrameByte(good, 4, 12) << false << "has 12-bit samples";
+    QTest::newRow("4:4:4") << setFrameByte(good, 11, 0x11) << false << "samples its components 1×1, 1×1, 1×1";
+    QTest::newRow("grey") << jpeg(grey) << false << "has 1 components";
     QTest::newRow("third quantization table")
-        << InsertBefore(good, 0xC0, SegmentAt(good, SegmentOffset(good, 0xDB))) << false
+        << insertBefore(good, 0xC0, segmentAt(good, segmentOffset(good, 0xDB))) << false
         << "has 3 quantization tables";
     QTest::newRow("fifth Huffman table")
-        << InsertBefore(good, 0xDA, SegmentAt(good, SegmentOffset(good, 0xC4))) << false
+        << insertBefore(good, 0xDA, segmentAt(good, segmentOffset(good, 0xC4))) << false
         << "has 5 Huffman tables";
-    QTest::newRow("restart interval") << InsertBefore(good, 0xDA, Segment(0xDD, QByteArray("\x00\x10", 2)))
+    QTest::newRow("restart interval") << insertBefore(good, 0xDA, segment(0xDD, QByteArray("\x00\x10", 2)))
                                       << false << "has a restart interval (DRI)";
     QTest::newRow("garbage after EOI")
         << good + QByteArray("xy") << false << "has 2 bytes after the end-of-image marker";
@@ -979,14 +979,14 @@ class TestContentChecks final : public QObject {
     QFETCH(QByteArray, jpeg);
     QFETCH(bool, exif);
     QFETCH(QString, problem);
-    VERIFY_PROBLEMS(CheckJpegStructure(jpeg, exif), problem);
+    VERIFY_PROBLEMS(checkJpegStructure(jpeg, exif), problem);
   }
 
   void picture_data() {
     QTest::addColumn<QByteArray>("jpeg");
     QTest::addColumn<PictureFacts>("facts");
     QTest::addColumn<QString>("problem");
-    const QByteArray good = ColourJpeg();
+    const QByteArray good = colourJpeg();
     const int bytes = static_cast<int>(good.size());
     QTest::newRow("conforming") << good << PictureFacts{24, 16, 16, bytes, bytes, false} << "";
     QTest::newRow("within ranges") << good << PictureFacts{24, 10, 20, bytes - 1, bytes + 1, false} << "";
@@ -1011,7 +1011,7 @@ class TestContentChecks final : public QObject {
     QFETCH(QByteArray, jpeg);
     QFETCH(PictureFacts, facts);
     QFETCH(QString, problem);
-    VERIFY_PROBLEMS(CheckPicture("FIXTURE", jpeg, facts), problem);
+    VERIFY_PROBLEMS(checkPicture("FIXTURE", jpeg, facts), problem);
   }
 
   void pictureFacts_data() {
@@ -1039,7 +1039,7 @@ class TestContentChecks final : public QObject {
     QFETCH(int, maxHeight);
     QFETCH(int, minBytes);
     QFETCH(int, maxBytes);
-    const auto facts = PictureFactsOf(name);
+    const auto facts = pictureFactsOf(name);
     QVERIFY(facts);
     QCOMPARE(facts->width, width);
     QCOMPARE(facts->minHeight, minHeight);
@@ -1049,19 +1049,19 @@ class TestContentChecks final : public QObject {
   }
 
   void inventoryNamesOnlyItsOwn() {
-    QVERIFY(!PictureFactsOf("T0"));
-    QVERIFY(!PictureFactsOf("T61"));
-    QVERIFY(!PictureFactsOf("t1"));
-    QCOMPARE(PictureNames().size(), 68);
-    QCOMPARE(PictureFactsOf("HDX")->exif, true);
-    QCOMPARE(PictureFactsOf("GUANDI")->exif, false);
-    QCOMPARE(SystemPictureNames(),
+    QVERIFY(!pictureFactsOf("T0"));
+    QVERIFY(!pictureFactsOf("T61"));
+    QVERIFY(!pictureFactsOf("t1"));
+    QCOMPARE(pictureNames().size(), 68);
+    QCOMPARE(pictureFactsOf("HDX")->exif, true);
+    QCOMPARE(pictureFactsOf("GUANDI")->exif, false);
+    QCOMPARE(systemPictureNames(),
              (QList<QByteArray>{"GUANDI", "HDX", "GUANYIN", "MAZU", "ZHUGE", "TONGYONG"}));
   }
 
   void unknownEntries() {
     const QStringList problems =
-        UnknownEntries({"GUANDI", "T61", "MEIHUA"}, {1001, 1000, 1385, 2201, 2600, 2661, 3263, 3264});
+        ::unknownEntries({"GUANDI", "T61", "MEIHUA"}, {1001, 1000, 1385, 2201, 2600, 2661, 3263, 3264});
     QCOMPARE(
         problems,
         (QStringList{
@@ -1071,20 +1071,20 @@ class TestContentChecks final : public QObject {
   }
 
   void missingEntries() {
-    const QList<ContentPart> parts = ContentParts();
+    const QList<ContentPart> parts = contentParts();
     const auto part = [&](const QString& name) {
       return *std::find_if(parts.begin(), parts.end(), [&](const ContentPart& p) { return p.name == name; });
     };
-    QCOMPARE(MissingEntries(part("pictures"), PictureNames().mid(1, 66), {}),
+    QCOMPARE(::missingEntries(part("pictures"), pictureNames().mid(1, 66), {}),
              (QStringList{"pictures: missing item(s) GUANDI, T60"}));
-    QCOMPARE(MissingEntries(part("MEIHUA"), {"MEIHUA"}, {}), QStringList());
+    QCOMPARE(::missingEntries(part("MEIHUA"), {"MEIHUA"}, {}), QStringList());
     QList<int> guandi;
     for (int number = 2000; number <= 2201; ++number) {
       if (number != 2003 && number != 2004 && number != 2201) guandi.append(number);
     }
-    QCOMPARE(MissingEntries(part("关帝灵签"), {}, guandi),
+    QCOMPARE(::missingEntries(part("关帝灵签"), {}, guandi),
              (QStringList{"关帝灵签: missing string(s) 2003–2004", "关帝灵签: missing string(s) 2201"}));
-    QCOMPARE(MissingEntries(part("推背图"), {}, {}), (QStringList{"推背图: missing string(s) 2601–2660"}));
+    QCOMPARE(::missingEntries(part("推背图"), {}, {}), (QStringList{"推背图: missing string(s) 2601–2660"}));
   }
 
   void verseRepeats() {
@@ -1094,16 +1094,16 @@ class TestContentChecks final : public QObject {
         {"山前明月照归舟。", "item MEIHUA, line 7"},
         {"山前明月照归帆", "string 2601, line 3"},
     };
-    QCOMPARE(FindVerseRepeats(verses),
+    QCOMPARE(findVerseRepeats(verses),
              QStringList{"item MEIHUA, line 7: verse line “山前明月照归舟。” repeats string 2002, line 4"});
-    QCOMPARE(FindVerseRepeats(verses.mid(0, 2)), QStringList());
+    QCOMPARE(findVerseRepeats(verses.mid(0, 2)), QStringList());
   }
 
   void problemListIsCapped() {
     QStringList problems;
     for (int k = 1; k <= 5; ++k) problems.append(QStringLiteral("problem %1").arg(k));
-    QCOMPARE(ProblemList(problems, 3), QStringLiteral("problem 1\nproblem 2\nproblem 3\n… and 2 more"));
-    QCOMPARE(ProblemList(problems.mid(0, 2), 3), QStringLiteral("problem 1\nproblem 2"));
+    QCOMPARE(problemList(problems, 3), QStringLiteral("problem 1\nproblem 2\nproblem 3\n… and 2 more"));
+    QCOMPARE(problemList(problems.mid(0, 2), 3), QStringLiteral("problem 1\nproblem 2"));
   }
 };
 

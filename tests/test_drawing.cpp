@@ -26,31 +26,31 @@ namespace {
 
 // The two lot-tube frames, told apart by their widths as in the real store.
 ContentStore tubeStore() {
-  return ContentStore({{"QIAN1", FlatJpeg(189, 209)}, {"QIAN2", FlatJpeg(179, 205)}}, {});
+  return ContentStore({{"QIAN1", flatJpeg(189, 209)}, {"QIAN2", flatJpeg(179, 205)}}, {});
 }
 
 QString shownTube(const TFrmSelQian& dialog) {
-  const int width = dialog.Image1->Picture().width();
+  const int width = dialog.image1->picture().width();
   return width == 189 ? QStringLiteral("qian1") : width == 179 ? QStringLiteral("qian2") : QString();
 }
 
 // The lot number that the first tick after seeding with seed draws in system k.
 int firstDraw(int k, quint32 seed) {
   RandomGenerator generator;
-  generator.Seed(seed);
-  return LotNumberFromDraw(QianSystems[k], generator.Draw());
+  generator.seed(seed);
+  return lotNumberFromDraw(qianSystems[k], generator.draw());
 }
 
 // A seed after which the casts fall as listed.
 quint32 seedFor(const QList<CupCast>& casts) {
   for (quint32 seed = 0;; ++seed) {
     RandomGenerator generator;
-    generator.Seed(seed);
+    generator.seed(seed);
     bool fits = true;
     for (CupCast wanted : casts) {
-      const int a = generator.Draw() % 2;
-      const int b = generator.Draw() % 2;
-      if (JudgeCast(a, b) != wanted) {
+      const int a = generator.draw() % 2;
+      const int b = generator.draw() % 2;
+      if (judgeCast(a, b) != wanted) {
         fits = false;
         break;
       }
@@ -65,11 +65,11 @@ using Action = std::function<void(TFrmSelQian&)>;
 int runDialog(int k, int beiSel, const Action& action, TFrmSelQian** kept = nullptr,
               std::unique_ptr<TFrmSelQian>* owner = nullptr) {
   auto dialog = std::make_unique<TFrmSelQian>();
-  dialog->QianKind = k;
-  dialog->BeiSel = beiSel;
-  ModalScript* script = ModalScript::Active();
-  script->Drive([&](QWidget& form) { action(static_cast<TFrmSelQian&>(form)); });
-  const int result = dialog->ShowModal();
+  dialog->qianKind = k;
+  dialog->beiSel = beiSel;
+  ModalScript* script = ModalScript::active();
+  script->drive([&](QWidget& form) { action(static_cast<TFrmSelQian&>(form)); });
+  const int result = dialog->showModal();
   if (kept) *kept = dialog.get();
   if (owner) *owner = std::move(dialog);
   return result;
@@ -81,27 +81,27 @@ class TestDrawing final : public QObject {
   Q_OBJECT
 
  private:
-  ContentStore store_ = tubeStore();
-  std::unique_ptr<ScopedContentStore> scope_;
-  std::unique_ptr<ScopedLotTube> tube_;
+  ContentStore m_store = tubeStore();
+  std::unique_ptr<ScopedContentStore> m_scope;
+  std::unique_ptr<ScopedLotTube> m_tube;
 
  private slots:
-  void initTestCase() { scope_ = std::make_unique<ScopedContentStore>(store_); }
-  void cleanupTestCase() { scope_.reset(); }
+  void initTestCase() { m_scope = std::make_unique<ScopedContentStore>(m_store); }
+  void cleanupTestCase() { m_scope.reset(); }
   // Every test starts with the tube as a fresh run of the program has it.
-  void init() { tube_ = std::make_unique<ScopedLotTube>(); }
-  void cleanup() { tube_.reset(); }
+  void init() { m_tube = std::make_unique<ScopedLotTube>(); }
+  void cleanup() { m_tube.reset(); }
 
   // The lists show their longest entries whole ("不用掷杯" was clipped in its designed 73 pixels).
   void theListsShowTheirEntriesWhole() {
     ModalScript script;
     runDialog(4, 0, [](TFrmSelQian& d) {
-      QVERIFY2(d.CboBei->width() >= d.CboBei->sizeHint().width(),
-               qPrintable(QStringLiteral("%1 < %2").arg(d.CboBei->width()).arg(d.CboBei->sizeHint().width())));
-      QVERIFY2(d.CboQian->width() >= d.CboQian->sizeHint().width(),
-               qPrintable(QStringLiteral("%1 < %2").arg(d.CboQian->width()).arg(d.CboQian->sizeHint().width())));
-      QVERIFY(d.CboBei->geometry().right() < d.BtoChou->geometry().left());
-      QVERIFY(d.CboQian->geometry().right() < d.BtoChou->geometry().left());
+      QVERIFY2(d.cboBei->width() >= d.cboBei->sizeHint().width(),
+               qPrintable(QStringLiteral("%1 < %2").arg(d.cboBei->width()).arg(d.cboBei->sizeHint().width())));
+      QVERIFY2(d.cboQian->width() >= d.cboQian->sizeHint().width(),
+               qPrintable(QStringLiteral("%1 < %2").arg(d.cboQian->width()).arg(d.cboQian->sizeHint().width())));
+      QVERIFY(d.cboBei->geometry().right() < d.btoChou->geometry().left());
+      QVERIFY(d.cboQian->geometry().right() < d.btoChou->geometry().left());
     });
   }
 
@@ -123,7 +123,7 @@ class TestDrawing final : public QObject {
     QFETCH(int, a);
     QFETCH(int, b);
     QFETCH(int, cast);
-    QCOMPARE(int(JudgeCast(a, b)), cast);
+    QCOMPARE(int(::judgeCast(a, b)), cast);
   }
 
   void listAndCaptionPerSystem_data() {
@@ -149,14 +149,14 @@ class TestDrawing final : public QObject {
     ModalScript script;
     runDialog(system, 2, [&](TFrmSelQian& dialog) {
       QCOMPARE(dialog.windowTitle(), caption);
-      QCOMPARE(dialog.QianCount, count);
-      QCOMPARE(dialog.CboQian->count(), count);
-      QCOMPARE(dialog.CboQian->itemText(0), firstLabel);
-      QCOMPARE(dialog.CboQian->itemText(count - 1), lastLabel);
-      QCOMPARE(dialog.CboQian->currentIndex(), 0);
-      QCOMPARE(dialog.CboBei->currentIndex(), 2);
+      QCOMPARE(dialog.qianCount, count);
+      QCOMPARE(dialog.cboQian->count(), count);
+      QCOMPARE(dialog.cboQian->itemText(0), firstLabel);
+      QCOMPARE(dialog.cboQian->itemText(count - 1), lastLabel);
+      QCOMPARE(dialog.cboQian->currentIndex(), 0);
+      QCOMPARE(dialog.cboBei->currentIndex(), 2);
       QCOMPARE(dialog.size(), QSize(323, 344));
-      QVERIFY(!dialog.BtoJie->isEnabled());
+      QVERIFY(!dialog.btoJie->isEnabled());
     });
   }
 
@@ -173,32 +173,32 @@ class TestDrawing final : public QObject {
     const quint32 seed = 1766265600;
     ScopedClock clock([=] { return std::int64_t{seed}; });
     RandomGenerator expected;
-    expected.Seed(seed);
-    expected.Draw();
-    const int lotNumber = LotNumberFromDraw(QianSystems[system], expected.Draw());  // second tick
+    expected.seed(seed);
+    expected.draw();
+    const int lotNumber = lotNumberFromDraw(qianSystems[system], expected.draw());  // second tick
     ModalScript script;
     runDialog(system, 0, [&](TFrmSelQian& dialog) {
-      dialog.BtoChou->click();
-      QCOMPARE(dialog.BtoChou->text(), QStringLiteral("完毕"));
-      QVERIFY(!dialog.BtoJie->isEnabled());  // not while shaking
-      QVERIFY(dialog.Timer1->isActive());
-      QCOMPARE(dialog.ChouState, 1);
-      dialog.Timer1Timer();
-      const int afterFirstTick = dialog.CboQian->currentIndex();
-      dialog.Timer1Timer();
-      QCOMPARE(dialog.CboQian->currentIndex(), afterFirstTick);  // ticks leave the list alone
-      dialog.BtoChou->click();
-      QCOMPARE(dialog.ChouState, 2);
-      QVERIFY(!dialog.Timer1->isActive());
-      QVERIFY(!dialog.BtoChou->isEnabled());
-      QCOMPARE(dialog.BtoChou->text(), QStringLiteral("完毕"));
-      QVERIFY(dialog.BtoJie->isEnabled());
-      QCOMPARE(dialog.QianNo, lotNumber);
-      QCOMPARE(dialog.CboQian->currentIndex(), lotNumber - QianSystems[system].FirstLotNo);
-      QCOMPARE(dialog.CboQian->currentText(), QStringLiteral("第%1签").arg(lotNumber));
+      dialog.btoChou->click();
+      QCOMPARE(dialog.btoChou->text(), QStringLiteral("完毕"));
+      QVERIFY(!dialog.btoJie->isEnabled());  // not while shaking
+      QVERIFY(dialog.timer1->isActive());
+      QCOMPARE(dialog.chouState, 1);
+      dialog.timer1Timer();
+      const int afterFirstTick = dialog.cboQian->currentIndex();
+      dialog.timer1Timer();
+      QCOMPARE(dialog.cboQian->currentIndex(), afterFirstTick);  // ticks leave the list alone
+      dialog.btoChou->click();
+      QCOMPARE(dialog.chouState, 2);
+      QVERIFY(!dialog.timer1->isActive());
+      QVERIFY(!dialog.btoChou->isEnabled());
+      QCOMPARE(dialog.btoChou->text(), QStringLiteral("完毕"));
+      QVERIFY(dialog.btoJie->isEnabled());
+      QCOMPARE(dialog.qianNo, lotNumber);
+      QCOMPARE(dialog.cboQian->currentIndex(), lotNumber - qianSystems[system].firstLotNo);
+      QCOMPARE(dialog.cboQian->currentText(), QStringLiteral("第%1签").arg(lotNumber));
     });
-    QCOMPARE(script.Boxes().size(), 1);
-    const ModalEvent box = script.Boxes()[0];
+    QCOMPARE(script.boxes().size(), 1);
+    const ModalEvent box = script.boxes()[0];
     QCOMPARE(box.text, QStringLiteral("抽到第%1签!").arg(lotNumber));
     QCOMPARE(box.caption, QStringLiteral("抽签"));
     QCOMPARE(box.icon, BoxIcon::Information);
@@ -217,14 +217,14 @@ class TestDrawing final : public QObject {
       TFrmSelQian* dialog = nullptr;
       std::unique_ptr<TFrmSelQian> owner;
       const int result = runDialog(system, 0, [&](TFrmSelQian& d) {
-        d.BtoChou->click();
-        d.BtoChou->click();
-        d.BtoJie->click();
+        d.btoChou->click();
+        d.btoChou->click();
+        d.btoJie->click();
       }, &dialog, &owner);
       QCOMPARE(result, mrOk);
-      QCOMPARE(script.Boxes()[0].text, QStringLiteral("抽到第%1签!").arg(lotNumber));
-      QCOMPARE(dialog->QianNo, lotNumber - 1);
-      QVERIFY(dialog->QianNo >= 0);
+      QCOMPARE(script.boxes()[0].text, QStringLiteral("抽到第%1签!").arg(lotNumber));
+      QCOMPARE(dialog->qianNo, lotNumber - 1);
+      QVERIFY(dialog->qianNo >= 0);
     }
   }
 
@@ -233,38 +233,38 @@ class TestDrawing final : public QObject {
     const quint32 seed = 11;
     ScopedClock clock([=] { return std::int64_t{seed}; });
     RandomGenerator expected;
-    expected.Seed(seed);
-    const int firstLot = LotNumberFromDraw(QianSystems[1], expected.Draw());
-    const int secondLot = LotNumberFromDraw(QianSystems[1], expected.Draw());
+    expected.seed(seed);
+    const int firstLot = lotNumberFromDraw(qianSystems[1], expected.draw());
+    const int secondLot = lotNumberFromDraw(qianSystems[1], expected.draw());
     QVERIFY(firstLot != secondLot);
     ModalScript script;
     runDialog(1, 0, [&](TFrmSelQian& d) {
-      d.BtoChou->click();
-      d.Timer1Timer();
-      d.BtoChou->click();
-      d.BtoReSet->click();
-      d.BtoChou->click();
-      d.BtoChou->click();
+      d.btoChou->click();
+      d.timer1Timer();
+      d.btoChou->click();
+      d.btoReSet->click();
+      d.btoChou->click();
+      d.btoChou->click();
     });
-    QCOMPARE(script.Boxes().size(), 2);
-    QCOMPARE(script.Boxes()[0].text, QStringLiteral("抽到第%1签!").arg(firstLot));
-    QCOMPARE(script.Boxes()[1].text, QStringLiteral("抽到第%1签!").arg(secondLot));
+    QCOMPARE(script.boxes().size(), 2);
+    QCOMPARE(script.boxes()[0].text, QStringLiteral("抽到第%1签!").arg(firstLot));
+    QCOMPARE(script.boxes()[1].text, QStringLiteral("抽到第%1签!").arg(secondLot));
   }
 
   // Enter presses the focused button only; in a list it neither resets nor closes the dialog.
   void enterPressesOnlyTheFocusedButton() {
     ModalScript script;
     runDialog(1, 0, [&](TFrmSelQian& d) {
-      d.BtoChou->click();
-      d.Timer1Timer();
-      d.BtoChou->click();
-      QTest::keyClick(d.CboQian, Qt::Key_Return);
+      d.btoChou->click();
+      d.timer1Timer();
+      d.btoChou->click();
+      QTest::keyClick(d.cboQian, Qt::Key_Return);
       QVERIFY(d.isVisible());
-      QCOMPARE(d.ChouState, 2);
-      QVERIFY(d.BtoJie->isEnabled());
-      d.BtoReSet->setFocus();
-      QTest::keyClick(d.BtoReSet, Qt::Key_Return);
-      QCOMPARE(d.ChouState, 0);
+      QCOMPARE(d.chouState, 2);
+      QVERIFY(d.btoJie->isEnabled());
+      d.btoReSet->setFocus();
+      QTest::keyClick(d.btoReSet, Qt::Key_Return);
+      QCOMPARE(d.chouState, 0);
     });
   }
 
@@ -273,34 +273,34 @@ class TestDrawing final : public QObject {
     TFrmSelQian* dialog = nullptr;
     std::unique_ptr<TFrmSelQian> owner;
     const int result = runDialog(1, 0, [&](TFrmSelQian& d) {
-      d.BtoChou->click();
-      d.Timer1Timer();
-      d.BtoChou->click();
-      d.CboQian->setCurrentIndex(41);
-      d.BtoJie->click();
+      d.btoChou->click();
+      d.timer1Timer();
+      d.btoChou->click();
+      d.cboQian->setCurrentIndex(41);
+      d.btoJie->click();
     }, &dialog, &owner);
     QCOMPARE(result, mrOk);
-    QCOMPARE(dialog->QianNo, 41);
+    QCOMPARE(dialog->qianNo, 41);
   }
 
   void resetReturnsToIdleAndKeepsTheSelection() {
     ModalScript script;
     runDialog(0, 0, [&](TFrmSelQian& d) {
-      d.BtoChou->click();
-      d.Timer1Timer();
-      d.BtoChou->click();
-      const int selected = d.CboQian->currentIndex();
-      d.BtoReSet->click();
-      QCOMPARE(d.ChouState, 0);
-      QCOMPARE(d.BtoChou->text(), QStringLiteral("抽签"));
-      QVERIFY(d.BtoChou->isEnabled());
-      QVERIFY(!d.BtoJie->isEnabled());
-      QCOMPARE(d.CboQian->currentIndex(), selected);
+      d.btoChou->click();
+      d.timer1Timer();
+      d.btoChou->click();
+      const int selected = d.cboQian->currentIndex();
+      d.btoReSet->click();
+      QCOMPARE(d.chouState, 0);
+      QCOMPARE(d.btoChou->text(), QStringLiteral("抽签"));
+      QVERIFY(d.btoChou->isEnabled());
+      QVERIFY(!d.btoJie->isEnabled());
+      QCOMPARE(d.cboQian->currentIndex(), selected);
       // "重来" while shaking stops the timer.
-      d.BtoChou->click();
-      d.BtoReSet->click();
-      QVERIFY(!d.Timer1->isActive());
-      QCOMPARE(d.BtoChou->text(), QStringLiteral("抽签"));
+      d.btoChou->click();
+      d.btoReSet->click();
+      QVERIFY(!d.timer1->isActive());
+      QCOMPARE(d.btoChou->text(), QStringLiteral("抽签"));
     });
   }
 
@@ -309,15 +309,15 @@ class TestDrawing final : public QObject {
     TFrmSelQian* dialog = nullptr;
     std::unique_ptr<TFrmSelQian> owner;
     const int result = runDialog(2, 0, [&](TFrmSelQian& d) {
-      d.CboBei->setCurrentIndex(3);
-      emit d.CboBei->activated(3);
-      d.BtoChou->click();
+      d.cboBei->setCurrentIndex(3);
+      emit d.cboBei->activated(3);
+      d.btoChou->click();
       d.close();
     }, &dialog, &owner);
     QCOMPARE(result, mrCancel);
-    QVERIFY(!dialog->Timer1->isActive());
-    QVERIFY(!dialog->JpgTong);
-    QCOMPARE(dialog->BeiSel, 3);
+    QVERIFY(!dialog->timer1->isActive());
+    QVERIFY(!dialog->jpgTong);
+    QCOMPARE(dialog->beiSel, 3);
   }
 
   // Three pictures in the first dialog (its show and two ticks) end on the one it began with, so a
@@ -328,9 +328,9 @@ class TestDrawing final : public QObject {
     runDialog(0, 0, [&](TFrmSelQian& d) {
       const QString first = shownTube(d);
       QVERIFY(!first.isEmpty());
-      d.Timer1Timer();
+      d.timer1Timer();
       QVERIFY(shownTube(d) != first);
-      d.Timer1Timer();
+      d.timer1Timer();
       QCOMPARE(shownTube(d), first);
       last = shownTube(d);
     });
@@ -343,10 +343,10 @@ class TestDrawing final : public QObject {
     QList<int> draws[2];
     for (QList<int>& lots : draws) {
       runDialog(4, 0, [&](TFrmSelQian& d) {
-        d.BtoChou->click();
+        d.btoChou->click();
         for (int tick = 0; tick < 5; ++tick) {
-          d.Timer1Timer();
-          lots.append(d.QianNo);
+          d.timer1Timer();
+          lots.append(d.qianNo);
         }
       });
     }
@@ -388,38 +388,38 @@ class TestDrawing final : public QObject {
     TFrmSelQian* dialog = nullptr;
     std::unique_ptr<TFrmSelQian> owner;
     const int result = runDialog(1, need, [&](TFrmSelQian& d) {
-      d.BtoChou->click();
-      d.BtoChou->click();
-      d.CboQian->setCurrentIndex(41);
-      script.Drive([&](QWidget& form) {
+      d.btoChou->click();
+      d.btoChou->click();
+      d.cboQian->setCurrentIndex(41);
+      script.drive([&](QWidget& form) {
         auto& cups = static_cast<TFrmZhiBei&>(form);
         QCOMPARE(cups.windowTitle(), QStringLiteral("掷杯决定"));
-        QCOMPARE(cups.Label1->text(), QStringLiteral("连掷%1次圣杯抽得的签才算灵签！").arg(need));
-        QCOMPARE(cups.BeiCount, 0);
+        QCOMPARE(cups.label1->text(), QStringLiteral("连掷%1次圣杯抽得的签才算灵签！").arg(need));
+        QCOMPARE(cups.beiCount, 0);
         for (int i = 0; i < casts.size(); ++i) {
           QVERIFY(cups.isVisible());
-          cups.BtoZhi->click();
+          cups.btoZhi->click();
         }
-        panelAtLastBox = cups.PanOut->text();
+        panelAtLastBox = cups.panOut->text();
         QVERIFY(!cups.isVisible());
       });
-      d.BtoJie->click();
+      d.btoJie->click();
       if (!accepted) {
         QVERIFY(d.isVisible());
-        QCOMPARE(d.ChouState, 0);
-        QVERIFY(!d.BtoJie->isEnabled());
-        QVERIFY(d.BtoChou->isEnabled());
+        QCOMPARE(d.chouState, 0);
+        QVERIFY(!d.btoJie->isEnabled());
+        QVERIFY(d.btoChou->isEnabled());
       }
     }, &dialog, &owner);
     QCOMPARE(panelAtLastBox, panel);
     QCOMPARE(result, accepted ? mrOk : mrCancel);
-    if (accepted) QCOMPARE(dialog->QianNo, 41);  // the gate hands on to the list's lot
-    const ModalEvent box = script.Boxes().last();
+    if (accepted) QCOMPARE(dialog->qianNo, 41);  // the gate hands on to the list's lot
+    const ModalEvent box = script.boxes().last();
     QCOMPARE(box.text, lastBox);
     QCOMPARE(box.caption, lastCaption);
     QCOMPARE(box.icon, BoxIcon::Information);
     QCOMPARE(box.ownerClass, QStringLiteral("TFrmZhiBei"));
-    QCOMPARE(script.Boxes().size(), 2);  // the draw's announcement and the outcome
+    QCOMPARE(script.boxes().size(), 2);  // the draw's announcement and the outcome
   }
 
   void closingTheCupDialogRejectsWithoutABox() {
@@ -427,35 +427,35 @@ class TestDrawing final : public QObject {
     ScopedClock clock([=] { return std::int64_t{seed}; });
     ModalScript script;
     const int result = runDialog(0, 2, [&](TFrmSelQian& d) {
-      d.BtoChou->click();
-      d.BtoChou->click();
-      script.Drive([&](QWidget& form) {
+      d.btoChou->click();
+      d.btoChou->click();
+      script.drive([&](QWidget& form) {
         auto& cups = static_cast<TFrmZhiBei&>(form);
-        cups.BtoZhi->click();
-        QCOMPARE(cups.PanOut->text(), QStringLiteral("第1次掷得圣杯！"));
+        cups.btoZhi->click();
+        QCOMPARE(cups.panOut->text(), QStringLiteral("第1次掷得圣杯！"));
         cups.close();
       });
-      d.BtoJie->click();
+      d.btoJie->click();
       QVERIFY(d.isVisible());
-      QVERIFY(!d.BtoJie->isEnabled());
+      QVERIFY(!d.btoJie->isEnabled());
       // The next attempt counts from 0 again.
-      d.BtoChou->click();
-      d.BtoChou->click();
-      script.Drive([&](QWidget& form) { QCOMPARE(static_cast<TFrmZhiBei&>(form).BeiCount, 0); });
-      d.BtoJie->click();
+      d.btoChou->click();
+      d.btoChou->click();
+      script.drive([&](QWidget& form) { QCOMPARE(static_cast<TFrmZhiBei&>(form).beiCount, 0); });
+      d.btoJie->click();
     });
     QCOMPARE(result, mrCancel);
-    QCOMPARE(script.Boxes().size(), 2);  // only the two announcements
+    QCOMPARE(script.boxes().size(), 2);  // only the two announcements
   }
 
   // The real modal loops, real timer and real message box, without the script.
   void realDialogEndToEnd() {
     TFrmSelQian dialog;
-    dialog.QianKind = 1;
+    dialog.qianKind = 1;
     bool announced = true;
     int ticksSeen = 0;
-    QObject::connect(dialog.Timer1, &QTimer::timeout, &dialog, [&] { ++ticksSeen; });
-    QTimer::singleShot(50, &dialog, [&] { dialog.BtoChou->click(); });
+    QObject::connect(dialog.timer1, &QTimer::timeout, &dialog, [&] { ++ticksSeen; });
+    QTimer::singleShot(50, &dialog, [&] { dialog.btoChou->click(); });
     QTimer::singleShot(1000, &dialog, [&] {
       QTimer::singleShot(200, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -465,24 +465,24 @@ class TestDrawing final : public QObject {
           if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
         }
       });
-      dialog.BtoChou->click();  // the announcement's own modal loop runs here
-      dialog.BtoJie->click();
+      dialog.btoChou->click();  // the announcement's own modal loop runs here
+      dialog.btoJie->click();
     });
-    QCOMPARE(dialog.ShowModal(), mrOk);
+    QCOMPARE(dialog.showModal(), mrOk);
     QVERIFY(announced);
     QVERIFY(ticksSeen >= 2);
-    QVERIFY(dialog.QianNo >= 0 && dialog.QianNo < 100);
+    QVERIFY(dialog.qianNo >= 0 && dialog.qianNo < 100);
   }
 
   void noCupsNeverOpensTheCupDialog() {
     ModalScript script;
     const int result = runDialog(0, 0, [&](TFrmSelQian& d) {
-      d.BtoChou->click();
-      d.BtoChou->click();
-      d.BtoJie->click();
+      d.btoChou->click();
+      d.btoChou->click();
+      d.btoJie->click();
     });
     QCOMPARE(result, mrOk);
-    for (const ModalEvent& event : script.Shown()) QVERIFY(event.formClass != "TFrmZhiBei");
+    for (const ModalEvent& event : script.shown()) QVERIFY(event.formClass != "TFrmZhiBei");
   }
 };
 

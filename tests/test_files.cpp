@@ -35,26 +35,26 @@ namespace {
 // Answers the next file dialog with a name and a type.
 void chooseFile(ModalScript& script, const QString& name, int type, int* offeredType = nullptr,
                 QString* offeredName = nullptr) {
-  script.Choose([=](QObject& dialog) {
+  script.choose([=](QObject& dialog) {
     auto& file = static_cast<FileDialog&>(dialog);
-    if (offeredType) *offeredType = file.FilterIndex;
-    if (offeredName) *offeredName = file.FileName;
-    file.FileName = name;
-    file.FilterIndex = type;
+    if (offeredType) *offeredType = file.filterIndex;
+    if (offeredName) *offeredName = file.fileName;
+    file.fileName = name;
+    file.filterIndex = type;
     return true;
   });
 }
 
-int pdfPages(const QString& name) { return static_cast<int>(FileBytes(name).count("/Type /Page\n")); }
+int pdfPages(const QString& name) { return static_cast<int>(fileBytes(name).count("/Type /Page\n")); }
 
 }  // namespace
 
 // The file an import row names, made at path.
 void makeImportFile(const QString& name, const QString& path) {
-  if (name == "gbk.txt") WriteFileBytes(path, ToGbk(QStringLiteral("甲乙\r\n丙\r\n")));
-  if (name == "bom.txt") WriteFileBytes(path, "\xEF\xBB\xBF" + QStringLiteral("签诗\n解曰\n").toUtf8());
-  if (name == "utf8.txt") WriteFileBytes(path, QStringLiteral("第二签，上吉").toUtf8());
-  if (name == "nul.txt") WriteFileBytes(path, ToGbk(QStringLiteral("前文")) + QByteArray(1, '\0') + ToGbk(QStringLiteral("后文\r\n下一行")));
+  if (name == "gbk.txt") writeFileBytes(path, toGbk(QStringLiteral("甲乙\r\n丙\r\n")));
+  if (name == "bom.txt") writeFileBytes(path, "\xEF\xBB\xBF" + QStringLiteral("签诗\n解曰\n").toUtf8());
+  if (name == "utf8.txt") writeFileBytes(path, QStringLiteral("第二签，上吉").toUtf8());
+  if (name == "nul.txt") writeFileBytes(path, toGbk(QStringLiteral("前文")) + QByteArray(1, '\0') + toGbk(QStringLiteral("后文\r\n下一行")));
   if (name == "folder") QDir().mkpath(path);
   if (name == "pipe") QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
   if (name == "huge.txt") {
@@ -69,21 +69,21 @@ class TestFiles final : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<PaneWindow> fixture_;
-  std::unique_ptr<ScopedPrinterCheck> printer_;
-  TFrmMain* window_ = nullptr;
+  std::unique_ptr<PaneWindow> m_fixture;
+  std::unique_ptr<ScopedPrinterCheck> m_printer;
+  TFrmMain* m_window = nullptr;
 
-  QString path(const QString& name) const { return fixture_->Path(name); }
+  QString path(const QString& name) const { return m_fixture->path(name); }
 
  private slots:
   void init() {
-    fixture_ = std::make_unique<PaneWindow>(QStringLiteral("第一签\n上上"));
-    window_ = fixture_->Window();
-    printer_ = std::make_unique<ScopedPrinterCheck>(true);
+    m_fixture = std::make_unique<PaneWindow>(QStringLiteral("第一签\n上上"));
+    m_window = m_fixture->window();
+    m_printer = std::make_unique<ScopedPrinterCheck>(true);
   }
   void cleanup() {
-    fixture_.reset();
-    printer_.reset();
+    m_fixture.reset();
+    m_printer.reset();
   }
 
   void saveNames_data() {
@@ -100,71 +100,71 @@ class TestFiles final : public QObject {
     QFETCH(QString, written);
     ModalScript script;
     chooseFile(script, path(typed), type);
-    Probe(*window_).RlysaveAs->trigger();
+    probe(*m_window).rlysaveAs->trigger();
     QVERIFY(QFile::exists(path(written)));
-    QCOMPARE(FileBytes(path(written)).startsWith("{\\rtf"), type == 1);
-    if (type == 2) QCOMPARE(FileBytes(path(written)), ToGbk(QStringLiteral("第一签\r\n上上")));
-    QCOMPARE(script.Boxes().size(), 1);
-    QCOMPARE(script.Boxes()[0].text, QStringLiteral("已保存！"));
-    QVERIFY(!Probe(*window_).Pane.PlainText);
+    QCOMPARE(fileBytes(path(written)).startsWith("{\\rtf"), type == 1);
+    if (type == 2) QCOMPARE(fileBytes(path(written)), toGbk(QStringLiteral("第一签\r\n上上")));
+    QCOMPARE(script.boxes().size(), 1);
+    QCOMPARE(script.boxes()[0].text, QStringLiteral("已保存！"));
+    QVERIFY(!probe(*m_window).pane.plainText);
   }
 
   // A character GBK lacks: a text save names it and its line and writes nothing; an RTF save
   // keeps it, and reading the file back gives it again.
   void aCharacterWithoutGbkForm() {
     const QString text = QStringLiteral("第一签\n吉\U00020BB7祥");
-    Probe(*window_).RedtOut->setPlainText(text);
+    probe(*m_window).redtOut->setPlainText(text);
     ModalScript script;
     chooseFile(script, path("plain"), 2);
-    Probe(*window_).RlysaveAs->trigger();
+    probe(*m_window).rlysaveAs->trigger();
     QVERIFY(!QFile::exists(path("plain.txt")));
-    QCOMPARE(script.Boxes().size(), 1);
-    QCOMPARE(script.Boxes()[0].text, QStringLiteral("无法以 GBK 保存：第2行的“\U00020BB7”没有 GBK 编码。请改存为 RTF 格式。"));
+    QCOMPARE(script.boxes().size(), 1);
+    QCOMPARE(script.boxes()[0].text, QStringLiteral("无法以 GBK 保存：第2行的“\U00020BB7”没有 GBK 编码。请改存为 RTF 格式。"));
     chooseFile(script, path("rich"), 1);
-    Probe(*window_).RlysaveAs->trigger();
-    QVERIFY(FileBytes(path("rich.rtf")).contains("\\u"));
-    Probe(*window_).RedtOut->clear();
+    probe(*m_window).rlysaveAs->trigger();
+    QVERIFY(fileBytes(path("rich.rtf")).contains("\\u"));
+    probe(*m_window).redtOut->clear();
     chooseFile(script, path("rich.rtf"), 1);
-    Probe(*window_).Rlyimport->trigger();
-    QCOMPARE(Probe(*window_).RedtOut->toPlainText(), text);
+    probe(*m_window).rlyimport->trigger();
+    QCOMPARE(probe(*m_window).redtOut->toPlainText(), text);
   }
 
   void theSaveDialogRemembersTypeAndName() {
     ModalScript script;
     chooseFile(script, path("first"), 2);
-    Probe(*window_).RlysaveAs->trigger();
+    probe(*m_window).rlysaveAs->trigger();
     int offeredType = 0;
     QString offeredName;
     chooseFile(script, path("second"), 1, &offeredType, &offeredName);
-    Probe(*window_).RlysaveAs->trigger();
+    probe(*m_window).rlysaveAs->trigger();
     QCOMPARE(offeredType, 2);
     QCOMPARE(offeredName, path("first"));  // as chosen, without the appended extension
-    QVERIFY(FileBytes(path("second.rtf")).startsWith("{\\rtf"));  // the switch went off after the text save
+    QVERIFY(fileBytes(path("second.rtf")).startsWith("{\\rtf"));  // the switch went off after the text save
   }
 
   void aFailedSaveReportsAndKeepsTheSwitchOff() {
     ModalScript script;
     chooseFile(script, path("missing-folder/c"), 2);
-    Probe(*window_).RlysaveAs->trigger();
-    QCOMPARE(script.Boxes().size(), 1);
-    QCOMPARE(script.Boxes()[0].text, QStringLiteral("Cannot create file %1.").arg(path("missing-folder/c.txt")));
-    QCOMPARE(script.Boxes()[0].icon, BoxIcon::Error);
-    QVERIFY(!Probe(*window_).Pane.PlainText);
+    probe(*m_window).rlysaveAs->trigger();
+    QCOMPARE(script.boxes().size(), 1);
+    QCOMPARE(script.boxes()[0].text, QStringLiteral("Cannot create file %1.").arg(path("missing-folder/c.txt")));
+    QCOMPARE(script.boxes()[0].icon, BoxIcon::Error);
+    QVERIFY(!probe(*m_window).pane.plainText);
     chooseFile(script, path("d"), 1);
-    Probe(*window_).RlysaveAs->trigger();
-    QVERIFY(FileBytes(path("d.rtf")).startsWith("{\\rtf"));
+    probe(*m_window).rlysaveAs->trigger();
+    QVERIFY(fileBytes(path("d.rtf")).startsWith("{\\rtf"));
   }
 
   void importGoesByContentNotName() {
-    WriteFileBytes(path("plain.rtf"), ToGbk(QStringLiteral("纯文本\r\n第二行")));
+    writeFileBytes(path("plain.rtf"), toGbk(QStringLiteral("纯文本\r\n第二行")));
     ModalScript script;
     int offeredType = 0;
     chooseFile(script, path("plain.rtf"), 2, &offeredType);
-    Probe(*window_).Rlyimport->trigger();
+    probe(*m_window).rlyimport->trigger();
     QCOMPARE(offeredType, 1);
-    QCOMPARE(Probe(*window_).RedtOut->toPlainText(), QStringLiteral("纯文本\n第二行"));
+    QCOMPARE(probe(*m_window).redtOut->toPlainText(), QStringLiteral("纯文本\n第二行"));
     // A formatted save read back, whatever its name says.
-    QTextCursor cursor(Probe(*window_).RedtOut->document());
+    QTextCursor cursor(probe(*m_window).redtOut->document());
     cursor.setPosition(0);
     cursor.setPosition(3, QTextCursor::KeepAnchor);
     QTextCharFormat bold;
@@ -172,15 +172,15 @@ class TestFiles final : public QObject {
     bold.setForeground(QColor(200, 0, 0));
     cursor.mergeCharFormat(bold);
     chooseFile(script, path("formatted"), 1);
-    Probe(*window_).RlysaveAs->trigger();
+    probe(*m_window).rlysaveAs->trigger();
     QVERIFY(QFile::rename(path("formatted.rtf"), path("formatted.txt")));
-    Probe(*window_).RedtOut->clear();
+    probe(*m_window).redtOut->clear();
     int offeredAgain = 0;
     chooseFile(script, path("formatted.txt"), 2, &offeredAgain);
-    Probe(*window_).Rlyimport->trigger();
+    probe(*m_window).rlyimport->trigger();
     QCOMPARE(offeredAgain, 1);  // always "All.rtf" at the start of an import
-    QCOMPARE(Probe(*window_).RedtOut->toPlainText(), QStringLiteral("纯文本\n第二行"));
-    QTextCursor check(Probe(*window_).RedtOut->document());
+    QCOMPARE(probe(*m_window).redtOut->toPlainText(), QStringLiteral("纯文本\n第二行"));
+    QTextCursor check(probe(*m_window).redtOut->document());
     check.setPosition(1);
     QCOMPARE(check.charFormat().fontWeight(), int(QFont::Bold));
     QCOMPARE(check.charFormat().foreground().color(), QColor(200, 0, 0));
@@ -189,12 +189,12 @@ class TestFiles final : public QObject {
   void importOfAMissingFileLeavesThePane() {
     ModalScript script;
     chooseFile(script, path("no-such-file.txt"), 1);
-    Probe(*window_).Rlyimport->trigger();
-    QCOMPARE(Probe(*window_).RedtOut->toPlainText(), QStringLiteral("第一签\n上上"));
-    QCOMPARE(script.Boxes().size(), 1);
-    QCOMPARE(script.Boxes()[0].text, QStringLiteral("导入文件出错,请重试一次"));
-    QCOMPARE(script.Boxes()[0].caption, QStringLiteral("重试一次"));
-    QCOMPARE(script.Boxes()[0].icon, BoxIcon::None);
+    probe(*m_window).rlyimport->trigger();
+    QCOMPARE(probe(*m_window).redtOut->toPlainText(), QStringLiteral("第一签\n上上"));
+    QCOMPARE(script.boxes().size(), 1);
+    QCOMPARE(script.boxes()[0].text, QStringLiteral("导入文件出错,请重试一次"));
+    QCOMPARE(script.boxes()[0].caption, QStringLiteral("重试一次"));
+    QCOMPARE(script.boxes()[0].icon, BoxIcon::None);
   }
 
   // Files of every kind through the real import path: each ends, in bounded time, with the pane
@@ -218,32 +218,32 @@ class TestFiles final : public QObject {
     makeImportFile(name, file);
     ModalScript script;
     chooseFile(script, file, 2);
-    Probe(*window_).Rlyimport->trigger();
+    probe(*m_window).rlyimport->trigger();
     if (shown.isNull()) {
-      QCOMPARE(Probe(*window_).RedtOut->toPlainText(), QStringLiteral("第一签\n上上"));
-      QCOMPARE(script.Boxes().size(), 1);
-      QCOMPARE(script.Boxes()[0].text, QStringLiteral("导入文件出错,请重试一次"));
+      QCOMPARE(probe(*m_window).redtOut->toPlainText(), QStringLiteral("第一签\n上上"));
+      QCOMPARE(script.boxes().size(), 1);
+      QCOMPARE(script.boxes()[0].text, QStringLiteral("导入文件出错,请重试一次"));
     } else {
-      QCOMPARE(Probe(*window_).RedtOut->toPlainText(), shown);
-      QVERIFY(script.Boxes().isEmpty());
+      QCOMPARE(probe(*m_window).redtOut->toPlainText(), shown);
+      QVERIFY(script.boxes().isEmpty());
     }
   }
 
   // Right after a reading or an import, undo has nothing to take back: the pane never shows the
   // new text in the old text's format.
   void undoAfterAReadingBringsBackNoMixedState() {
-    QTextCursor cursor(Probe(*window_).RedtOut->document());
+    QTextCursor cursor(probe(*m_window).redtOut->document());
     cursor.select(QTextCursor::Document);
     QTextCharFormat red;
     red.setForeground(QColor(Qt::red));
     red.setFontWeight(QFont::Bold);
     cursor.mergeCharFormat(red);
     cursor.setPosition(1);
-    Probe(*window_).RedtOut->setTextCursor(cursor);
-    Probe(*window_).Pane.ShowReading({QStringLiteral("新签"), QStringLiteral("解曰")});
-    Probe(*window_).MenuItem5->trigger();
-    QCOMPARE(Probe(*window_).RedtOut->toPlainText(), QStringLiteral("新签\n解曰"));
-    QTextCursor check(Probe(*window_).RedtOut->document());
+    probe(*m_window).redtOut->setTextCursor(cursor);
+    probe(*m_window).pane.showReading({QStringLiteral("新签"), QStringLiteral("解曰")});
+    probe(*m_window).menuItem5->trigger();
+    QCOMPARE(probe(*m_window).redtOut->toPlainText(), QStringLiteral("新签\n解曰"));
+    QTextCursor check(probe(*m_window).redtOut->document());
     check.setPosition(1);
     QVERIFY(!check.charFormat().hasProperty(QTextFormat::ForegroundBrush));
     QCOMPARE(check.charFormat().fontWeight(), int(QFont::Normal));
@@ -251,32 +251,32 @@ class TestFiles final : public QObject {
 
   void cancelledDialogsDoNothing() {
     ModalScript script;
-    script.Choose([](QObject&) { return false; });
-    Probe(*window_).RlysaveAs->trigger();
-    script.Choose([](QObject&) { return false; });
-    Probe(*window_).Rlyimport->trigger();
-    QVERIFY(script.Boxes().isEmpty());
-    QCOMPARE(Probe(*window_).RedtOut->toPlainText(), QStringLiteral("第一签\n上上"));
+    script.choose([](QObject&) { return false; });
+    probe(*m_window).rlysaveAs->trigger();
+    script.choose([](QObject&) { return false; });
+    probe(*m_window).rlyimport->trigger();
+    QVERIFY(script.boxes().isEmpty());
+    QCOMPARE(probe(*m_window).redtOut->toPlainText(), QStringLiteral("第一签\n上上"));
   }
 
   void printAnsweredNoOpensNoDialog() {
     ModalScript script;
-    script.Answer(IDNO);
-    Probe(*window_).Rlyprint->trigger();
-    QCOMPARE(script.Shown().size(), 1);
-    QCOMPARE(script.Shown()[0].text, QStringLiteral("准备开始打印吗?"));
-    QCOMPARE(script.Shown()[0].caption, QStringLiteral("打印"));
-    QCOMPARE(script.Shown()[0].buttons, BoxButtons::YesNo);
-    QCOMPARE(script.Shown()[0].icon, BoxIcon::Information);
+    script.answer(IDNO);
+    probe(*m_window).rlyprint->trigger();
+    QCOMPARE(script.shown().size(), 1);
+    QCOMPARE(script.shown()[0].text, QStringLiteral("准备开始打印吗?"));
+    QCOMPARE(script.shown()[0].caption, QStringLiteral("打印"));
+    QCOMPARE(script.shown()[0].buttons, BoxButtons::YesNo);
+    QCOMPARE(script.shown()[0].icon, BoxIcon::Information);
   }
 
   void noPrinterIsReportedBeforeAnyDialog() {
     const ScopedPrinterCheck noPrinter(false);
     ModalScript script;
-    script.Answer(IDYES);
-    Probe(*window_).Rlyprint->trigger();
-    QCOMPARE(script.Shown().size(), 2);  // the question and the report, no print dialog
-    const ModalEvent box = script.Shown().last();
+    script.answer(IDYES);
+    probe(*m_window).rlyprint->trigger();
+    QCOMPARE(script.shown().size(), 2);  // the question and the report, no print dialog
+    const ModalEvent box = script.shown().last();
     QCOMPARE(box.text, QStringLiteral("打印错误，请检查打印设备！"));
     QCOMPARE(box.caption, QStringLiteral("打印错误"));
     QCOMPARE(box.icon, BoxIcon::Error);
@@ -285,9 +285,9 @@ class TestFiles final : public QObject {
   // Text without a colour of its own beside text in the pane's colour: giving the first its colour
   // joins the two runs, which must neither hang nor lose text.
   void plainTextBesideTextInThePaneColourSavesAndPrints() {
-    window_->SetPaneFontColor(Qt::black);
-    Probe(*window_).RedtOut->clear();
-    QTextCursor cursor(Probe(*window_).RedtOut->document());
+    m_window->setPaneFontColor(Qt::black);
+    probe(*m_window).redtOut->clear();
+    QTextCursor cursor(probe(*m_window).redtOut->document());
     cursor.insertText(QStringLiteral("甲"), QTextCharFormat());
     QTextCharFormat black;
     black.setForeground(QColor(Qt::black));
@@ -295,32 +295,32 @@ class TestFiles final : public QObject {
     cursor.insertText(QStringLiteral("丙"), QTextCharFormat());
     ModalScript script;
     chooseFile(script, path("mixed"), 1);
-    Probe(*window_).RlysaveAs->trigger();
-    Probe(*window_).RedtOut->clear();
+    probe(*m_window).rlysaveAs->trigger();
+    probe(*m_window).redtOut->clear();
     chooseFile(script, path("mixed.rtf"), 1);
-    Probe(*window_).Rlyimport->trigger();
-    QCOMPARE(Probe(*window_).RedtOut->toPlainText(), QStringLiteral("甲乙丙"));
-    script.Answer(IDYES);
-    script.Choose([&](QObject& dialog) {
-      QPrinter& printer = static_cast<PrintDialog&>(dialog).Printer();
+    probe(*m_window).rlyimport->trigger();
+    QCOMPARE(probe(*m_window).redtOut->toPlainText(), QStringLiteral("甲乙丙"));
+    script.answer(IDYES);
+    script.choose([&](QObject& dialog) {
+      QPrinter& printer = static_cast<PrintDialog&>(dialog).printer();
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(path("mixed.pdf"));
       return true;
     });
-    Probe(*window_).Rlyprint->trigger();
+    probe(*m_window).rlyprint->trigger();
     QCOMPARE(pdfPages(path("mixed.pdf")), 1);
   }
 
   // An imported file is one content: undo does not take it apart run by run.
   void undoAfterAnImportKeepsTheFile() {
-    WriteFileBytes(path("runs.rtf"), "{\\rtf1\\ansi\\ansicpg936 a{\\b b}c\\par d{\\i e}\\par}");
+    writeFileBytes(path("runs.rtf"), "{\\rtf1\\ansi\\ansicpg936 a{\\b b}c\\par d{\\i e}\\par}");
     ModalScript script;
     chooseFile(script, path("runs.rtf"), 1);
-    Probe(*window_).Rlyimport->trigger();
-    QCOMPARE(Probe(*window_).RedtOut->toPlainText(), QStringLiteral("abc\nde"));
-    QVERIFY(!Probe(*window_).RedtOut->document()->isUndoAvailable());
-    window_->MenuItem5Click();
-    QCOMPARE(Probe(*window_).RedtOut->toPlainText(), QStringLiteral("abc\nde"));
+    probe(*m_window).rlyimport->trigger();
+    QCOMPARE(probe(*m_window).redtOut->toPlainText(), QStringLiteral("abc\nde"));
+    QVERIFY(!probe(*m_window).redtOut->document()->isUndoAvailable());
+    m_window->menuItem5Click();
+    QCOMPARE(probe(*m_window).redtOut->toPlainText(), QStringLiteral("abc\nde"));
   }
 
   // Every line is printed whole, once, on one page: paragraphs that wrap over a page break gave
@@ -342,7 +342,7 @@ class TestFiles final : public QObject {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path("lines.pdf"));
-    QVERIFY(PrintDocument(document, printer, QString()) > 10);
+    QVERIFY(printDocument(document, printer, QString()) > 10);
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {path("lines.pdf"), QStringLiteral("-")});
     QVERIFY(text.waitForFinished(60000));
@@ -373,7 +373,7 @@ class TestFiles final : public QObject {
     };
     QList<int> told;
     const auto whole = printer(QStringLiteral("whole.pdf"));
-    const int pages = PrintDocument(document, *whole, QString(), [&](int printed) {
+    const int pages = printDocument(document, *whole, QString(), [&](int printed) {
       told << printed;
       return true;
     });
@@ -382,7 +382,7 @@ class TestFiles final : public QObject {
     QCOMPARE(told.back(), pages);
     told.clear();
     const auto stopped = printer(QStringLiteral("stopped.pdf"));
-    QCOMPARE(PrintDocument(document, *stopped, QString(), [&](int printed) {
+    QCOMPARE(printDocument(document, *stopped, QString(), [&](int printed) {
                told << printed;
                return printed < 2;
              }),
@@ -394,19 +394,19 @@ class TestFiles final : public QObject {
   void printsEveryPageOverThePrintableArea() {
     QStringList lines;
     for (int i = 0; i < 300; ++i) lines << QStringLiteral("第%1行 签诗解曰").arg(i + 1);
-    Probe(*window_).RedtOut->setPlainText(lines.join(u'\n'));
+    probe(*m_window).redtOut->setPlainText(lines.join(u'\n'));
     const QString pdf = path("print.pdf");
     ModalScript script;
-    script.Answer(IDYES);
-    script.Choose([&](QObject& dialog) {
-      QPrinter& printer = static_cast<PrintDialog&>(dialog).Printer();
+    script.answer(IDYES);
+    script.choose([&](QObject& dialog) {
+      QPrinter& printer = static_cast<PrintDialog&>(dialog).printer();
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(pdf);
       printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
       return true;
     });
-    Probe(*window_).Rlyprint->trigger();
-    QCOMPARE(script.Boxes().size(), 1);  // the question only, no error
+    probe(*m_window).rlyprint->trigger();
+    QCOMPARE(script.boxes().size(), 1);  // the question only, no error
     const int pages = pdfPages(pdf);
     QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
     // Laid out on its own over the same printable area with no margin, the text needs exactly as
@@ -415,7 +415,7 @@ class TestFiles final : public QObject {
     same.setOutputFormat(QPrinter::PdfFormat);
     same.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     QTextDocument expected;
-    expected.setDefaultFont(Probe(*window_).RedtOut->font());
+    expected.setDefaultFont(probe(*m_window).redtOut->font());
     expected.setPlainText(lines.join(u'\n'));
     expected.documentLayout()->setPaintDevice(&same);
     expected.setDocumentMargin(0);
@@ -426,9 +426,9 @@ class TestFiles final : public QObject {
     check.setOutputFormat(QPrinter::PdfFormat);
     check.setOutputFileName(path("check.pdf"));
     check.setPageMargins(QMarginsF(30, 30, 30, 30), QPageLayout::Millimeter);
-    const std::unique_ptr<QTextDocument> copy(Probe(*window_).RedtOut->document()->clone());
-    copy->setDefaultFont(Probe(*window_).RedtOut->font());
-    QVERIFY(PrintDocument(*copy, check, QString()) > pages);
+    const std::unique_ptr<QTextDocument> copy(probe(*m_window).redtOut->document()->clone());
+    copy->setDefaultFont(probe(*m_window).redtOut->font());
+    QVERIFY(printDocument(*copy, check, QString()) > pages);
   }
 };
 

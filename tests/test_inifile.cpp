@@ -13,10 +13,10 @@ class TestIniFile final : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir folder_;
+  QTemporaryDir m_folder;
 
   QString fileWith(const QByteArray& bytes) {
-    const QString name = folder_.filePath(QStringLiteral("DizOz.ini"));
+    const QString name = m_folder.filePath(QStringLiteral("DizOz.ini"));
     QFile::remove(name);
     QFile file(name);
     if (!bytes.isNull() && file.open(QIODevice::WriteOnly)) file.write(bytes);
@@ -30,31 +30,31 @@ class TestIniFile final : public QObject {
   // beside it stay.
   void aWriteRemovesStaleCopies() {
     IniFile file(fileWith("[w]\r\nleft=1\r\n"));
-    const QString stale = file.FileName() + QStringLiteral(".aB3xYz");
-    const QString other = file.FileName() + QStringLiteral(".bak");
-    WriteFileBytes(stale, "[w]\r\nleft=9\r\n");
-    WriteFileBytes(other, "mine");
-    file.WriteInteger("w", "left", 2);
+    const QString stale = file.fileName() + QStringLiteral(".aB3xYz");
+    const QString other = file.fileName() + QStringLiteral(".bak");
+    writeFileBytes(stale, "[w]\r\nleft=9\r\n");
+    writeFileBytes(other, "mine");
+    file.writeInteger("w", "left", 2);
     QVERIFY(!QFile::exists(stale));
-    QCOMPARE(FileBytes(other), QByteArray("mine"));
-    QCOMPARE(FileBytes(file.FileName()), QByteArray("[w]\r\nleft=2\r\n"));
+    QCOMPARE(fileBytes(other), QByteArray("mine"));
+    QCOMPARE(fileBytes(file.fileName()), QByteArray("[w]\r\nleft=2\r\n"));
   }
 
   void manyValuesInOneWriteEqualOneByOne() {
     const QByteArray start("; settings\r\n[Window]\r\nLEFT=1\r\n[text]\r\nname=x");
     IniFile single(fileWith(start));
-    single.WriteInteger("window", "left", 5);
-    single.WriteString("text", "name", QStringLiteral("宋体"));
-    single.WriteInteger("qian", "sel", 3);
-    single.WriteBool("window", "skined", true);
-    const QByteArray oneByOne = FileBytes(single.FileName());
+    single.writeInteger("window", "left", 5);
+    single.writeString("text", "name", QStringLiteral("宋体"));
+    single.writeInteger("qian", "sel", 3);
+    single.writeBool("window", "skined", true);
+    const QByteArray oneByOne = fileBytes(single.fileName());
 
     IniFile batch(fileWith(start));
-    batch.WriteValues({{"window", "left", IniFile::IntegerText(5)},
-                       {"text", "name", IniFile::StringText(QStringLiteral("宋体"))},
-                       {"qian", "sel", IniFile::IntegerText(3)},
-                       {"window", "skined", IniFile::BoolText(true)}});
-    QCOMPARE(FileBytes(batch.FileName()), oneByOne);
+    batch.writeValues({{"window", "left", IniFile::integerText(5)},
+                       {"text", "name", IniFile::stringText(QStringLiteral("宋体"))},
+                       {"qian", "sel", IniFile::integerText(3)},
+                       {"window", "skined", IniFile::boolText(true)}});
+    QCOMPARE(fileBytes(batch.fileName()), oneByOne);
     QVERIFY(oneByOne.contains("LEFT=5\r\nskined=1\r\n"));
   }
 
@@ -87,7 +87,7 @@ class TestIniFile final : public QObject {
     QFETCH(QByteArray, section);
     QFETCH(QByteArray, key);
     QFETCH(QByteArray, value);
-    const auto found = ini::Value(text, section, key);
+    const auto found = ini::value(text, section, key);
     QCOMPARE(found.has_value(), !value.isNull());
     if (found) QCOMPARE(*found, value);
   }
@@ -144,7 +144,7 @@ class TestIniFile final : public QObject {
     QFETCH(QByteArray, key);
     QFETCH(QByteArray, value);
     QFETCH(QByteArray, after);
-    QCOMPARE(ini::WithValue(before, section, key, value), after);
+    QCOMPARE(ini::withValue(before, section, key, value), after);
   }
 
   void integers_data() {
@@ -167,32 +167,32 @@ class TestIniFile final : public QObject {
   void integers() {
     QFETCH(QByteArray, value);
     QFETCH(int, read);
-    QCOMPARE(ini::ParseInteger(value, 77), read);
+    QCOMPARE(ini::parseInteger(value, 77), read);
   }
 
   void fileReadsAndBools() {
     IniFile ini(fileWith("[window]\r\nskined=2\r\nflag=yes\r\nname=\xcb\xce\xcc\xe5\r\n"));
-    QCOMPARE(ini.ReadBool("window", "skined", false), true);
-    QCOMPARE(ini.ReadBool("window", "flag", false), false);
-    QCOMPARE(ini.ReadBool("window", "flag", true), true);
-    QCOMPARE(ini.ReadString("window", "name", "x"), QStringLiteral("宋体"));
-    QCOMPARE(ini.ReadString("window", "none", QStringLiteral("Mx1")), QStringLiteral("Mx1"));
-    IniFile missing(folder_.filePath(QStringLiteral("absent.ini")));
-    QCOMPARE(missing.ReadInteger("window", "left", 10), 10);
+    QCOMPARE(ini.readBool("window", "skined", false), true);
+    QCOMPARE(ini.readBool("window", "flag", false), false);
+    QCOMPARE(ini.readBool("window", "flag", true), true);
+    QCOMPARE(ini.readString("window", "name", "x"), QStringLiteral("宋体"));
+    QCOMPARE(ini.readString("window", "none", QStringLiteral("Mx1")), QStringLiteral("Mx1"));
+    IniFile missing(m_folder.filePath(QStringLiteral("absent.ini")));
+    QCOMPARE(missing.readInteger("window", "left", 10), 10);
   }
 
   void longValuesAreCut() {
     IniFile ini(fileWith("[t]\r\nk=" + QByteArray(3000, 'a') + "\r\n"));
-    QCOMPARE(ini.ReadString("t", "k", {}).size(), 2047);
+    QCOMPARE(ini.readString("t", "k", {}).size(), 2047);
   }
 
   void fileWritesInGbk() {
     const QString name = fileWith(QByteArray());
     IniFile ini(name);
-    ini.WriteString("text", "name", QStringLiteral("宋体"));
-    ini.WriteInteger("text", "size", 12);
-    ini.WriteBool("window", "skined", true);
-    QCOMPARE(FileBytes(name), QByteArray("[text]\r\nname=\xcb\xce\xcc\xe5\r\nsize=12\r\n[window]\r\nskined=1\r\n"));
+    ini.writeString("text", "name", QStringLiteral("宋体"));
+    ini.writeInteger("text", "size", 12);
+    ini.writeBool("window", "skined", true);
+    QCOMPARE(fileBytes(name), QByteArray("[text]\r\nname=\xcb\xce\xcc\xe5\r\nsize=12\r\n[window]\r\nskined=1\r\n"));
   }
 
   void refusedWritesKeepTheOldFile() {
@@ -201,21 +201,21 @@ class TestIniFile final : public QObject {
     QFile::setPermissions(name, QFileDevice::ReadOwner | QFileDevice::ReadUser);
     IniFile readOnly(name);
     try {
-      readOnly.WriteInteger("window", "left", 2);
+      readOnly.writeInteger("window", "left", 2);
       QFAIL("no error");
     } catch (const EIniFileException& error) {
-      QCOMPARE(error.Message(), QStringLiteral("Unable to write to %1").arg(name));
+      QCOMPARE(error.message(), QStringLiteral("Unable to write to %1").arg(name));
     }
-    QCOMPARE(FileBytes(name), old);
+    QCOMPARE(fileBytes(name), old);
     QFile::setPermissions(name, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
-    const QString inMissingFolder = folder_.filePath(QStringLiteral("dat/DizOz.ini"));
+    const QString inMissingFolder = m_folder.filePath(QStringLiteral("dat/DizOz.ini"));
     IniFile noFolder(inMissingFolder);
     try {
-      noFolder.WriteInteger("window", "left", 2);
+      noFolder.writeInteger("window", "left", 2);
       QFAIL("no error");
     } catch (const EIniFileException& error) {
-      QCOMPARE(error.Message(), QStringLiteral("Unable to write to %1").arg(inMissingFolder));
+      QCOMPARE(error.message(), QStringLiteral("Unable to write to %1").arg(inMissingFolder));
     }
     QVERIFY(!QFile::exists(inMissingFolder));
   }

@@ -32,13 +32,13 @@ const QList<QPair<QByteArray, QColor>> kPictureColours = {
 ContentStore pictureStore(const QByteArray& broken = {}) {
   std::map<QByteArray, QByteArray> items;
   for (const auto& [name, colour] : kPictureColours) {
-    items[name] = name == broken ? QByteArray("broken") : FlatJpeg(16, 16, colour);
+    items[name] = name == broken ? QByteArray("broken") : flatJpeg(16, 16, colour);
   }
   return ContentStore(std::move(items), {});
 }
 
 QByteArray shownPicture(TFrmMain& window) {
-  const QColor shown = Probe(window).ImgQian->Picture().pixelColor(8, 8);
+  const QColor shown = probe(window).imgQian->picture().pixelColor(8, 8);
   for (const auto& [name, colour] : kPictureColours) {
     if (qAbs(shown.red() - colour.red()) < 12 && qAbs(shown.green() - colour.green()) < 12 &&
         qAbs(shown.blue() - colour.blue()) < 12) {
@@ -49,7 +49,7 @@ QByteArray shownPicture(TFrmMain& window) {
 }
 
 void clickTab(TFrmMain& window, int index) {
-  QTabBar* bar = Probe(window).TabQian->Bar();
+  QTabBar* bar = probe(window).tabQian->bar();
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
 }
 
@@ -67,8 +67,8 @@ class TestMainWindow final : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir folder_;
-  std::unique_ptr<ScopedExecutablePath> executable_;
+  QTemporaryDir m_folder;
+  std::unique_ptr<ScopedExecutablePath> m_executable;
 
   std::unique_ptr<TFrmMain> openWindow() {
     auto window = std::make_unique<TFrmMain>();
@@ -78,8 +78,8 @@ class TestMainWindow final : public QObject {
 
  private slots:
   void initTestCase() {
-    QVERIFY(folder_.isValid());
-    executable_ = std::make_unique<ScopedExecutablePath>(folder_.filePath(QStringLiteral("chengxin")));
+    QVERIFY(m_folder.isValid());
+    m_executable = std::make_unique<ScopedExecutablePath>(m_folder.filePath(QStringLiteral("chengxin")));
   }
 
   void startsWithCaptionTabsEmptyPaneAndAppPath() {
@@ -88,17 +88,17 @@ class TestMainWindow final : public QObject {
     ModalScript script;
     const auto window = openWindow();
     QCOMPARE(window->windowTitle(), QStringLiteral("澄心问道v2.3"));
-    QCOMPARE(window->AppPath, folder_.path() + u'/');
+    QCOMPARE(window->appPath, m_folder.path() + u'/');
     const QStringList tabs = {"关帝灵签", "黄大仙灵签", "观音灵签", "妈祖灵签",
                               "诸葛神签", "金钱课", "诸葛灵感神卦"};
-    QCOMPARE(Probe(*window).TabQian->TabCount(), tabs.size());
-    for (int i = 0; i < tabs.size(); ++i) QCOMPARE(Probe(*window).TabQian->TabCaption(i), tabs[i]);
-    QCOMPARE(Probe(*window).TabQian->TabIndex(), 0);
+    QCOMPARE(probe(*window).tabQian->tabCount(), tabs.size());
+    for (int i = 0; i < tabs.size(); ++i) QCOMPARE(probe(*window).tabQian->tabCaption(i), tabs[i]);
+    QCOMPARE(probe(*window).tabQian->tabIndex(), 0);
     QCOMPARE(shownPicture(*window), QByteArray("GUANDI"));
-    QVERIFY(Probe(*window).RedtOut->document()->isEmpty());
-    QCOMPARE(window->XiangIndex, 0);
-    QCOMPARE(window->BeiSel, 0);
-    QVERIFY(script.Shown().isEmpty());
+    QVERIFY(probe(*window).redtOut->document()->isEmpty());
+    QCOMPARE(window->xiangIndex, 0);
+    QCOMPARE(window->beiSel, 0);
+    QVERIFY(script.shown().isEmpty());
   }
 
   void layoutOfTheControls() {
@@ -106,28 +106,28 @@ class TestMainWindow final : public QObject {
     ScopedContentStore scope(store);
     auto window = std::make_unique<TFrmMain>();
     // The designed size, before the settings (here: none) replace it at show.
-    QCOMPARE(window->ClientWidth(), 879);
-    QCOMPARE(window->ClientHeight(), 600);
+    QCOMPARE(window->clientWidth(), 879);
+    QCOMPARE(window->clientHeight(), 600);
     QCOMPARE(window->pos(), QPoint(192, 107));
     window->show();
-    window->SetClientSize(879, 600);
+    window->setClientSize(879, 600);
     QCoreApplication::processEvents();
     QCOMPARE(window->centralWidget()->size(), QSize(879, 600));
-    QCOMPARE(Probe(*window).TabQian->geometry(), QRect(0, 0, 450, 600));
-    QCOMPARE(Probe(*window).RedtOut->geometry(), QRect(450, 0, 429, 600));
-    QCOMPARE(Probe(*window).ImgQian->geometry(), QRect(26, 66, 399, 407));
-    QCOMPARE(Probe(*window).BtoCe->geometry(), QRect(344, 477, 83, 36));
-    QCOMPARE(Probe(*window).BtoCe->text(), QStringLiteral("诚心求测"));
+    QCOMPARE(probe(*window).tabQian->geometry(), QRect(0, 0, 450, 600));
+    QCOMPARE(probe(*window).redtOut->geometry(), QRect(450, 0, 429, 600));
+    QCOMPARE(probe(*window).imgQian->geometry(), QRect(26, 66, 399, 407));
+    QCOMPARE(probe(*window).btoCe->geometry(), QRect(344, 477, 83, 36));
+    QCOMPARE(probe(*window).btoCe->text(), QStringLiteral("诚心求测"));
     // All seven captions fit on the strip, with room for their text.
-    const QTabBar* bar = Probe(*window).TabQian->Bar();
+    const QTabBar* bar = probe(*window).tabQian->bar();
     QVERIFY(bar->tabRect(6).right() < 450);
     for (int i = 0; i < bar->count(); ++i) {
       QVERIFY(bar->tabRect(i).width() > bar->fontMetrics().horizontalAdvance(bar->tabText(i)));
     }
     // The picture stays on the strip's face whichever tab is selected.
     clickTab(*window, 3);
-    QCOMPARE(Probe(*window).ImgQian->parentWidget(), Probe(*window).TabQian);
-    QVERIFY(Probe(*window).ImgQian->isVisible());
+    QCOMPARE(probe(*window).imgQian->parentWidget(), probe(*window).tabQian);
+    QVERIFY(probe(*window).imgQian->isVisible());
   }
 
   void pictureOfEachTab_data() {
@@ -149,7 +149,7 @@ class TestMainWindow final : public QObject {
     const auto window = openWindow();
     if (tab == 0) clickTab(*window, 1);  // so that choosing tab 0 is a change
     clickTab(*window, tab);
-    QCOMPARE(Probe(*window).TabQian->TabIndex(), tab);
+    QCOMPARE(probe(*window).tabQian->tabIndex(), tab);
     QCOMPARE(shownPicture(*window), picture);
   }
 
@@ -158,12 +158,12 @@ class TestMainWindow final : public QObject {
     const ContentStore store = pictureStore();
     ScopedContentStore scope(store);
     const auto window = openWindow();
-    Probe(*window).TabQian->SetTabIndex(2);
+    probe(*window).tabQian->setTabIndex(2);
     QCOMPARE(shownPicture(*window), QByteArray("GUANDI"));
-    window->LoadQianPicture();
+    window->loadQianPicture();
     QCOMPARE(shownPicture(*window), QByteArray("GUANYIN"));
-    Probe(*window).TabQian->SetTabIndex(7);  // refused: there is no eighth tab
-    QCOMPARE(Probe(*window).TabQian->TabIndex(), 2);
+    probe(*window).tabQian->setTabIndex(7);  // refused: there is no eighth tab
+    QCOMPARE(probe(*window).tabQian->tabIndex(), 2);
   }
 
   void brokenPictureIsReportedAndTheProgramGoesOn() {
@@ -172,10 +172,10 @@ class TestMainWindow final : public QObject {
     ModalScript script;
     const auto window = openWindow();
     clickTab(*window, 1);
-    QCOMPARE(script.Boxes().size(), 1);
-    QVERIFY(script.Boxes()[0].text.startsWith(QStringLiteral("JPEG error #")));
-    QVERIFY(script.Boxes()[0].text.endsWith(u'.'));
-    QCOMPARE(script.Boxes()[0].icon, BoxIcon::Error);
+    QCOMPARE(script.boxes().size(), 1);
+    QVERIFY(script.boxes()[0].text.startsWith(QStringLiteral("JPEG error #")));
+    QVERIFY(script.boxes()[0].text.endsWith(u'.'));
+    QCOMPARE(script.boxes()[0].icon, BoxIcon::Error);
     QCOMPARE(shownPicture(*window), QByteArray("GUANDI"));  // what was shown stays
     clickTab(*window, 2);
     QCOMPARE(shownPicture(*window), QByteArray("GUANYIN"));
@@ -186,28 +186,28 @@ class TestMainWindow final : public QObject {
     ScopedContentStore scope(store);
     const auto window = openWindow();
     QStringList top;
-    for (const QAction* action : Probe(*window).MainMenu1->actions()) top << action->text();
+    for (const QAction* action : probe(*window).mainMenu1->actions()) top << action->text();
     QCOMPARE(top, QStringList({"民间预言", "选项(&O)", "帮助"}));
-    QCOMPARE(captions(Probe(*window).menuYuYan),
+    QCOMPARE(captions(probe(*window).menuYuYan),
              QStringList({"李淳风－推背图", "-", "乾坤万年歌", "黄檗禅师诗", "刘伯温－烧饼歌",
                           "邵康节－梅花诗", "透天玄机", "诸葛亮－马前课", "古代杂占", "-", "文本设置"}));
-    QCOMPARE(captions(Probe(*window).N10), QStringList({"默认值", "字体", "背景色"}));
-    QCOMPARE(captions(Probe(*window).menuOption),
+    QCOMPARE(captions(probe(*window).n10), QStringList({"默认值", "字体", "背景色"}));
+    QCOMPARE(captions(probe(*window).menuOption),
              QStringList({"界面风格", "-", "简体中文", "繁體中文（香港）", "繁體中文（台灣）"}));
-    QCOMPARE(captions(Probe(*window).menuHelp), QStringList({"软件帮助"}));
-    QCOMPARE(Probe(*window).N9, Probe(*window).menuYuYan->actions()[8]);  // 古代杂占 stands before the separator
-    QVERIFY(Probe(*window).menuYuYan->actions()[9]->isSeparator());
+    QCOMPARE(captions(probe(*window).menuHelp), QStringList({"软件帮助"}));
+    QCOMPARE(probe(*window).n9, probe(*window).menuYuYan->actions()[8]);  // 古代杂占 stands before the separator
+    QVERIFY(probe(*window).menuYuYan->actions()[9]->isSeparator());
   }
 
   void paneMenuInOrder() {
     const ContentStore store = pictureStore();
     ScopedContentStore scope(store);
     const auto window = openWindow();
-    QCOMPARE(captions(Probe(*window).PopRdt),
+    QCOMPARE(captions(probe(*window).popRdt),
              QStringList({"撤销", "-", "复制", "粘贴", "剪切", "删除", "全选", "-", "设置选中文字",
                           "-", "导入文件", "另存为", "打印"}));
-    for (const QAction* glyphed : {Probe(*window).RlySetFont, Probe(*window).Rlyimport, Probe(*window).RlysaveAs,
-                                   Probe(*window).Rlyprint}) {
+    for (const QAction* glyphed : {probe(*window).rlySetFont, probe(*window).rlyimport, probe(*window).rlysaveAs,
+                                   probe(*window).rlyprint}) {
       QVERIFY(!glyphed->icon().pixmap(16, 16).isNull());
       QVERIFY(glyphed->shortcut().isEmpty());
     }
@@ -218,9 +218,9 @@ class TestMainWindow final : public QObject {
     ScopedContentStore scope(store);
     ModalScript script;
     const auto window = openWindow();
-    QVERIFY(!QFile::exists(window->AppPath + "dat/help.chm"));
-    Probe(*window).menu_h_help->trigger();
-    QVERIFY(script.Shown().isEmpty());
+    QVERIFY(!QFile::exists(window->appPath + "dat/help.chm"));
+    probe(*window).menuHHelp->trigger();
+    QVERIFY(script.shown().isEmpty());
   }
 
   // Without a CHM viewer the help's HTML pages open in the browser; with neither, a box says
@@ -235,21 +235,21 @@ class TestMainWindow final : public QObject {
     const ContentStore store = pictureStore();
     ScopedContentStore scope(store);
     ModalScript script;
-    script.Viewers([&](const QString& path) { return pagesOpen && path.endsWith(QStringLiteral(".html")); });
+    script.viewers([&](const QString& path) { return pagesOpen && path.endsWith(QStringLiteral(".html")); });
     const auto window = openWindow();
-    QVERIFY(QDir(folder_.path()).mkpath(QStringLiteral("dat/help")));
-    WriteFileBytes(window->AppPath + "dat/help.chm", "ITSF");
-    WriteFileBytes(window->AppPath + "dat/help/index.html", "<html></html>");
-    Probe(*window).menu_h_help->trigger();
-    QCOMPARE(script.Shown().size(), 3 - int(pagesOpen));
-    QCOMPARE(script.Shown()[0].text, window->AppPath + "dat/help.chm");
-    QCOMPARE(script.Shown()[1].text, window->AppPath + "dat/help/index.html");
+    QVERIFY(QDir(m_folder.path()).mkpath(QStringLiteral("dat/help")));
+    writeFileBytes(window->appPath + "dat/help.chm", "ITSF");
+    writeFileBytes(window->appPath + "dat/help/index.html", "<html></html>");
+    probe(*window).menuHHelp->trigger();
+    QCOMPARE(script.shown().size(), 3 - int(pagesOpen));
+    QCOMPARE(script.shown()[0].text, window->appPath + "dat/help.chm");
+    QCOMPARE(script.shown()[1].text, window->appPath + "dat/help/index.html");
     if (!pagesOpen) {
-      QCOMPARE(script.Shown()[2].kind, ModalEvent::Kind::Box);
-      QCOMPARE(script.Shown()[2].text, QStringLiteral("无法打开帮助：请安装 CHM 阅读器（Debian 软件包 xchm）或网页浏览器。"));
+      QCOMPARE(script.shown()[2].kind, ModalEvent::Kind::Box);
+      QCOMPARE(script.shown()[2].text, QStringLiteral("无法打开帮助：请安装 CHM 阅读器（Debian 软件包 xchm）或网页浏览器。"));
     }
-    QVERIFY(QFile::remove(window->AppPath + "dat/help.chm"));
-    QVERIFY(QDir(window->AppPath + "dat/help").removeRecursively());
+    QVERIFY(QFile::remove(window->appPath + "dat/help.chm"));
+    QVERIFY(QDir(window->appPath + "dat/help").removeRecursively());
   }
 
   void helpOpensTheDocument() {
@@ -257,14 +257,14 @@ class TestMainWindow final : public QObject {
     ScopedContentStore scope(store);
     ModalScript script;
     const auto window = openWindow();
-    QVERIFY(QDir(folder_.path()).mkpath(QStringLiteral("dat")));
-    QFile help(window->AppPath + "dat/help.chm");
+    QVERIFY(QDir(m_folder.path()).mkpath(QStringLiteral("dat")));
+    QFile help(window->appPath + "dat/help.chm");
     QVERIFY(help.open(QIODevice::WriteOnly));
     help.close();
-    Probe(*window).menu_h_help->trigger();
-    QCOMPARE(script.Shown().size(), 1);
-    QCOMPARE(script.Shown()[0].kind, ModalEvent::Kind::Document);
-    QCOMPARE(script.Shown()[0].text, window->AppPath + "dat/help.chm");
+    probe(*window).menuHHelp->trigger();
+    QCOMPARE(script.shown().size(), 1);
+    QCOMPARE(script.shown()[0].kind, ModalEvent::Kind::Document);
+    QCOMPARE(script.shown()[0].text, window->appPath + "dat/help.chm");
     QVERIFY(help.remove());
   }
 };

@@ -10,7 +10,7 @@ namespace {
 
 std::map<int, std::string> parse(const std::string& source) {
   std::map<int, std::string> strings;
-  packer::ParseStrings(source, "fixture.txt", strings);
+  packer::parseStrings(source, "fixture.txt", strings);
   return strings;
 }
 
@@ -84,7 +84,7 @@ class TestPacker final : public QObject {
     QFETCH(bool, accepted);
     bool threw = false;
     try {
-      packer::CheckItemName(name.toStdString(), "test");
+      packer::checkItemName(name.toStdString(), "test");
     } catch (const packer::Failure&) {
       threw = true;
     }
@@ -92,9 +92,9 @@ class TestPacker final : public QObject {
   }
 
   void textItemsBecomeGbkWithCrLf() {
-    const std::string bytes = packer::TextItemBytes("其一\n\n", "MEIHUA.txt");
+    const std::string bytes = packer::textItemBytes("其一\n\n", "MEIHUA.txt");
     QCOMPARE(QByteArray::fromStdString(bytes), QByteArray("\xc6\xe4\xd2\xbb\r\n\r\n"));
-    QVERIFY_THROWS_EXCEPTION(packer::Failure, packer::TextItemBytes("\xF0\x9F\x98\x80\n", "X.txt"));
+    QVERIFY_THROWS_EXCEPTION(packer::Failure, packer::textItemBytes("\xF0\x9F\x98\x80\n", "X.txt"));
   }
 };
 

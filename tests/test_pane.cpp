@@ -40,152 +40,152 @@ class TestPane final : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<PaneWindow> fixture_;
-  TFrmMain* window_ = nullptr;
+  std::unique_ptr<PaneWindow> m_fixture;
+  TFrmMain* m_window = nullptr;
 
  private slots:
   void init() {
-    fixture_ = std::make_unique<PaneWindow>(QStringLiteral("签诗一首\n解曰吉"));
-    window_ = fixture_->Window();
+    m_fixture = std::make_unique<PaneWindow>(QStringLiteral("签诗一首\n解曰吉"));
+    m_window = m_fixture->window();
   }
-  void cleanup() { fixture_.reset(); }
+  void cleanup() { m_fixture.reset(); }
 
   void defaultsKeepTheFontColour() {
     ModalScript script;
-    window_->SetPaneFontColor(Qt::darkGreen);
-    QFont font = Probe(*window_).RedtOut->font();
+    m_window->setPaneFontColor(Qt::darkGreen);
+    QFont font = probe(*m_window).redtOut->font();
     font.setFamily(QStringLiteral("Noto Sans CJK SC"));
     font.setPointSize(20);
-    Probe(*window_).RedtOut->setFont(font);
-    Probe(*window_).N11->trigger();
-    QCOMPARE(Probe(*window_).RedtOut->font().family(), QStringLiteral("宋体"));
-    QCOMPARE(Probe(*window_).RedtOut->font().pointSize(), 12);
-    QCOMPARE(window_->PaneBackground(), 0x00C0CCD0);
-    QCOMPARE(window_->PaneFontColor(), QColor(Qt::darkGreen));
-    QCOMPARE(script.Boxes().size(), 1);
-    QCOMPARE(script.Boxes()[0].kind, ModalEvent::Kind::Message);
-    QCOMPARE(script.Boxes()[0].text, QStringLiteral("设置完成"));
+    probe(*m_window).redtOut->setFont(font);
+    probe(*m_window).n11->trigger();
+    QCOMPARE(probe(*m_window).redtOut->font().family(), QStringLiteral("宋体"));
+    QCOMPARE(probe(*m_window).redtOut->font().pointSize(), 12);
+    QCOMPARE(m_window->paneBackground(), 0x00C0CCD0);
+    QCOMPARE(m_window->paneFontColor(), QColor(Qt::darkGreen));
+    QCOMPARE(script.boxes().size(), 1);
+    QCOMPARE(script.boxes()[0].kind, ModalEvent::Kind::Message);
+    QCOMPARE(script.boxes()[0].text, QStringLiteral("设置完成"));
   }
 
   void fontTakesNameSizeAndColourButNoStyle() {
     ModalScript script;
-    window_->SetPaneFontColor(Qt::blue);
+    m_window->setPaneFontColor(Qt::blue);
     QFont offered;
     QColor offeredColour;
-    script.Choose([&](QObject& dialog) {
+    script.choose([&](QObject& dialog) {
       auto& font = static_cast<FontDialog&>(dialog);
-      offered = font.Font;
-      offeredColour = font.Color;
+      offered = font.font;
+      offeredColour = font.color;
       QFont chosen(QStringLiteral("AR PL UKai CN"));
       chosen.setPointSize(16);
       chosen.setBold(true);
       chosen.setItalic(true);
-      font.Font = chosen;
-      font.Color = Qt::red;
+      font.font = chosen;
+      font.color = Qt::red;
       return true;
     });
-    Probe(*window_).N12->trigger();
+    probe(*m_window).n12->trigger();
     QCOMPARE(offered.family(), QStringLiteral("宋体"));  // the pane font as it was
     QCOMPARE(offered.pointSize(), 12);
     QCOMPARE(offeredColour, QColor(Qt::blue));
-    QCOMPARE(Probe(*window_).RedtOut->font().family(), QStringLiteral("AR PL UKai CN"));
-    QCOMPARE(Probe(*window_).RedtOut->font().pointSize(), 16);
-    QVERIFY(!Probe(*window_).RedtOut->font().bold());
-    QVERIFY(!Probe(*window_).RedtOut->font().italic());
-    QCOMPARE(window_->PaneFontColor(), QColor(Qt::red));
-    QCOMPARE(script.Boxes().size(), 1);
-    QCOMPARE(script.Boxes()[0].text, QStringLiteral("设置完成"));
+    QCOMPARE(probe(*m_window).redtOut->font().family(), QStringLiteral("AR PL UKai CN"));
+    QCOMPARE(probe(*m_window).redtOut->font().pointSize(), 16);
+    QVERIFY(!probe(*m_window).redtOut->font().bold());
+    QVERIFY(!probe(*m_window).redtOut->font().italic());
+    QCOMPARE(m_window->paneFontColor(), QColor(Qt::red));
+    QCOMPARE(script.boxes().size(), 1);
+    QCOMPARE(script.boxes()[0].text, QStringLiteral("设置完成"));
   }
 
   void backgroundOffersTheCurrentOne() {
     ModalScript script;
-    window_->SetPaneBackground(0x00112233);
+    m_window->setPaneBackground(0x00112233);
     QColor offered;
-    script.Choose([&](QObject& dialog) {
+    script.choose([&](QObject& dialog) {
       auto& colour = static_cast<ColorDialog&>(dialog);
-      offered = colour.Color;
-      colour.Color = QColor(10, 20, 30);
+      offered = colour.color;
+      colour.color = QColor(10, 20, 30);
       return true;
     });
-    Probe(*window_).N13->trigger();
+    probe(*m_window).n13->trigger();
     QCOMPARE(offered, QColor(0x33, 0x22, 0x11));
-    QCOMPARE(window_->PaneBackground(), 0x001E140A);
-    QCOMPARE(script.Boxes().size(), 1);
+    QCOMPARE(m_window->paneBackground(), 0x001E140A);
+    QCOMPARE(script.boxes().size(), 1);
   }
 
   void cancelChangesNothingAndShowsNothing() {
     ModalScript script;
-    const QFont before = Probe(*window_).RedtOut->font();
-    const QColor fontColour = window_->PaneFontColor();
-    const int background = window_->PaneBackground();
-    script.Choose([](QObject& dialog) {
-      static_cast<FontDialog&>(dialog).Font = QFont(QStringLiteral("Noto Sans CJK SC"));
-      static_cast<FontDialog&>(dialog).Color = QColor(1, 2, 3);
+    const QFont before = probe(*m_window).redtOut->font();
+    const QColor fontColour = m_window->paneFontColor();
+    const int background = m_window->paneBackground();
+    script.choose([](QObject& dialog) {
+      static_cast<FontDialog&>(dialog).font = QFont(QStringLiteral("Noto Sans CJK SC"));
+      static_cast<FontDialog&>(dialog).color = QColor(1, 2, 3);
       return false;
     });
-    Probe(*window_).N12->trigger();
-    script.Choose([](QObject& dialog) {
-      static_cast<ColorDialog&>(dialog).Color = Qt::black;
+    probe(*m_window).n12->trigger();
+    script.choose([](QObject& dialog) {
+      static_cast<ColorDialog&>(dialog).color = Qt::black;
       return false;
     });
-    Probe(*window_).N13->trigger();
-    QCOMPARE(Probe(*window_).RedtOut->font(), before);
-    QCOMPARE(window_->PaneFontColor(), fontColour);
-    QCOMPARE(window_->PaneBackground(), background);
-    QVERIFY(script.Boxes().isEmpty());
+    probe(*m_window).n13->trigger();
+    QCOMPARE(probe(*m_window).redtOut->font(), before);
+    QCOMPARE(m_window->paneFontColor(), fontColour);
+    QCOMPARE(m_window->paneBackground(), background);
+    QVERIFY(script.boxes().isEmpty());
   }
 
   void selectionFontNeedsASelection() {
     ModalScript script;
-    select(*Probe(*window_).RedtOut, 2, 2);
-    Probe(*window_).RlySetFont->trigger();
-    QVERIFY(script.Shown().isEmpty());
+    select(*probe(*m_window).redtOut, 2, 2);
+    probe(*m_window).rlySetFont->trigger();
+    QVERIFY(script.shown().isEmpty());
   }
 
   void selectionFontStylesOnlyTheSelection() {
     ModalScript script;
-    select(*Probe(*window_).RedtOut, 0, 2);
-    script.Choose([](QObject& dialog) {
+    select(*probe(*m_window).redtOut, 0, 2);
+    script.choose([](QObject& dialog) {
       auto& font = static_cast<FontDialog&>(dialog);
-      font.Font.setBold(true);
-      font.Font.setUnderline(true);
-      font.Color = QColor(200, 0, 0);
+      font.font.setBold(true);
+      font.font.setUnderline(true);
+      font.color = QColor(200, 0, 0);
       return true;
     });
-    Probe(*window_).RlySetFont->trigger();
-    const QTextCharFormat styled = formatAt(*Probe(*window_).RedtOut, 0);
+    probe(*m_window).rlySetFont->trigger();
+    const QTextCharFormat styled = formatAt(*probe(*m_window).redtOut, 0);
     QVERIFY(styled.font().bold());
     QVERIFY(styled.fontUnderline());
     QCOMPARE(styled.foreground().color(), QColor(200, 0, 0));
-    const QTextCharFormat rest = formatAt(*Probe(*window_).RedtOut, 3);
+    const QTextCharFormat rest = formatAt(*probe(*m_window).redtOut, 3);
     QVERIFY(!rest.font().bold());
     QVERIFY(!rest.hasProperty(QTextFormat::ForegroundBrush));
-    QVERIFY(!Probe(*window_).RedtOut->font().bold());
-    QVERIFY(script.Boxes().isEmpty());
+    QVERIFY(!probe(*m_window).redtOut->font().bold());
+    QVERIFY(script.boxes().isEmpty());
   }
 
   void deleteLeavesTheClipboardAndCutFillsIt() {
     QApplication::clipboard()->setText(QStringLiteral("before"));
-    select(*Probe(*window_).RedtOut, 0, 2);
-    Probe(*window_).MenuItem10->trigger();
-    QCOMPARE(Probe(*window_).RedtOut->toPlainText(), QStringLiteral("一首\n解曰吉"));
+    select(*probe(*m_window).redtOut, 0, 2);
+    probe(*m_window).menuItem10->trigger();
+    QCOMPARE(probe(*m_window).redtOut->toPlainText(), QStringLiteral("一首\n解曰吉"));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
-    select(*Probe(*window_).RedtOut, 0, 2);
-    Probe(*window_).MenuItem9->trigger();
-    QCOMPARE(Probe(*window_).RedtOut->toPlainText(), QStringLiteral("\n解曰吉"));
+    select(*probe(*m_window).redtOut, 0, 2);
+    probe(*m_window).menuItem9->trigger();
+    QCOMPARE(probe(*m_window).redtOut->toPlainText(), QStringLiteral("\n解曰吉"));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("一首"));
-    Probe(*window_).MenuItem8->trigger();
-    QCOMPARE(Probe(*window_).RedtOut->toPlainText(), QStringLiteral("一首\n解曰吉"));
-    Probe(*window_).MenuItem5->trigger();
-    QCOMPARE(Probe(*window_).RedtOut->toPlainText(), QStringLiteral("\n解曰吉"));
+    probe(*m_window).menuItem8->trigger();
+    QCOMPARE(probe(*m_window).redtOut->toPlainText(), QStringLiteral("一首\n解曰吉"));
+    probe(*m_window).menuItem5->trigger();
+    QCOMPARE(probe(*m_window).redtOut->toPlainText(), QStringLiteral("\n解曰吉"));
   }
 
   void selectAllThenDeleteEmptiesThePane() {
-    Probe(*window_).MenuItem11->trigger();
-    Probe(*window_).MenuItem7->trigger();
+    probe(*m_window).menuItem11->trigger();
+    probe(*m_window).menuItem7->trigger();
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("签诗一首\n解曰吉"));
-    Probe(*window_).MenuItem10->trigger();
-    QVERIFY(Probe(*window_).RedtOut->document()->isEmpty());
+    probe(*m_window).menuItem10->trigger();
+    QVERIFY(probe(*m_window).redtOut->document()->isEmpty());
   }
 };
 

@@ -27,7 +27,7 @@ class TestPlatform final : public QObject {
  private slots:
   // The plain message is wide enough for its caption, whatever the length of its text.
   void aShortMessageHasRoomForItsCaption() {
-    SetApplicationTitle(QStringLiteral("澄心问道v2.3"));
+    setApplicationTitle(QStringLiteral("澄心问道v2.3"));
     int width = 0;
     int needed = 0;
     QTimer::singleShot(0, [&] {
@@ -37,7 +37,7 @@ class TestPlatform final : public QObject {
         box->accept();
       }
     });
-    ShowMessage(QStringLiteral("设置完成"));
+    showMessage(QStringLiteral("设置完成"));
     QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
   }
 
@@ -48,7 +48,7 @@ class TestPlatform final : public QObject {
     song.setPointSize(12);
     const QString shownFace = QFontInfo(song).family();
     FontDialog dialog(nullptr);
-    dialog.Font = song;
+    dialog.font = song;
     QString preselected;
     QTimer::singleShot(0, [&] {
       QWidget* modal = QApplication::activeModalWidget();
@@ -61,10 +61,10 @@ class TestPlatform final : public QObject {
         modal->close();
       }
     });
-    QVERIFY(dialog.Execute());
+    QVERIFY(dialog.execute());
     QCOMPARE(preselected, shownFace);
-    QCOMPARE(dialog.Font.family(), QStringLiteral("宋体"));
-    QCOMPARE(dialog.Font.pointSize(), 12);
+    QCOMPARE(dialog.font.family(), QStringLiteral("宋体"));
+    QCOMPARE(dialog.font.pointSize(), 12);
   }
 
   void gbkRoundTrip_data() {
@@ -78,15 +78,15 @@ class TestPlatform final : public QObject {
   void gbkRoundTrip() {
     QFETCH(QString, text);
     QFETCH(QByteArray, gbk);
-    QCOMPARE(ToGbk(text), gbk);
-    QCOMPARE(FromGbk(gbk), text);
+    QCOMPARE(toGbk(text), gbk);
+    QCOMPARE(fromGbk(gbk), text);
   }
 
   void gbkReplacesWhatItCannotCarry() {
-    QCOMPARE(ToGbk(QStringLiteral("a😀b")), QByteArray("a?b"));
-    QCOMPARE(FromGbk(QByteArray("a\xff" "b")), QStringLiteral("a\uFFFDb"));
+    QCOMPARE(toGbk(QStringLiteral("a😀b")), QByteArray("a?b"));
+    QCOMPARE(fromGbk(QByteArray("a\xff" "b")), QStringLiteral("a\uFFFDb"));
     // A lead byte at the very end is cut off, not swallowed with what precedes it.
-    QCOMPARE(FromGbk(QByteArray("\xcb\xce\xcc")), QStringLiteral("宋\uFFFD"));
+    QCOMPARE(fromGbk(QByteArray("\xcb\xce\xcc")), QStringLiteral("宋\uFFFD"));
   }
 
   void errorBoxText_data() {
@@ -102,15 +102,15 @@ class TestPlatform final : public QObject {
   void errorBoxText() {
     QFETCH(QString, message);
     QFETCH(QString, shown);
-    QCOMPARE(ErrorBoxText(message), shown);
+    QCOMPARE(::errorBoxText(message), shown);
   }
 
   void errorMessages() {
-    QCOMPARE(EResNotFound(QStringLiteral("t61")).Message(), QStringLiteral("Resource t61 not found"));
-    QCOMPARE(EJPEG(53).Message(), QStringLiteral("JPEG error #53"));
-    QCOMPARE(EIniFileException(QStringLiteral("/a/dat/DizOz.ini")).Message(),
+    QCOMPARE(EResNotFound(QStringLiteral("t61")).message(), QStringLiteral("Resource t61 not found"));
+    QCOMPARE(EJPEG(53).message(), QStringLiteral("JPEG error #53"));
+    QCOMPARE(EIniFileException(QStringLiteral("/a/dat/DizOz.ini")).message(),
              QStringLiteral("Unable to write to /a/dat/DizOz.ini"));
-    QCOMPARE(EFCreateError(QStringLiteral("/x/a.rtf")).Message(),
+    QCOMPARE(EFCreateError(QStringLiteral("/x/a.rtf")).message(),
              QStringLiteral("Cannot create file /x/a.rtf"));
   }
 
@@ -127,7 +127,7 @@ class TestPlatform final : public QObject {
   void appPathFromExecutable() {
     QFETCH(QString, executable);
     QFETCH(QString, folder);
-    QCOMPARE(AppPathFromExecutable(executable), folder);
+    QCOMPARE(::appPathFromExecutable(executable), folder);
   }
 
   void jpegDecodes() {
@@ -138,10 +138,10 @@ class TestPlatform final : public QObject {
     buffer.open(QIODevice::WriteOnly);
     QVERIFY(source.save(&buffer, "JPG"));
     JpegPicture picture;
-    picture.LoadFromData(bytes);
-    QCOMPARE(picture.Width(), 40);
-    QCOMPARE(picture.Height(), 30);
-    QVERIFY(qAbs(picture.Image().pixelColor(20, 15).red() - 200) < 8);
+    picture.loadFromData(bytes);
+    QCOMPARE(picture.width(), 40);
+    QCOMPARE(picture.height(), 30);
+    QVERIFY(qAbs(picture.image().pixelColor(20, 15).red() - 200) < 8);
   }
 
   void jpegErrorsCarryTheDecodersCode_data() {
@@ -154,11 +154,11 @@ class TestPlatform final : public QObject {
     QFETCH(QByteArray, data);
     JpegPicture picture;
     try {
-      picture.LoadFromData(data);
+      picture.loadFromData(data);
       QFAIL("no error raised");
     } catch (const EJPEG& error) {
-      QVERIFY(error.Code() > 0);
-      QCOMPARE(error.Message(), QStringLiteral("JPEG error #%1").arg(error.Code()));
+      QVERIFY(error.code() > 0);
+      QCOMPARE(error.message(), QStringLiteral("JPEG error #%1").arg(error.code()));
     }
   }
 
@@ -167,7 +167,7 @@ class TestPlatform final : public QObject {
     ModalScript script;
     QPushButton button;
     int clicks = 0;
-    ConnectHandler(&button, &QPushButton::clicked, &button, [&] {
+    connectHandler(&button, &QPushButton::clicked, &button, [&] {
       ++clicks;
       throw EResNotFound(QStringLiteral("t61"));
     });
@@ -175,7 +175,7 @@ class TestPlatform final : public QObject {
     QTest::mouseClick(&button, Qt::LeftButton);
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(clicks, 2);
-    const QList<ModalEvent> boxes = script.Boxes();
+    const QList<ModalEvent> boxes = script.boxes();
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes[0].text, QStringLiteral("Resource t61 not found."));
     QCOMPARE(boxes[0].caption, QStringLiteral("澄心问道v2.3"));
@@ -191,30 +191,30 @@ class TestPlatform final : public QObject {
     } thrower;
     QEvent event(QEvent::User);
     QVERIFY(QCoreApplication::sendEvent(&thrower, &event));
-    QCOMPARE(script.Boxes().size(), 1);
-    QCOMPARE(script.Boxes()[0].text, QStringLiteral("plain."));
+    QCOMPARE(script.boxes().size(), 1);
+    QCOMPARE(script.boxes()[0].text, QStringLiteral("plain."));
   }
 
   void formClosesWhenItsHandlerFails() {
     ModalScript script;
     Form form;
     auto* button = new QPushButton(QStringLiteral("OK"), &form);
-    form.OnClick(button, [] { throw EJPEG(53); }, mrOk);
-    script.Drive([&](QWidget&) { button->click(); });
-    QCOMPARE(form.ShowModal(), mrOk);
-    QCOMPARE(script.Boxes().size(), 1);
-    QCOMPARE(script.Boxes()[0].text, QStringLiteral("JPEG error #53."));
+    form.onClick(button, [] { throw EJPEG(53); }, mrOk);
+    script.drive([&](QWidget&) { button->click(); });
+    QCOMPARE(form.showModal(), mrOk);
+    QCOMPARE(script.boxes().size(), 1);
+    QCOMPARE(script.boxes()[0].text, QStringLiteral("JPEG error #53."));
   }
 
   void messageBoxesAreRecordedAndAnswered() {
     ModalScript script;
     QWidget owner;
-    script.Answer(IDNO);
-    QCOMPARE(MessageBox(&owner, "q?", "c", BoxButtons::YesNo, BoxIcon::Information), IDNO);
-    QCOMPARE(MessageBox(&owner, "ok", "c", BoxButtons::Ok, BoxIcon::None), IDOK);
-    ShowMessage(QStringLiteral("设置完成"));
-    QCOMPARE(script.Unanswered(), 0);
-    const QList<ModalEvent> boxes = script.Boxes();
+    script.answer(IDNO);
+    QCOMPARE(messageBox(&owner, "q?", "c", BoxButtons::YesNo, BoxIcon::Information), IDNO);
+    QCOMPARE(messageBox(&owner, "ok", "c", BoxButtons::Ok, BoxIcon::None), IDOK);
+    showMessage(QStringLiteral("设置完成"));
+    QCOMPARE(script.unanswered(), 0);
+    const QList<ModalEvent> boxes = script.boxes();
     QCOMPARE(boxes.size(), 3);
     QCOMPARE(boxes[0].owner.data(), &owner);
     QCOMPARE(boxes[2].kind, ModalEvent::Kind::Message);
@@ -245,17 +245,17 @@ class TestPlatform final : public QObject {
     auto* button = new QPushButton(QStringLiteral("OK"), &form);
     int handled = 0;
     int closed = 0;
-    form.OnClose = [&] { ++closed; };
-    form.OnClick(button, [&] {
+    form.onClose = [&] { ++closed; };
+    form.onClick(button, [&] {
       ++handled;
-      QCOMPARE(form.ModalResult(), carried);
-      if (setByHandler >= 0) form.SetModalResult(setByHandler);
+      QCOMPARE(form.modalResult(), carried);
+      if (setByHandler >= 0) form.setModalResult(setByHandler);
     }, carried);
-    script.Drive([&](QWidget&) {
+    script.drive([&](QWidget&) {
       if (pressCloseBox) form.close();
       else button->click();
     });
-    QCOMPARE(form.ShowModal(), result);
+    QCOMPARE(form.showModal(), result);
     QCOMPARE(handled, pressCloseBox ? 0 : 1);
     QCOMPARE(closed, 1);
     QVERIFY(!form.isVisible());
@@ -284,15 +284,15 @@ class TestPlatform final : public QObject {
     ModalScript script;
     Form form;
     int shows = 0;
-    form.OnShow = [&] { ++shows; };
-    script.Drive([&](QWidget& shown) {
+    form.onShow = [&] { ++shows; };
+    script.drive([&](QWidget& shown) {
       QCOMPARE(&shown, &form);
       QCOMPARE(shows, 1);
     });
-    form.ShowModal();
+    form.showModal();
     QCOMPARE(shows, 1);
-    QCOMPARE(script.Shown().size(), 1);
-    QCOMPARE(script.Shown()[0].formClass, QStringLiteral("Form"));
+    QCOMPARE(script.shown().size(), 1);
+    QCOMPARE(script.shown()[0].formClass, QStringLiteral("Form"));
   }
 };
 

@@ -24,7 +24,7 @@ class TestProgramFiles final : public QObject {
     QTemporaryDir home;
     const UserFolders user{home.filePath(QStringLiteral("config/chengxin/")), home.filePath(QStringLiteral("data/chengxin/"))};
     const QString app = QStringLiteral("/usr/lib/chengxin/");
-    const QString path = SettingsFilePath(app, writable, user);
+    const QString path = settingsFilePath(app, writable, user);
     QCOMPARE(path, QString(expected).replace(u'@', app).replace(u'~', user.config));
     // The user's config folder is made for the file when it is used, and only then.
     QCOMPARE(QDir(user.config).exists(), !writable);
@@ -49,10 +49,10 @@ class TestProgramFiles final : public QObject {
     QFETCH(QString, dataFolder);
     const ScopedEnvironment configHome("XDG_CONFIG_HOME", QString::fromLatin1(config));
     const ScopedEnvironment dataHome("XDG_DATA_HOME", QString::fromLatin1(data));
-    const UserFolders user = UserFoldersFromEnvironment();
+    const UserFolders user = userFoldersFromEnvironment();
     QCOMPARE(user.config, configFolder);
     QCOMPARE(user.data, dataFolder);
-    QCOMPARE(SkinFolders(QStringLiteral("/p/"), user), QStringList({"/p/skins/", dataFolder + "skins/"}));
+    QCOMPARE(skinFolders(QStringLiteral("/p/"), user), QStringList({"/p/skins/", dataFolder + "skins/"}));
   }
 };
 

@@ -20,25 +20,25 @@ class TestRandom final : public QObject {
     QFETCH(quint32, seed);
     QFETCH(QList<int>, draws);
     RandomGenerator generator;
-    generator.Seed(seed);
-    for (int expected : draws) QCOMPARE(generator.Draw(), expected);
+    generator.seed(seed);
+    for (int expected : draws) QCOMPARE(generator.draw(), expected);
   }
 
   void reseedingRestartsTheSequence() {
     RandomGenerator generator;
-    generator.Seed(42);
-    const int first = generator.Draw();
-    generator.Draw();
-    generator.Seed(42);
-    QCOMPARE(generator.Draw(), first);
+    generator.seed(42);
+    const int first = generator.draw();
+    generator.draw();
+    generator.seed(42);
+    QCOMPARE(generator.draw(), first);
   }
 
   void clockCanBeSet() {
     {
       ScopedClock clock([] { return std::int64_t{1234}; });
-      QCOMPARE(CalendarSeconds(), 1234);
+      QCOMPARE(calendarSeconds(), 1234);
     }
-    QVERIFY(CalendarSeconds() > 1700000000);
+    QVERIFY(calendarSeconds() > 1700000000);
   }
 };
 

@@ -30,7 +30,7 @@ namespace {
 ContentStore readingStore() {
   std::map<QByteArray, QByteArray> items;
   for (const char* name : {"GUANDI", "HDX", "GUANYIN", "MAZU", "ZHUGE", "TONGYONG", "QIAN1", "QIAN2"}) {
-    items[name] = FlatJpeg();
+    items[name] = flatJpeg();
   }
   std::map<int, QString> strings = {
       {2000, QStringLiteral("000→王签→\r\n甲\r\n乙\r\n丙\r\n丁\r\n")},
@@ -63,22 +63,22 @@ ContentStore readingStore() {
 
 // Plays a whole draw: shake, stop, pick lotIndex, choose cups, "解签"; or the close box.
 void scriptDraw(ModalScript& script, int lotIndex, int cups = 0, bool close = false) {
-  script.Drive([=](QWidget& form) {
+  script.drive([=](QWidget& form) {
     auto& dialog = static_cast<TFrmSelQian&>(form);
-    dialog.CboBei->setCurrentIndex(cups);
-    emit dialog.CboBei->activated(cups);
+    dialog.cboBei->setCurrentIndex(cups);
+    emit dialog.cboBei->activated(cups);
     if (close) {
       dialog.close();
       return;
     }
-    dialog.BtoChou->click();
-    dialog.BtoChou->click();
-    dialog.CboQian->setCurrentIndex(lotIndex);
-    dialog.BtoJie->click();
+    dialog.btoChou->click();
+    dialog.btoChou->click();
+    dialog.cboQian->setCurrentIndex(lotIndex);
+    dialog.btoJie->click();
   });
 }
 
-QString paneText(TFrmMain& window) { return Probe(window).RedtOut->toPlainText(); }
+QString paneText(TFrmMain& window) { return probe(window).redtOut->toPlainText(); }
 
 }  // namespace
 
@@ -86,17 +86,17 @@ class TestReading final : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir folder_;
-  std::unique_ptr<ScopedExecutablePath> executable_;
-  ContentStore store_ = readingStore();
-  std::unique_ptr<ScopedContentStore> scope_;
+  QTemporaryDir m_folder;
+  std::unique_ptr<ScopedExecutablePath> m_executable;
+  ContentStore m_store = readingStore();
+  std::unique_ptr<ScopedContentStore> m_scope;
 
  private slots:
   void initTestCase() {
-    executable_ = std::make_unique<ScopedExecutablePath>(folder_.filePath(QStringLiteral("chengxin")));
-    scope_ = std::make_unique<ScopedContentStore>(store_);
+    m_executable = std::make_unique<ScopedExecutablePath>(m_folder.filePath(QStringLiteral("chengxin")));
+    m_scope = std::make_unique<ScopedContentStore>(m_store);
   }
-  void cleanupTestCase() { scope_.reset(); }
+  void cleanupTestCase() { m_scope.reset(); }
 
   void composition_data() {
     QTest::addColumn<int>("system");
@@ -125,7 +125,7 @@ class TestReading final : public QObject {
     QFETCH(int, system);
     QFETCH(int, lotIndex);
     QFETCH(QString, reading);
-    QCOMPARE(ComposeReading(QianSystems[system], lotIndex, store_), ToGbk(reading));
+    QCOMPARE(composeReading(qianSystems[system], lotIndex, m_store), toGbk(reading));
   }
 
   void readingLines_data() {
@@ -140,23 +140,23 @@ class TestReading final : public QObject {
   void readingLines() {
     QFETCH(QString, reading);
     QFETCH(QStringList, lines);
-    QCOMPARE(ReadingLines(ToGbk(reading)), lines);
+    QCOMPARE(::readingLines(toGbk(reading)), lines);
   }
 
   void drawReplacesThePaneWithPlainLines() {
     ModalScript script;
     TFrmMain window;
     window.show();
-    Probe(window).RedtOut->setHtml(QStringLiteral("<b>edited</b> <i>text</i>"));
-    Probe(window).RedtOut->selectAll();
+    probe(window).redtOut->setHtml(QStringLiteral("<b>edited</b> <i>text</i>"));
+    probe(window).redtOut->selectAll();
     scriptDraw(script, 0);
-    Probe(window).BtoCe->click();
-    QCOMPARE(script.Shown()[0].formClass, QStringLiteral("TFrmSelQian"));
+    probe(window).btoCe->click();
+    QCOMPARE(script.shown()[0].formClass, QStringLiteral("TFrmSelQian"));
     QCOMPARE(paneText(window), QStringLiteral("000→王签→\n甲\n乙\n丙\n丁\n\n "));
-    const QTextCursor caret = Probe(window).RedtOut->textCursor();
+    const QTextCursor caret = probe(window).redtOut->textCursor();
     QCOMPARE(caret.position(), 0);
     QVERIFY(!caret.hasSelection());
-    for (QTextBlock block = Probe(window).RedtOut->document()->begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = probe(window).redtOut->document()->begin(); block.isValid(); block = block.next()) {
       for (auto run = block.begin(); !run.atEnd(); ++run) {
         const QTextCharFormat format = run.fragment().charFormat();
         QVERIFY(format.fontWeight() != QFont::Bold && !format.fontItalic());
@@ -168,9 +168,9 @@ class TestReading final : public QObject {
     ModalScript script;
     TFrmMain window;
     window.show();
-    Probe(window).TabQian->SetTabIndex(4);
+    probe(window).tabQian->setTabIndex(4);
     scriptDraw(script, 383);
-    Probe(window).BtoCe->click();
+    probe(window).btoCe->click();
     QCOMPARE(paneText(window), QStringLiteral("第三八四签签诗：诗\n\n解签：解"));
   }
 
@@ -178,19 +178,19 @@ class TestReading final : public QObject {
   void aReadingInTheChosenScript() {
     // The choice is written to dat/, which goes again when the window has closed, so that the
     // other tests start in 简体中文.
-    const QString dat = folder_.filePath(QStringLiteral("dat"));
+    const QString dat = m_folder.filePath(QStringLiteral("dat"));
     QVERIFY(QDir().mkpath(dat));
     const auto simplifiedAgain = qScopeGuard([&] {
-      SetCurrentScript(TextScript::Simplified);
+      setCurrentScript(TextScript::Simplified);
       QDir(dat).removeRecursively();
     });
     ModalScript script;
     TFrmMain window;
     window.show();
-    window.ScriptItemClick(TextScript::Taiwan);
-    Probe(window).TabQian->SetTabIndex(4);
+    window.scriptItemClick(TextScript::Taiwan);
+    probe(window).tabQian->setTabIndex(4);
     scriptDraw(script, 383);
-    Probe(window).BtoCe->click();
+    probe(window).btoCe->click();
     QCOMPARE(paneText(window), QStringLiteral("第三八四籤籤詩：詩\n\n解籤：解"));
   }
 
@@ -198,9 +198,9 @@ class TestReading final : public QObject {
     ModalScript script;
     TFrmMain window;
     window.show();
-    Probe(window).TabQian->SetTabIndex(5);
+    probe(window).tabQian->setTabIndex(5);
     scriptDraw(script, 0);
-    Probe(window).BtoCe->click();
+    probe(window).btoCe->click();
     QCOMPARE(paneText(window), QStringLiteral("<b>诗</b>\n\n断曰：&amp;"));
   }
 
@@ -208,15 +208,15 @@ class TestReading final : public QObject {
     ModalScript script;
     TFrmMain window;
     window.show();
-    Probe(window).RedtOut->setPlainText(QStringLiteral("my own notes"));
+    probe(window).redtOut->setPlainText(QStringLiteral("my own notes"));
     scriptDraw(script, 0, 2, true);
-    Probe(window).BtoCe->click();
+    probe(window).btoCe->click();
     QCOMPARE(paneText(window), QStringLiteral("my own notes"));
-    QCOMPARE(window.BeiSel, 2);
+    QCOMPARE(window.beiSel, 2);
     // The next dialog opens with the carried choice.
     int shownChoice = -1;
-    script.Drive([&](QWidget& form) { shownChoice = static_cast<TFrmSelQian&>(form).CboBei->currentIndex(); });
-    Probe(window).BtoCe->click();
+    script.drive([&](QWidget& form) { shownChoice = static_cast<TFrmSelQian&>(form).cboBei->currentIndex(); });
+    probe(window).btoCe->click();
     QCOMPARE(shownChoice, 2);
   }
 
@@ -224,10 +224,10 @@ class TestReading final : public QObject {
     ModalScript script;
     TFrmMain window;
     window.show();
-    QCOMPARE(window.BeiSel, 0);
+    QCOMPARE(window.beiSel, 0);
     int shownChoice = -1;
-    script.Drive([&](QWidget& form) { shownChoice = static_cast<TFrmSelQian&>(form).CboBei->currentIndex(); });
-    Probe(window).BtoCe->click();
+    script.drive([&](QWidget& form) { shownChoice = static_cast<TFrmSelQian&>(form).cboBei->currentIndex(); });
+    probe(window).btoCe->click();
     QCOMPARE(shownChoice, 0);
   }
 };

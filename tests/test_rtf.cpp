@@ -14,14 +14,14 @@
 
 namespace {
 
-QFont PaneFont() {
+QFont paneFont() {
   QFont font(QStringLiteral("宋体"));
   font.setPointSizeF(10.5);
   return font;
 }
 
 // One run as "text|family|points|flags|colours", the formats resolved against the pane font.
-QString DescribeFormat(const QTextCharFormat& format, const QFont& pane) {
+QString describeFormat(const QTextCharFormat& format, const QFont& pane) {
   const QStringList families = format.property(QTextFormat::FontFamilies).toStringList();
   QStringList parts;
   parts << (families.isEmpty() ? pane.family() : families.first());
@@ -40,12 +40,12 @@ QString DescribeFormat(const QTextCharFormat& format, const QFont& pane) {
 }
 
 // Paragraphs joined by " / ", runs of equal format by " + "; a line break shows as "⏎".
-QString Describe(const QTextDocument& document) {
+QString describe(const QTextDocument& document) {
   QStringList paragraphs;
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     std::vector<std::pair<QString, QString>> runs;  // format, text
     for (auto it = block.begin(); !it.atEnd(); ++it) {
-      const QString format = DescribeFormat(it.fragment().charFormat(), document.defaultFont());
+      const QString format = describeFormat(it.fragment().charFormat(), document.defaultFont());
       if (runs.empty() || runs.back().first != format) runs.emplace_back(format, QString());
       runs.back().second += it.fragment().text();
     }
@@ -58,13 +58,13 @@ QString Describe(const QTextDocument& document) {
   return paragraphs.join(QStringLiteral(" / "));
 }
 
-QByteArray Fixture(const QString& name) {
+QByteArray fixture(const QString& name) {
   QFile file(QStringLiteral(DIZOZ_TEST_DATA "/rtf/") + name);
   if (!file.open(QIODevice::ReadOnly)) qFatal("missing fixture %s", qPrintable(name));
   return file.readAll();
 }
 
-QTextCharFormat Format(const QString& family, double points, const QString& flags = {},
+QTextCharFormat format(const QString& family, double points, const QString& flags = {},
                        const QColor& foreground = {}, const QColor& background = {}) {
   QTextCharFormat format;
   if (!family.isEmpty()) format.setFontFamilies({family});
@@ -84,8 +84,8 @@ struct Run {
 };
 using Runs = std::vector<Run>;
 
-void Build(QTextDocument& document, const Runs& runs) {
-  document.setDefaultFont(PaneFont());
+void build(QTextDocument& document, const Runs& runs) {
+  document.setDefaultFont(paneFont());
   QTextCursor cursor(&document);
   for (const Run& run : runs) {
     const QStringList paragraphs = run.text.split(u'\n');
@@ -116,14 +116,14 @@ class TestRtf final : public QObject {
   void looksLikeRtf() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, rtf);
-    QCOMPARE(LooksLikeRtf(bytes), rtf);
+    QCOMPARE(::looksLikeRtf(bytes), rtf);
   }
 
   void writerOutput() {
     QTextDocument document;
-    Build(document, {{QStringLiteral("宋体 a"), QTextCharFormat()},
-                     {QStringLiteral("A{b}\\"), Format({}, 0, QStringLiteral("b"), Qt::red)},
-                     {QStringLiteral("\n😀1 -x"), Format(QStringLiteral("黑体"), 12)}});
+    build(document, {{QStringLiteral("宋体 a"), QTextCharFormat()},
+                     {QStringLiteral("A{b}\\"), format({}, 0, QStringLiteral("b"), Qt::red)},
+                     {QStringLiteral("\n😀1 -x"), format(QStringLiteral("黑体"), 12)}});
     const QByteArray expected =
         "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}"
         "{\\f1\\fnil\\fcharset134 \\'ba\\'da\\'cc\\'e5;}}\n"
@@ -132,7 +132,7 @@ class TestRtf final : public QObject {
         "\\hich\\af0\\dbch\\af0\\loch\\f0\\fs21\\'cb\\'ce\\'cc\\'e5 a\\b\\cf1 A\\{b\\}\\\\\\par\n"
         "\\hich\\af1\\dbch\\af1\\loch\\f1\\fs24\\b0\\cf0\\u-10179?\\u-8704?1 -x\\par\n"
         "}";
-    QCOMPARE(WriteRtf(document), expected);
+    QCOMPARE(writeRtf(document), expected);
   }
 
   // A control word is followed by a space wherever the next character would extend it.
@@ -151,8 +151,8 @@ class TestRtf final : public QObject {
     QFETCH(QString, text);
     QFETCH(QByteArray, written);
     QTextDocument document;
-    Build(document, {{text, QTextCharFormat()}});
-    QVERIFY2(WriteRtf(document).contains("\\f0" + written + "\\par"), WriteRtf(document).constData());
+    build(document, {{text, QTextCharFormat()}});
+    QVERIFY2(writeRtf(document).contains("\\f0" + written + "\\par"), writeRtf(document).constData());
   }
 
   void roundTrip_data() {
@@ -162,46 +162,46 @@ class TestRtf final : public QObject {
     QTest::newRow("plain Chinese in the pane font")
         << Runs{{QStringLiteral("第一签 上上 甲子"), QTextCharFormat()}};
     QTest::newRow("fonts and sizes")
-        << Runs{{QStringLiteral("签诗"), Format(hei, 22)},
-                {QStringLiteral("解曰"), Format(song, 10.5)},
-                {QStringLiteral("楷书"), Format(QStringLiteral("AR PL UKai TW MBE"), 9)},
-                {QStringLiteral("小字"), Format(song, 7.5)}};
+        << Runs{{QStringLiteral("签诗"), format(hei, 22)},
+                {QStringLiteral("解曰"), format(song, 10.5)},
+                {QStringLiteral("楷书"), format(QStringLiteral("AR PL UKai TW MBE"), 9)},
+                {QStringLiteral("小字"), format(song, 7.5)}};
     QTest::newRow("styles")
-        << Runs{{QStringLiteral("粗"), Format(song, 12, QStringLiteral("b"))},
-                {QStringLiteral("斜"), Format(song, 12, QStringLiteral("i"))},
-                {QStringLiteral("线"), Format(song, 12, QStringLiteral("u"))},
-                {QStringLiteral("删"), Format(song, 12, QStringLiteral("s"))},
-                {QStringLiteral("全"), Format(song, 12, QStringLiteral("bius"))},
-                {QStringLiteral("无"), Format(song, 12)}};
+        << Runs{{QStringLiteral("粗"), format(song, 12, QStringLiteral("b"))},
+                {QStringLiteral("斜"), format(song, 12, QStringLiteral("i"))},
+                {QStringLiteral("线"), format(song, 12, QStringLiteral("u"))},
+                {QStringLiteral("删"), format(song, 12, QStringLiteral("s"))},
+                {QStringLiteral("全"), format(song, 12, QStringLiteral("bius"))},
+                {QStringLiteral("无"), format(song, 12)}};
     QTest::newRow("colours")
-        << Runs{{QStringLiteral("红"), Format(song, 12, {}, QColor(0xcc, 0, 0))},
-                {QStringLiteral("蓝"), Format(song, 12, {}, QColor(0, 0, 0xff))},
-                {QStringLiteral("又红"), Format(song, 12, {}, QColor(0xcc, 0, 0))},
-                {QStringLiteral("底色"), Format(song, 12, {}, {}, QColor(0xff, 0xff, 0))},
-                {QStringLiteral("自动"), Format(song, 12)}};
+        << Runs{{QStringLiteral("红"), format(song, 12, {}, QColor(0xcc, 0, 0))},
+                {QStringLiteral("蓝"), format(song, 12, {}, QColor(0, 0, 0xff))},
+                {QStringLiteral("又红"), format(song, 12, {}, QColor(0xcc, 0, 0))},
+                {QStringLiteral("底色"), format(song, 12, {}, {}, QColor(0xff, 0xff, 0))},
+                {QStringLiteral("自动"), format(song, 12)}};
     QTest::newRow("paragraphs, empty ones too")
         << Runs{{QStringLiteral("甲\n\n乙"), QTextCharFormat()},
-                {QStringLiteral("丙\n"), Format(hei, 14, QStringLiteral("b"))}};
+                {QStringLiteral("丙\n"), format(hei, 14, QStringLiteral("b"))}};
     QTest::newRow("escapes, tabs and line breaks")
         << Runs{{QStringLiteral("a\\b{c}d\t第\u2028二 行  end-1"), QTextCharFormat()}};
     QTest::newRow("outside GBK")
-        << Runs{{QStringLiteral("😀한€ㄅ"), Format(song, 12, QStringLiteral("b"))}};
+        << Runs{{QStringLiteral("😀한€ㄅ"), format(song, 12, QStringLiteral("b"))}};
     QTest::newRow("Chinese in a Latin font")
-        << Runs{{QStringLiteral("DejaVu 中文 é"), Format(QStringLiteral("DejaVu Sans"), 11)}};
+        << Runs{{QStringLiteral("DejaVu 中文 é"), format(QStringLiteral("DejaVu Sans"), 11)}};
     QTest::newRow("empty document") << Runs{};
   }
   void roundTrip() {
     QFETCH(Runs, runs);
     QTextDocument written;
-    Build(written, runs);
-    const QByteArray rtf = WriteRtf(written);
+    build(written, runs);
+    const QByteArray rtf = writeRtf(written);
     QTextDocument read;
     read.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 30));
-    ReadRtf(rtf, read);
-    read.setDefaultFont(PaneFont());
-    QCOMPARE(Describe(read), Describe(written));
+    readRtf(rtf, read);
+    read.setDefaultFont(paneFont());
+    QCOMPARE(describe(read), describe(written));
     // Saving what was loaded gives the same file, so repeated saves add nothing.
-    QCOMPARE(WriteRtf(read), rtf);
+    QCOMPARE(writeRtf(read), rtf);
   }
 
   void readsFiles_data() {
@@ -235,10 +235,10 @@ class TestRtf final : public QObject {
     QFETCH(QString, fixture);
     QFETCH(QString, described);
     QTextDocument document;
-    document.setDefaultFont(PaneFont());
+    document.setDefaultFont(paneFont());
     QTextCursor(&document).insertText(QStringLiteral("old content"));
-    ReadRtf(Fixture(fixture), document);
-    QCOMPARE(Describe(document), described);
+    readRtf(::fixture(fixture), document);
+    QCOMPARE(describe(document), described);
   }
 
   // Controls as other programs write them, each read as LibreOffice reads it.
@@ -270,9 +270,9 @@ class TestRtf final : public QObject {
     QFETCH(QByteArray, rtf);
     QFETCH(QString, described);
     QTextDocument document;
-    document.setDefaultFont(PaneFont());
-    ReadRtf(rtf, document);
-    QCOMPARE(Describe(document), described);
+    document.setDefaultFont(paneFont());
+    readRtf(rtf, document);
+    QCOMPARE(describe(document), described);
   }
 
   // After \uN the next N characters are the fallback for readers without Unicode; a control word
@@ -290,7 +290,7 @@ class TestRtf final : public QObject {
     QFETCH(QByteArray, rtf);
     QFETCH(QString, text);
     QTextDocument document;
-    ReadRtf(rtf, document);
+    readRtf(rtf, document);
     QCOMPARE(document.toPlainText(), text);
   }
 
@@ -315,7 +315,7 @@ class TestRtf final : public QObject {
     QFETCH(QByteArray, rtf);
     QFETCH(QString, text);
     QTextDocument document;
-    ReadRtf(rtf, document);
+    readRtf(rtf, document);
     QCOMPARE(document.toPlainText(), text);
   }
 };

@@ -22,9 +22,9 @@ class TestScript final : public QObject {
     QFETCH(QString, simplified);
     QFETCH(QString, hongKong);
     QFETCH(QString, taiwan);
-    QCOMPARE(ToScript(simplified, TextScript::Simplified), simplified);
-    QCOMPARE(ToScript(simplified, TextScript::HongKong), hongKong);
-    QCOMPARE(ToScript(simplified, TextScript::Taiwan), taiwan);
+    QCOMPARE(toScript(simplified, TextScript::Simplified), simplified);
+    QCOMPARE(toScript(simplified, TextScript::HongKong), hongKong);
+    QCOMPARE(toScript(simplified, TextScript::Taiwan), taiwan);
   }
 
   void settingValues_data() {
@@ -39,7 +39,7 @@ class TestScript final : public QObject {
   void settingValues() {
     QFETCH(int, stored);
     QFETCH(int, script);
-    QCOMPARE(int(TextScriptFromSetting(stored)), script);
+    QCOMPARE(int(textScriptFromSetting(stored)), script);
   }
 };
 

@@ -32,7 +32,7 @@ const char* const kPictureItems[] = {"GUANDI", "HDX", "GUANYIN", "MAZU", "ZHUGE"
 
 ContentStore pictureStore() {
   std::map<QByteArray, QByteArray> items;
-  for (int i = 0; i < 6; ++i) items[kPictureItems[i]] = FlatJpeg(10 + i, 8);
+  for (int i = 0; i < 6; ++i) items[kPictureItems[i]] = flatJpeg(10 + i, 8);
   return ContentStore(std::move(items), {});
 }
 
@@ -42,33 +42,33 @@ class TestSettings final : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ProgramFolder> folder_;
-  ContentStore store_ = pictureStore();
-  std::unique_ptr<ScopedContentStore> scope_;
+  std::unique_ptr<ProgramFolder> m_folder;
+  ContentStore m_store = pictureStore();
+  std::unique_ptr<ScopedContentStore> m_scope;
 
-  QString settingsPath() const { return folder_->SettingsPath(); }
-  QByteArray settings() const { return folder_->Settings(); }
-  void writeSettings(const QByteArray& bytes) { WriteFileBytes(settingsPath(), bytes); }
+  QString settingsPath() const { return m_folder->settingsPath(); }
+  QByteArray settings() const { return m_folder->settings(); }
+  void writeSettings(const QByteArray& bytes) { writeFileBytes(settingsPath(), bytes); }
 
  private slots:
-  void initTestCase() { scope_ = std::make_unique<ScopedContentStore>(store_); }
-  void cleanupTestCase() { scope_.reset(); }
+  void initTestCase() { m_scope = std::make_unique<ScopedContentStore>(m_store); }
+  void cleanupTestCase() { m_scope.reset(); }
   // Every test starts from an empty program folder with its dat/ folder.
-  void init() { folder_ = std::make_unique<ProgramFolder>(); }
-  void cleanup() { folder_.reset(); }
+  void init() { m_folder = std::make_unique<ProgramFolder>(); }
+  void cleanup() { m_folder.reset(); }
 
   void firstStartUsesTheDefaultsAndTheFirstCloseWritesThemInOrder() {
     {
       TFrmMain window;
       window.show();
       QCOMPARE(window.pos(), QPoint(10, 10));
-      QCOMPARE(window.ClientWidth(), 600);
-      QCOMPARE(window.ClientHeight(), 600);
-      QCOMPARE(Probe(window).RedtOut->font().family(), QStringLiteral("宋体"));
-      QCOMPARE(Probe(window).RedtOut->font().pointSize(), 12);
-      QCOMPARE(window.PaneBackground(), 0xFFFFFF);
-      QCOMPARE(Probe(window).TabQian->TabIndex(), 0);
-      QVERIFY(!Probe(window).SkinData.Active());
+      QCOMPARE(window.clientWidth(), 600);
+      QCOMPARE(window.clientHeight(), 600);
+      QCOMPARE(probe(window).redtOut->font().family(), QStringLiteral("宋体"));
+      QCOMPARE(probe(window).redtOut->font().pointSize(), 12);
+      QCOMPARE(window.paneBackground(), 0xFFFFFF);
+      QCOMPARE(probe(window).tabQian->tabIndex(), 0);
+      QVERIFY(!probe(window).skinData.active());
       QVERIFY(!QFile::exists(settingsPath()));  // opening the settings does not touch the file
       window.close();
     }
@@ -93,21 +93,21 @@ class TestSettings final : public QObject {
   // 繁體中文 under 选项: the window's words follow at once and the choice is remembered under a
   // key of its own; a reading already in the pane stays as it is; an unknown value is 简体中文.
   void theScriptChoiceIsShownAndRemembered() {
-    const auto simplifiedAgain = qScopeGuard([] { SetCurrentScript(TextScript::Simplified); });
+    const auto simplifiedAgain = qScopeGuard([] { setCurrentScript(TextScript::Simplified); });
     {
       TFrmMain window;
       window.show();
-      Probe(window).RedtOut->setPlainText(QStringLiteral("签诗"));
-      const QList<QAction*> items = Probe(window).menuOption->actions();
+      probe(window).redtOut->setPlainText(QStringLiteral("签诗"));
+      const QList<QAction*> items = probe(window).menuOption->actions();
       QAction* taiwan = items.back();
       QCOMPARE(taiwan->text(), QStringLiteral("繁體中文（台灣）"));
       taiwan->trigger();
       QVERIFY(taiwan->isChecked());
-      QCOMPARE(Probe(window).TabQian->TabCaption(0), QStringLiteral("關帝靈籤"));
-      QCOMPARE(Probe(window).BtoCe->text(), QStringLiteral("誠心求測"));
-      QCOMPARE(Probe(window).menuOption->title(), QStringLiteral("選項(&O)"));
+      QCOMPARE(probe(window).tabQian->tabCaption(0), QStringLiteral("關帝靈籤"));
+      QCOMPARE(probe(window).btoCe->text(), QStringLiteral("誠心求測"));
+      QCOMPARE(probe(window).menuOption->title(), QStringLiteral("選項(&O)"));
       QCOMPARE(items[2]->text(), QStringLiteral("简体中文"));  // each choice in its own script
-      QCOMPARE(Probe(window).RedtOut->toPlainText(), QStringLiteral("签诗"));
+      QCOMPARE(probe(window).redtOut->toPlainText(), QStringLiteral("签诗"));
       QCOMPARE(settings(), QByteArray("[text]\r\nscript=2\r\n"));
       window.close();
     }
@@ -115,15 +115,15 @@ class TestSettings final : public QObject {
     {
       TFrmMain again;
       again.show();
-      QCOMPARE(Probe(again).TabQian->TabCaption(1), QStringLiteral("黃大仙靈籤"));
-      QVERIFY(Probe(again).menuOption->actions().back()->isChecked());
+      QCOMPARE(probe(again).tabQian->tabCaption(1), QStringLiteral("黃大仙靈籤"));
+      QVERIFY(probe(again).menuOption->actions().back()->isChecked());
       again.close();
     }
     writeSettings(settings().replace("script=2", "script=7"));
     TFrmMain unknown;
     unknown.show();
-    QCOMPARE(Probe(unknown).TabQian->TabCaption(0), QStringLiteral("关帝灵签"));
-    QVERIFY(Probe(unknown).menuOption->actions()[2]->isChecked());
+    QCOMPARE(probe(unknown).tabQian->tabCaption(0), QStringLiteral("关帝灵签"));
+    QVERIFY(probe(unknown).menuOption->actions()[2]->isChecked());
   }
 
   void storedValuesComeBack() {
@@ -132,14 +132,14 @@ class TestSettings final : public QObject {
     TFrmMain window;
     window.show();
     QCOMPARE(window.pos(), QPoint(50, 0));  // the title bar was above every screen
-    QCOMPARE(window.ClientWidth(), 700);
-    QCOMPARE(window.ClientHeight(), 500);
-    QCOMPARE(Probe(window).RedtOut->font().family(), QStringLiteral("Noto Serif CJK SC"));
-    QCOMPARE(Probe(window).RedtOut->font().pointSize(), 12);  // not a number: the default
-    QCOMPARE(window.PaneBackground(), 255);
-    QCOMPARE(Probe(window).RedtOut->palette().color(QPalette::Base), QColor(255, 0, 0));
-    QCOMPARE(Probe(window).TabQian->TabIndex(), 3);
-    QCOMPARE(Probe(window).ImgQian->Picture().width(), 13);  // the restored tab's picture, MAZU
+    QCOMPARE(window.clientWidth(), 700);
+    QCOMPARE(window.clientHeight(), 500);
+    QCOMPARE(probe(window).redtOut->font().family(), QStringLiteral("Noto Serif CJK SC"));
+    QCOMPARE(probe(window).redtOut->font().pointSize(), 12);  // not a number: the default
+    QCOMPARE(window.paneBackground(), 255);
+    QCOMPARE(probe(window).redtOut->palette().color(QPalette::Base), QColor(255, 0, 0));
+    QCOMPARE(probe(window).tabQian->tabIndex(), 3);
+    QCOMPARE(probe(window).imgQian->picture().width(), 13);  // the restored tab's picture, MAZU
   }
 
   // Values the window could not show as they stand still go back to the file unchanged.
@@ -148,7 +148,7 @@ class TestSettings final : public QObject {
     {
       TFrmMain window;
       window.show();
-      QCOMPARE(window.ClientWidth(), 300);
+      QCOMPARE(window.clientWidth(), 300);
       window.close();
     }
     QVERIFY(settings().contains("width=300\r\n"));
@@ -195,14 +195,14 @@ class TestSettings final : public QObject {
     QVERIFY(screen.contains(QRect(frame.topLeft(), QSize(std::min(frame.width(), screen.width()), kTitleBarHeight))) ||
             position == QPoint(-20, -15));
     if (client.width() >= 0) {
-      QCOMPARE(QSize(window.ClientWidth(), window.ClientHeight()), client);
+      QCOMPARE(QSize(window.clientWidth(), window.clientHeight()), client);
     } else {
       QVERIFY(frame.width() <= screen.width() && frame.height() <= screen.height());
-      QVERIFY(window.ClientWidth() >= kSmallestClientWidth && window.ClientHeight() >= kSmallestClientHeight);
+      QVERIFY(window.clientWidth() >= kSmallestClientWidth && window.clientHeight() >= kSmallestClientHeight);
     }
     window.close();
     const QByteArray written = settings();
-    QVERIFY(written.contains("width=" + QByteArray::number(window.ClientWidth()) + "\r\n"));
+    QVERIFY(written.contains("width=" + QByteArray::number(window.clientWidth()) + "\r\n"));
   }
 
   void closeRoundTripsTheWindow() {
@@ -210,18 +210,18 @@ class TestSettings final : public QObject {
       TFrmMain window;
       window.show();
       window.move(120, 80);
-      window.SetClientSize(720, 460);
-      Probe(window).TabQian->SetTabIndex(6);
-      window.SetPaneBackground(0x00C0CCD0);
+      window.setClientSize(720, 460);
+      probe(window).tabQian->setTabIndex(6);
+      window.setPaneBackground(0x00C0CCD0);
       window.close();
     }
     TFrmMain again;
     again.show();
     QCOMPARE(again.pos(), QPoint(120, 80));
-    QCOMPARE(again.ClientWidth(), 720);
-    QCOMPARE(again.ClientHeight(), 460);
-    QCOMPARE(Probe(again).TabQian->TabIndex(), 6);
-    QCOMPARE(again.PaneBackground(), 0x00C0CCD0);
+    QCOMPARE(again.clientWidth(), 720);
+    QCOMPARE(again.clientHeight(), 460);
+    QCOMPARE(probe(again).tabQian->tabIndex(), 6);
+    QCOMPARE(again.paneBackground(), 0x00C0CCD0);
   }
 
   void maximisedCloseKeepsTheNormalGeometry() {
@@ -239,8 +239,8 @@ class TestSettings final : public QObject {
     QVERIFY(again.windowState() & Qt::WindowMaximized);
     again.setWindowState(Qt::WindowNoState);
     QCOMPARE(again.pos(), QPoint(40, 30));
-    QCOMPARE(again.ClientWidth(), 640);
-    QCOMPARE(again.ClientHeight(), 480);
+    QCOMPARE(again.clientWidth(), 640);
+    QCOMPARE(again.clientHeight(), 480);
   }
 
   void valuesTheWindowMustNotTake_data() {
@@ -258,26 +258,26 @@ class TestSettings final : public QObject {
     TFrmMain window;
     window.show();
     QCOMPARE(window.windowState(), Qt::WindowNoState);
-    QCOMPARE(Probe(window).TabQian->TabIndex(), tab);
+    QCOMPARE(probe(window).tabQian->tabIndex(), tab);
   }
 
   // A refused write is reported with the file's full name, and the window still closes.
   void failedWriteAtCloseIsReportedAndTheWindowCloses() {
-    QVERIFY(QDir(folder_->Path(QStringLiteral("dat"))).removeRecursively());
+    QVERIFY(QDir(m_folder->path(QStringLiteral("dat"))).removeRecursively());
     ModalScript script;
     TFrmMain window;
     window.show();
     QVERIFY(window.close());
     QVERIFY(!window.isVisible());
-    QCOMPARE(script.Boxes().size(), 1);
-    QCOMPARE(script.Boxes()[0].text, QStringLiteral("Unable to write to %1.").arg(settingsPath()));
+    QCOMPARE(script.boxes().size(), 1);
+    QCOMPARE(script.boxes()[0].text, QStringLiteral("Unable to write to %1.").arg(settingsPath()));
     QVERIFY(!QFile::exists(settingsPath()));
   }
 
   void coloursInTheStoredLayout() {
-    QCOMPARE(ColorFromTColor(0x00C0CCD0), QColor(208, 204, 192));
-    QCOMPARE(TColorFromColor(QColor(208, 204, 192)), 0x00C0CCD0);
-    QCOMPARE(ColorFromTColor(255), QColor(255, 0, 0));
+    QCOMPARE(colorFromTColor(0x00C0CCD0), QColor(208, 204, 192));
+    QCOMPARE(tColorFromColor(QColor(208, 204, 192)), 0x00C0CCD0);
+    QCOMPARE(colorFromTColor(255), QColor(255, 0, 0));
   }
 };
 

@@ -24,7 +24,7 @@ namespace {
 
 QStringList captions(TFrmMain& window) {
   QStringList list;
-  for (const QAction* action : Probe(window).Opt_Skin->actions()) {
+  for (const QAction* action : probe(window).optSkin->actions()) {
     list << (action->isSeparator() ? QStringLiteral("-") : action->text());
   }
   return list;
@@ -32,15 +32,15 @@ QStringList captions(TFrmMain& window) {
 
 QStringList checked(const TFrmMain& window) {
   QStringList list;
-  for (const MenuItem* item : window.SkinItems()) {
-    if (item->isChecked()) list << item->Caption();
+  for (const MenuItem* item : window.skinItems()) {
+    if (item->isChecked()) list << item->caption();
   }
   return list;
 }
 
 MenuItem* itemNamed(const TFrmMain& window, const QString& caption) {
-  for (MenuItem* item : window.SkinItems()) {
-    if (item->Caption() == caption) return item;
+  for (MenuItem* item : window.skinItems()) {
+    if (item->caption() == caption) return item;
   }
   return nullptr;
 }
@@ -51,27 +51,27 @@ class TestSkins final : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ProgramFolder> folder_;
-  ContentStore store_ = ContentStore({{"GUANDI", FlatJpeg()}}, {});
-  std::unique_ptr<ScopedContentStore> scope_;
+  std::unique_ptr<ProgramFolder> m_folder;
+  ContentStore m_store = ContentStore({{"GUANDI", flatJpeg()}}, {});
+  std::unique_ptr<ScopedContentStore> m_scope;
 
   void addSkin(const QString& name, const QByteArray& sheet) {
-    QFile file(folder_->Path(QStringLiteral("skins/") + name));
+    QFile file(m_folder->path(QStringLiteral("skins/") + name));
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(sheet);
   }
-  QByteArray settings() const { return folder_->Settings(); }
+  QByteArray settings() const { return m_folder->settings(); }
 
  private slots:
-  void initTestCase() { scope_ = std::make_unique<ScopedContentStore>(store_); }
-  void cleanupTestCase() { scope_.reset(); }
+  void initTestCase() { m_scope = std::make_unique<ScopedContentStore>(m_store); }
+  void cleanupTestCase() { m_scope.reset(); }
   void init() {
-    folder_ = std::make_unique<ProgramFolder>();
-    QVERIFY(QDir().mkpath(folder_->Path(QStringLiteral("skins"))));
+    m_folder = std::make_unique<ProgramFolder>();
+    QVERIFY(QDir().mkpath(m_folder->path(QStringLiteral("skins"))));
   }
   void cleanup() {
     qApp->setStyleSheet(QString());
-    folder_.reset();
+    m_folder.reset();
   }
 
   void menuListsSkinsByNameThenTheSystemLook() {
@@ -83,14 +83,14 @@ class TestSkins final : public QObject {
     TFrmMain window;
     window.show();
     QCOMPARE(captions(window), QStringList({"", "a", "blue", "Mx1", "-", "系统默认"}));
-    for (const QAction* action : Probe(window).Opt_Skin->actions()) {
+    for (const QAction* action : probe(window).optSkin->actions()) {
       if (action->isSeparator()) QVERIFY(action->text().isEmpty());  // no "-" drawn as text
     }
-    QCOMPARE(window.SkinItems().last()->Tag, 1);
-    QCOMPARE(window.SkinItems().first()->Tag, 0);
+    QCOMPARE(window.skinItems().last()->tag, 1);
+    QCOMPARE(window.skinItems().first()->tag, 0);
     // A first start without settings: the system look, with its item checked.
     QCOMPARE(checked(window), QStringList({"系统默认"}));
-    QVERIFY(!Probe(window).SkinData.Active());
+    QVERIFY(!probe(window).skinData.active());
     QVERIFY(qApp->styleSheet().isEmpty());
   }
 
@@ -101,17 +101,17 @@ class TestSkins final : public QObject {
     window.show();
     itemNamed(window, "blue")->trigger();
     QCOMPARE(qApp->styleSheet(), QStringLiteral("QWidget { color: #000080; }"));
-    QVERIFY(script.Boxes().isEmpty());
+    QVERIFY(script.boxes().isEmpty());
   }
 
   void noSkinFilesGiveNoSubmenu() {
     TFrmMain window;
     window.show();
-    QVERIFY(Probe(window).Opt_Skin->actions().isEmpty());
-    QAction* item = Probe(window).Opt_Skin->menuAction();
+    QVERIFY(probe(window).optSkin->actions().isEmpty());
+    QAction* item = probe(window).optSkin->menuAction();
     QCOMPARE(item->text(), QStringLiteral("界面风格"));
     QVERIFY(!item->menu());
-    QVERIFY(Probe(window).menuOption->actions().contains(item));
+    QVERIFY(probe(window).menuOption->actions().contains(item));
   }
 
   void choosingASkinWritesItAndTheNextStartRestoresIt() {
@@ -122,7 +122,7 @@ class TestSkins final : public QObject {
       window.show();
       itemNamed(window, "Blue")->trigger();
       QCOMPARE(checked(window), QStringList({"Blue"}));
-      QVERIFY(Probe(window).SkinData.Active());
+      QVERIFY(probe(window).skinData.active());
       QCOMPARE(qApp->styleSheet(), QStringLiteral("QPushButton { color: #000080; }"));
       QCOMPARE(settings(), QByteArray("[window]\r\nskinname=Blue\r\nskined=1\r\n"));
       window.close();
@@ -142,14 +142,14 @@ class TestSkins final : public QObject {
     itemNamed(window, "Blue")->trigger();
     itemNamed(window, QStringLiteral("系统默认"))->trigger();
     QCOMPARE(checked(window), QStringList({"系统默认"}));
-    QVERIFY(!Probe(window).SkinData.Active());
+    QVERIFY(!probe(window).skinData.active());
     QVERIFY(qApp->styleSheet().isEmpty());
     QCOMPARE(settings(), QByteArray("[window]\r\nskinname=Blue\r\nskined=0\r\n"));
   }
 
   void skinedWithoutANameUsesMx1() {
     addSkin("Mx1.skn", "QLabel { color: #303030; }");
-    WriteFileBytes(folder_->SettingsPath(), "[window]\r\nskined=1\r\n");
+    writeFileBytes(m_folder->settingsPath(), "[window]\r\nskined=1\r\n");
     TFrmMain window;
     window.show();
     QCOMPARE(checked(window), QStringList({"Mx1"}));
@@ -158,7 +158,7 @@ class TestSkins final : public QObject {
 
   void aSavedSkinThatHasGoneChecksNothing() {
     addSkin("Blue.skn", "x");
-    WriteFileBytes(folder_->SettingsPath(), "[window]\r\nskined=1\r\nskinname=Gone\r\n");
+    writeFileBytes(m_folder->settingsPath(), "[window]\r\nskined=1\r\nskinname=Gone\r\n");
     TFrmMain window;
     window.show();
     QVERIFY(checked(window).isEmpty());
@@ -173,10 +173,10 @@ class TestSkins final : public QObject {
     window.show();
     // "a.b.skn" is listed as "a" and looks for "a.skn", which is not there.
     itemNamed(window, "a")->trigger();
-    QVERIFY(QFile::remove(folder_->Path(QStringLiteral("skins/Blue.skn"))));
+    QVERIFY(QFile::remove(m_folder->path(QStringLiteral("skins/Blue.skn"))));
     itemNamed(window, "Blue")->trigger();
-    QCOMPARE(script.Boxes().size(), 2);
-    for (const ModalEvent& box : script.Boxes()) {
+    QCOMPARE(script.boxes().size(), 2);
+    for (const ModalEvent& box : script.boxes()) {
       QCOMPARE(box.kind, ModalEvent::Kind::Message);
       QCOMPARE(box.text, QStringLiteral("对应的皮肤文件已经丢失，请关闭软件，再重新打开软件！"));
     }
@@ -189,39 +189,39 @@ class TestSkins final : public QObject {
   // look, no settings; at start a huge one is refused with a message naming it.
   void anUnreadableSkinIsRefusedLikeAMissingOne() {
     addSkin("Locked.skn", "QWidget { color: #000003; }");
-    const QString locked = folder_->Path(QStringLiteral("skins/Locked.skn"));
+    const QString locked = m_folder->path(QStringLiteral("skins/Locked.skn"));
     QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
     if (QFile file(locked); file.open(QIODevice::ReadOnly)) QSKIP("this user reads files without read permission");
     ModalScript script;
     TFrmMain window;
     window.show();
     itemNamed(window, "Locked")->trigger();
-    QCOMPARE(script.Boxes().size(), 1);
-    QCOMPARE(script.Boxes()[0].text, QStringLiteral("对应的皮肤文件已经丢失，请关闭软件，再重新打开软件！"));
+    QCOMPARE(script.boxes().size(), 1);
+    QCOMPARE(script.boxes()[0].text, QStringLiteral("对应的皮肤文件已经丢失，请关闭软件，再重新打开软件！"));
     QVERIFY(settings().isEmpty());
     QVERIFY(qApp->styleSheet().isEmpty());
   }
 
   void aHugeSkinIsRefusedByName() {
     addSkin("Huge.skn", "QWidget { color: #000004; }" + QByteArray(kLargestSkinFile, ' '));
-    const QString huge = QDir::toNativeSeparators(folder_->Path(QStringLiteral("skins/Huge.skn")));
+    const QString huge = QDir::toNativeSeparators(m_folder->path(QStringLiteral("skins/Huge.skn")));
     const QString refusal = QStringLiteral("皮肤文件 %1 太大（超过 1 MB），未能使用。").arg(huge);
     {
       ModalScript script;
       TFrmMain window;
       window.show();
       itemNamed(window, "Huge")->trigger();
-      QCOMPARE(script.Boxes().size(), 1);
-      QCOMPARE(script.Boxes()[0].text, refusal);
+      QCOMPARE(script.boxes().size(), 1);
+      QCOMPARE(script.boxes()[0].text, refusal);
       QVERIFY(settings().isEmpty());
       QVERIFY(qApp->styleSheet().isEmpty());
     }
-    WriteFileBytes(folder_->SettingsPath(), "[window]\r\nskined=1\r\nskinname=Huge\r\n");
+    writeFileBytes(m_folder->settingsPath(), "[window]\r\nskined=1\r\nskinname=Huge\r\n");
     ModalScript script;
     TFrmMain window;
     window.show();
-    QCOMPARE(script.Boxes().size(), 1);
-    QCOMPARE(script.Boxes()[0].text, refusal);
+    QCOMPARE(script.boxes().size(), 1);
+    QCOMPARE(script.boxes()[0].text, refusal);
     QVERIFY(qApp->styleSheet().isEmpty());
   }
 
@@ -231,8 +231,8 @@ class TestSkins final : public QObject {
     QTemporaryDir data;
     const ScopedEnvironment user("XDG_DATA_HOME", data.path());
     QVERIFY(QDir().mkpath(data.filePath(QStringLiteral("chengxin/skins"))));
-    WriteFileBytes(data.filePath(QStringLiteral("chengxin/skins/Mine.skn")), "QWidget { color: #000005; }");
-    WriteFileBytes(data.filePath(QStringLiteral("chengxin/skins/Blue.skn")), "QWidget { color: #000006; }");
+    writeFileBytes(data.filePath(QStringLiteral("chengxin/skins/Mine.skn")), "QWidget { color: #000005; }");
+    writeFileBytes(data.filePath(QStringLiteral("chengxin/skins/Blue.skn")), "QWidget { color: #000006; }");
     addSkin("Blue.skn", "QWidget { color: #000007; }");
     addSkin("zeta.skn", "QWidget {}");
     ModalScript script;
@@ -243,13 +243,13 @@ class TestSkins final : public QObject {
     QCOMPARE(qApp->styleSheet(), QStringLiteral("QWidget { color: #000005; }"));
     itemNamed(window, "Blue")->trigger();
     QCOMPARE(qApp->styleSheet(), QStringLiteral("QWidget { color: #000007; }"));
-    QVERIFY(script.Boxes().isEmpty());
+    QVERIFY(script.boxes().isEmpty());
   }
 
   void twoFilesWithOneCaptionAreBothChecked() {
     addSkin("a.skn", "QWidget { color: #111111; }");
     addSkin("a.b.skn", "QWidget { color: #222222; }");
-    WriteFileBytes(folder_->SettingsPath(), "[window]\r\nskined=1\r\nskinname=a\r\n");
+    writeFileBytes(m_folder->settingsPath(), "[window]\r\nskined=1\r\nskinname=a\r\n");
     TFrmMain window;
     window.show();
     QCOMPARE(checked(window), QStringList({"a", "a"}));
@@ -272,26 +272,26 @@ class TestSkins final : public QObject {
     addSkin("Ink.skn", "QWidget { background: #101010; color: #e0e0e0; } QTextEdit { background: yellow; }");
     TFrmMain window;
     window.show();
-    QFont font = Probe(window).RedtOut->font();
+    QFont font = probe(window).redtOut->font();
     font.setPointSize(20);
-    Probe(window).RedtOut->setFont(font);
-    window.SetPaneBackground(0x00C0CCD0);
+    probe(window).redtOut->setFont(font);
+    window.setPaneBackground(0x00C0CCD0);
     itemNamed(window, "Ink")->trigger();
     QCoreApplication::processEvents();
-    QCOMPARE(Probe(window).RedtOut->font().pointSize(), 20);
-    const QImage pane = Probe(window).RedtOut->viewport()->grab().toImage();
+    QCOMPARE(probe(window).redtOut->font().pointSize(), 20);
+    const QImage pane = probe(window).redtOut->viewport()->grab().toImage();
     QCOMPARE(pane.pixelColor(pane.width() / 2, pane.height() - 4), QColor(208, 204, 192));
-    window.SetPaneBackground(0x000000FF);
+    window.setPaneBackground(0x000000FF);
     QCoreApplication::processEvents();
-    const QImage red = Probe(window).RedtOut->viewport()->grab().toImage();
+    const QImage red = probe(window).redtOut->viewport()->grab().toImage();
     QCOMPARE(red.pixelColor(red.width() / 2, red.height() - 4), QColor(255, 0, 0));
   }
 
   void relativeUrlsResolveAgainstTheSkinFolder() {
-    QCOMPARE(ResolveSkinUrls(QStringLiteral("a { image: url(img/x.png); } b { image: url(\"/abs/y.png\"); }"),
+    QCOMPARE(resolveSkinUrls(QStringLiteral("a { image: url(img/x.png); } b { image: url(\"/abs/y.png\"); }"),
                              QStringLiteral("/p/skins")),
              QStringLiteral("a { image: url(\"/p/skins/img/x.png\"); } b { image: url(\"/abs/y.png\"); }"));
-    QCOMPARE(ResolveSkinUrls(QStringLiteral("c { image: url(':/icons/app.png'); }"), QStringLiteral("/p")),
+    QCOMPARE(resolveSkinUrls(QStringLiteral("c { image: url(':/icons/app.png'); }"), QStringLiteral("/p")),
              QStringLiteral("c { image: url(':/icons/app.png'); }"));
   }
 };

@@ -109,7 +109,7 @@ std::vector<fs::path> filesIn(const fs::path& folder, const std::string& extensi
 void pack(const fs::path& data, const fs::path& output) {
   std::map<std::string, std::string> items;  // upper-case name -> bytes
   auto addItem = [&](const std::string& name, std::string bytes) {
-    packer::CheckItemName(name, name);
+    packer::checkItemName(name, name);
     if (!items.emplace(upper(name), std::move(bytes)).second) {
       throw Failure("item " + upper(name) + " defined twice");
     }
@@ -118,14 +118,14 @@ void pack(const fs::path& data, const fs::path& output) {
     addItem(path.stem().string(), readFile(path));
   }
   for (const auto& path : filesIn(data / "texts", ".txt")) {
-    addItem(path.stem().string(), packer::TextItemBytes(readFile(path), path.filename().string()));
+    addItem(path.stem().string(), packer::textItemBytes(readFile(path), path.filename().string()));
   }
   std::map<int, std::string> strings;
   for (const auto& path : filesIn(data / "strings", ".txt")) {
-    packer::ParseStrings(readFile(path), path.filename().string(), strings);
+    packer::parseStrings(readFile(path), path.filename().string(), strings);
   }
   for (const auto& [number, text] : strings) {
-    packer::Utf8ToGbk(text, "string " + std::to_string(number));  // every character must have a GBK form
+    packer::utf8ToGbk(text, "string " + std::to_string(number));  // every character must have a GBK form
   }
 
   std::ostringstream out;

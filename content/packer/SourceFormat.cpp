@@ -64,7 +64,7 @@ bool isHeader(const std::string& line, int& number) {
 
 }  // namespace
 
-std::string Utf8ToGbk(const std::string& utf8, const std::string& where) {
+std::string utf8ToGbk(const std::string& utf8, const std::string& where) {
   iconv_t cd = iconv_open("CP936", "UTF-8");
   if (cd == reinterpret_cast<iconv_t>(-1)) throw Failure("iconv has no CP936");
   std::string out(utf8.size() * 2 + 16, '\0');
@@ -82,7 +82,7 @@ std::string Utf8ToGbk(const std::string& utf8, const std::string& where) {
   return out;
 }
 
-void CheckSourceText(const std::string& text, const std::string& where) {
+void checkSourceText(const std::string& text, const std::string& where) {
   if (text.rfind("\xEF\xBB\xBF", 0) == 0) throw Failure(where + ": byte-order mark");
   for (char c : text) {
     if (c == '\r') throw Failure(where + ": CR in a source (sources use LF only)");
@@ -91,7 +91,7 @@ void CheckSourceText(const std::string& text, const std::string& where) {
   }
 }
 
-std::string LfToCrLf(const std::string& text) {
+std::string lfToCrLf(const std::string& text) {
   std::string out;
   out.reserve(text.size() + text.size() / 16);
   for (char c : text) {
@@ -101,9 +101,9 @@ std::string LfToCrLf(const std::string& text) {
   return out;
 }
 
-void ParseStrings(const std::string& text, const std::string& file,
+void parseStrings(const std::string& text, const std::string& file,
                   std::map<int, std::string>& strings) {
-  CheckSourceText(text, file);
+  checkSourceText(text, file);
   std::vector<std::string> lines = splitLines(text);
   int current = -1;
   std::vector<std::pair<std::string, std::string>> body;  // raw line, expanded line
@@ -140,12 +140,12 @@ void ParseStrings(const std::string& text, const std::string& file,
 }
 
 
-std::string TextItemBytes(const std::string& source, const std::string& where) {
-  CheckSourceText(source, where);
-  return Utf8ToGbk(LfToCrLf(source), where);
+std::string textItemBytes(const std::string& source, const std::string& where) {
+  checkSourceText(source, where);
+  return utf8ToGbk(lfToCrLf(source), where);
 }
 
-void CheckItemName(const std::string& name, const std::string& where) {
+void checkItemName(const std::string& name, const std::string& where) {
   const bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
   });

@@ -9,7 +9,7 @@
 
 namespace {
 
-const ContentStore* g_current = nullptr;
+const ContentStore* gCurrent = nullptr;
 
 const ContentStore& builtinStore() {
   static const ContentStore store = [] {
@@ -34,45 +34,45 @@ const ContentStore& builtinStore() {
 }  // namespace
 
 ContentStore::ContentStore(std::map<QByteArray, QByteArray> items, std::map<int, QString> strings)
-    : items_(std::move(items)), strings_(std::move(strings)) {}
+    : m_items(std::move(items)), m_strings(std::move(strings)) {}
 
-std::unique_ptr<QIODevice> ContentStore::OpenItem(const QString& name) const {
-  const auto found = items_.find(name.toLatin1().toUpper());
-  if (found == items_.end()) throw EResNotFound(name);
+std::unique_ptr<QIODevice> ContentStore::openItem(const QString& name) const {
+  const auto found = m_items.find(name.toLatin1().toUpper());
+  if (found == m_items.end()) throw EResNotFound(name);
   auto stream = std::make_unique<QBuffer>();
   stream->setData(found->second);
   stream->open(QIODevice::ReadOnly);
   return stream;
 }
 
-void ContentStore::LoadItemPicture(const QString& name, JpegPicture& picture) const {
-  const auto stream = OpenItem(name);
-  picture.LoadFromStream(*stream);
+void ContentStore::loadItemPicture(const QString& name, JpegPicture& picture) const {
+  const auto stream = openItem(name);
+  picture.loadFromStream(*stream);
 }
 
-void ContentStore::LoadItemLines(const QString& name, QList<QByteArray>& lines) const {
-  const auto stream = OpenItem(name);
-  lines = SplitLines(stream->readAll());
+void ContentStore::loadItemLines(const QString& name, QList<QByteArray>& lines) const {
+  const auto stream = openItem(name);
+  lines = splitLines(stream->readAll());
 }
 
-QByteArray ContentStore::LoadNumberedString(int number) const {
-  const auto found = strings_.find(number);
-  return found == strings_.end() ? QByteArray() : ToGbk(found->second);
+QByteArray ContentStore::loadNumberedString(int number) const {
+  const auto found = m_strings.find(number);
+  return found == m_strings.end() ? QByteArray() : toGbk(found->second);
 }
 
-QList<QByteArray> ContentStore::ItemNames() const {
+QList<QByteArray> ContentStore::itemNames() const {
   QList<QByteArray> names;
-  for (const auto& [name, bytes] : items_) names.append(name);
+  for (const auto& [name, bytes] : m_items) names.append(name);
   return names;
 }
 
-QList<int> ContentStore::StringNumbers() const {
+QList<int> ContentStore::stringNumbers() const {
   QList<int> numbers;
-  for (const auto& [number, text] : strings_) numbers.append(number);
+  for (const auto& [number, text] : m_strings) numbers.append(number);
   return numbers;
 }
 
-QList<QByteArray> SplitLines(const QByteArray& text) {
+QList<QByteArray> splitLines(const QByteArray& text) {
   QList<QByteArray> lines;
   qsizetype position = 0;
   const qsizetype size = text.size();
@@ -89,12 +89,12 @@ QList<QByteArray> SplitLines(const QByteArray& text) {
   return lines;
 }
 
-const ContentStore& Content() { return g_current ? *g_current : builtinStore(); }
+const ContentStore& content() { return gCurrent ? *gCurrent : builtinStore(); }
 
-const ContentStore& BuiltInContent() { return builtinStore(); }
+const ContentStore& builtInContent() { return builtinStore(); }
 
-ScopedContentStore::ScopedContentStore(const ContentStore& store) : previous_(g_current) {
-  g_current = &store;
+ScopedContentStore::ScopedContentStore(const ContentStore& store) : m_previous(gCurrent) {
+  gCurrent = &store;
 }
 
-ScopedContentStore::~ScopedContentStore() { g_current = previous_; }
+ScopedContentStore::~ScopedContentStore() { gCurrent = m_previous; }

@@ -18,30 +18,30 @@ class ContentStore final {
   ContentStore(std::map<QByteArray, QByteArray> items, std::map<int, QString> strings);
 
   // A read-only stream over exactly the item's bytes. Throws EResNotFound with the name as asked.
-  std::unique_ptr<QIODevice> OpenItem(const QString& name) const;
+  std::unique_ptr<QIODevice> openItem(const QString& name) const;
   // Decodes the item as a JPEG into picture, replacing what it held.
-  void LoadItemPicture(const QString& name, JpegPicture& picture) const;
+  void loadItemPicture(const QString& name, JpegPicture& picture) const;
   // Replaces lines with the GBK lines of the text item (see SplitLines).
-  void LoadItemLines(const QString& name, QList<QByteArray>& lines) const;
+  void loadItemLines(const QString& name, QList<QByteArray>& lines) const;
   // The string as GBK bytes, or an empty text when the number holds nothing. Never fails.
-  QByteArray LoadNumberedString(int number) const;
+  QByteArray loadNumberedString(int number) const;
 
-  QList<QByteArray> ItemNames() const;  // upper case, sorted
-  QList<int> StringNumbers() const;     // ascending
+  QList<QByteArray> itemNames() const;  // upper case, sorted
+  QList<int> stringNumbers() const;     // ascending
 
  private:
-  std::map<QByteArray, QByteArray> items_;  // upper-case name -> bytes
-  std::map<int, QString> strings_;
+  std::map<QByteArray, QByteArray> m_items;  // upper-case name -> bytes
+  std::map<int, QString> m_strings;
 };
 
 // Splits GBK text into lines: CR LF, lone CR and lone LF each end a line; a NUL ends the text.
 // A line end after the last line adds no empty line.
-QList<QByteArray> SplitLines(const QByteArray& text);
+QList<QByteArray> splitLines(const QByteArray& text);
 
 // The store the program reads: the built-in one unless a test has put another in its place.
-const ContentStore& Content();
+const ContentStore& content();
 // The store compiled into the program, whatever is in place.
-const ContentStore& BuiltInContent();
+const ContentStore& builtInContent();
 
 // Puts another store in place of the built-in one for as long as it lives (tests).
 class ScopedContentStore final {
@@ -52,5 +52,5 @@ class ScopedContentStore final {
   ScopedContentStore& operator=(const ScopedContentStore&) = delete;
 
  private:
-  const ContentStore* previous_;
+  const ContentStore* m_previous;
 };

@@ -1,6 +1,6 @@
 #include "core/divination/Cups.h"
 
-CupCast JudgeCast(int a, int b) {
+CupCast judgeCast(int a, int b) {
   if ((a % 2) != (b % 2)) return CupCast::Holy;
   return a % 2 == 1 ? CupCast::Laughing : CupCast::Yin;
 }

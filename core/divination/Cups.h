@@ -5,4 +5,4 @@ enum class CupCast { Holy, Laughing, Yin };
 
 // a and b are the two draws, a first: exactly one odd is a holy cup, both odd a laughing cup,
 // both even a yin cup.
-CupCast JudgeCast(int a, int b);
+CupCast judgeCast(int a, int b);

@@ -7,18 +7,18 @@ LotTube& programTube() {
   return tube;
 }
 
-LotTube* g_tube = nullptr;
+LotTube* gTube = nullptr;
 
 }  // namespace
 
-QString LotTube::NextPicture() {
-  const QString name = next_ == 0 ? QStringLiteral("qian1") : QStringLiteral("qian2");
-  next_ = (next_ + 1) % 2;
+QString LotTube::nextPicture() {
+  const QString name = m_next == 0 ? QStringLiteral("qian1") : QStringLiteral("qian2");
+  m_next = (m_next + 1) % 2;
   return name;
 }
 
-LotTube& TheLotTube() { return g_tube ? *g_tube : programTube(); }
+LotTube& theLotTube() { return gTube ? *gTube : programTube(); }
 
-ScopedLotTube::ScopedLotTube() : previous_(g_tube) { g_tube = &tube_; }
+ScopedLotTube::ScopedLotTube() : m_previous(gTube) { gTube = &m_tube; }
 
-ScopedLotTube::~ScopedLotTube() { g_tube = previous_; }
+ScopedLotTube::~ScopedLotTube() { gTube = m_previous; }

@@ -7,14 +7,14 @@
 class LotTube final {
  public:
   // The picture item to show now, "qian1" or "qian2"; the next call gives the other.
-  QString NextPicture();
+  QString nextPicture();
 
  private:
-  int next_ = 0;
+  int m_next = 0;
 };
 
 // The program's one lot tube.
-LotTube& TheLotTube();
+LotTube& theLotTube();
 
 // Puts a fresh lot tube, starting on "qian1", in place of the program's for as long as it lives
 // (tests).
@@ -26,6 +26,6 @@ class ScopedLotTube final {
   ScopedLotTube& operator=(const ScopedLotTube&) = delete;
 
  private:
-  LotTube tube_;
-  LotTube* previous_;
+  LotTube m_tube;
+  LotTube* m_previous;
 };

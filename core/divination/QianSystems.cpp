@@ -2,7 +2,7 @@
 
 #include "core/platform/Gbk.h"
 
-const char QianCaptionSlots[kQianSystemCount][13] = {
+const char qianCaptionSlots[kQianSystemCount][13] = {
     "\xb9\xd8\xb5\xdb\xc1\xe9\xc7\xa9",                  // 关帝灵签
     "\xbb\xc6\xb4\xf3\xcf\xc9\xc1\xe9\xc7\xa9",          // 黄大仙灵签
     "\xb9\xdb\xd2\xf4\xc1\xe9\xc7\xa9",                  // 观音灵签
@@ -12,13 +12,13 @@ const char QianCaptionSlots[kQianSystemCount][13] = {
     "\xd6\xee\xb8\xf0\xc1\xe9\xb8\xd0\xc9\xf1\xd8\xd4",  // 诸葛灵感神卦
 };
 
-const std::int32_t QianLotCounts[kQianSystemCount] = {101, 100, 100, 61, 384, 64, 32};
+const std::int32_t qianLotCounts[kQianSystemCount] = {101, 100, 100, 61, 384, 64, 32};
 
 namespace {
 const char kSharedPicture[] = "tongyong";
 }  // namespace
 
-const std::array<QianSystem, kQianSystemCount> QianSystems = {{
+const std::array<QianSystem, kQianSystemCount> qianSystems = {{
     {0, "guandi", 0, 2000, 2, "\r\n"},
     {1, "hdx", 1, 2300, 2, "\r\n"},
     {2, "guanyin", 1, 2700, 2, ""},
@@ -28,22 +28,22 @@ const std::array<QianSystem, kQianSystemCount> QianSystems = {{
     {6, kSharedPicture, 1, 3200, 2, ""},
 }};
 
-QString QianSystem::Caption() const { return FromGbk(QByteArray(QianCaptionSlots[Index])); }
+QString QianSystem::caption() const { return fromGbk(QByteArray(qianCaptionSlots[index])); }
 
-QString SystemPictureItem(int tabIndex) {
+QString systemPictureItem(int tabIndex) {
   const bool isSystem = tabIndex >= 0 && tabIndex < kQianSystemCount;
-  return QString::fromLatin1(isSystem ? QianSystems[tabIndex].PictureItem : kSharedPicture);
+  return QString::fromLatin1(isSystem ? qianSystems[tabIndex].pictureItem : kSharedPicture);
 }
 
-QString LotLabel(const QianSystem& system, int lotIndex) {
-  return QStringLiteral("第%1签").arg(lotIndex + system.FirstLotNo);
+QString lotLabel(const QianSystem& system, int lotIndex) {
+  return QStringLiteral("第%1签").arg(lotIndex + system.firstLotNo);
 }
 
-LotStringNumbers StringNumbersOfLot(const QianSystem& system, int lotIndex) {
-  if (system.StringsPerLot == 1) return {system.FirstString + lotIndex, -1};
-  return {system.FirstString + 2 * lotIndex, system.FirstString + 2 * lotIndex + 1};
+LotStringNumbers stringNumbersOfLot(const QianSystem& system, int lotIndex) {
+  if (system.stringsPerLot == 1) return {system.firstString + lotIndex, -1};
+  return {system.firstString + 2 * lotIndex, system.firstString + 2 * lotIndex + 1};
 }
 
-int LotNumberFromDraw(const QianSystem& system, int draw) {
-  return draw % system.LotCount() + system.FirstLotNo;
+int lotNumberFromDraw(const QianSystem& system, int draw) {
+  return draw % system.lotCount() + system.firstLotNo;
 }

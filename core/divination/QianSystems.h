@@ -10,42 +10,42 @@
 inline constexpr int kQianSystemCount = 7;
 
 // The captions as seven fixed 13-byte GBK slots, NUL padded.
-extern const char QianCaptionSlots[kQianSystemCount][13];
+extern const char qianCaptionSlots[kQianSystemCount][13];
 // The number of lots of each system.
-extern const std::int32_t QianLotCounts[kQianSystemCount];
+extern const std::int32_t qianLotCounts[kQianSystemCount];
 
 struct QianSystem {
-  int Index;
-  const char* PictureItem;  // named picture item, lower case as looked up
-  int FirstLotNo;           // lot number of lot index 0: 0 or 1
-  int FirstString;          // numbered string of lot index 0
-  int StringsPerLot;        // 1 or 2
-  const char* Joiner;       // put between a lot's two strings
+  int index;
+  const char* pictureItem;  // named picture item, lower case as looked up
+  int firstLotNo;           // lot number of lot index 0: 0 or 1
+  int firstString;          // numbered string of lot index 0
+  int stringsPerLot;        // 1 or 2
+  const char* joiner;       // put between a lot's two strings
 
-  QString Caption() const;
-  std::int32_t LotCount() const { return QianLotCounts[Index]; }
+  QString caption() const;
+  std::int32_t lotCount() const { return qianLotCounts[index]; }
 };
 
-extern const std::array<QianSystem, kQianSystemCount> QianSystems;
+extern const std::array<QianSystem, kQianSystemCount> qianSystems;
 
 // The picture the main window shows for a tab index: the system's own, or for any index that is
 // no system (no tab selected) the picture systems 5 and 6 share.
-QString SystemPictureItem(int tabIndex);
+QString systemPictureItem(int tabIndex);
 
 // "第%d签" with the lot number of lot index i.
-QString LotLabel(const QianSystem& system, int lotIndex);
+QString lotLabel(const QianSystem& system, int lotIndex);
 
 // The numbered strings of a lot: second is -1 for one-string systems.
 struct LotStringNumbers {
   int first;
   int second;
 };
-LotStringNumbers StringNumbersOfLot(const QianSystem& system, int lotIndex);
+LotStringNumbers stringNumbersOfLot(const QianSystem& system, int lotIndex);
 
 // The lot number a draw r (0..32767) of the generator gives: counted from the system's first
 // lot number, r mod the lot count.
-int LotNumberFromDraw(const QianSystem& system, int draw);
+int lotNumberFromDraw(const QianSystem& system, int draw);
 // The position in the lot list of a lot number.
-inline int LotIndexOfNumber(const QianSystem& system, int lotNumber) {
-  return lotNumber - system.FirstLotNo;
+inline int lotIndexOfNumber(const QianSystem& system, int lotNumber) {
+  return lotNumber - system.firstLotNo;
 }

@@ -4,17 +4,17 @@
 #include "core/divination/QianSystems.h"
 #include "core/platform/Gbk.h"
 
-QByteArray ComposeReading(const QianSystem& system, int lotIndex, const ContentStore& store) {
-  const LotStringNumbers numbers = StringNumbersOfLot(system, lotIndex);
-  QByteArray reading = store.LoadNumberedString(numbers.first);
+QByteArray composeReading(const QianSystem& system, int lotIndex, const ContentStore& store) {
+  const LotStringNumbers numbers = stringNumbersOfLot(system, lotIndex);
+  QByteArray reading = store.loadNumberedString(numbers.first);
   if (numbers.second < 0) return reading;
-  reading += system.Joiner;
-  reading += store.LoadNumberedString(numbers.second);
+  reading += system.joiner;
+  reading += store.loadNumberedString(numbers.second);
   return reading;
 }
 
-QStringList ReadingLines(const QByteArray& reading) {
+QStringList readingLines(const QByteArray& reading) {
   QStringList lines;
-  for (const QByteArray& line : SplitLines(reading)) lines.append(FromGbk(line));
+  for (const QByteArray& line : splitLines(reading)) lines.append(fromGbk(line));
   return lines;
 }

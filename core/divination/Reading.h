@@ -9,7 +9,7 @@ struct QianSystem;
 
 // The reading of lot index i, GBK with CR LF, fetched first string first. A number that holds
 // nothing gives an empty piece.
-QByteArray ComposeReading(const QianSystem& system, int lotIndex, const ContentStore& store);
+QByteArray composeReading(const QianSystem& system, int lotIndex, const ContentStore& store);
 
 // The reading as the pane shows it: one entry per line; a break at the very end starts no line.
-QStringList ReadingLines(const QByteArray& reading);
+QStringList readingLines(const QByteArray& reading);

@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 
 namespace {
-QString g_executableOverride;
+QString gExecutableOverride;
 }
 
-QString AppPathFromExecutable(const QString& executablePath) {
+QString appPathFromExecutable(const QString& executablePath) {
   qsizetype last = -1;
   for (qsizetype i = 0; i < executablePath.size(); ++i) {
     const QChar c = executablePath[i];
@@ -19,13 +19,13 @@ QString AppPathFromExecutable(const QString& executablePath) {
   return folder;
 }
 
-QString ExecutablePath() {
-  return g_executableOverride.isEmpty() ? QCoreApplication::applicationFilePath()
-                                        : g_executableOverride;
+QString executablePath() {
+  return gExecutableOverride.isEmpty() ? QCoreApplication::applicationFilePath()
+                                        : gExecutableOverride;
 }
 
-ScopedExecutablePath::ScopedExecutablePath(QString path) : previous_(std::move(g_executableOverride)) {
-  g_executableOverride = std::move(path);
+ScopedExecutablePath::ScopedExecutablePath(QString path) : m_previous(std::move(gExecutableOverride)) {
+  gExecutableOverride = std::move(path);
 }
 
-ScopedExecutablePath::~ScopedExecutablePath() { g_executableOverride = std::move(previous_); }
+ScopedExecutablePath::~ScopedExecutablePath() { gExecutableOverride = std::move(m_previous); }

@@ -6,10 +6,10 @@
 // The folder part of an executable's path, up to and including its last '/', '\\' or ':',
 // with a separator appended when it does not end in one. A path at the root gives the root
 // alone ("/" or "C:\\"); a bare file name gives "./".
-QString AppPathFromExecutable(const QString& executablePath);
+QString appPathFromExecutable(const QString& executablePath);
 
 // The full path of the running executable.
-QString ExecutablePath();
+QString executablePath();
 
 // Makes ExecutablePath() give another path for as long as it lives (tests).
 class ScopedExecutablePath final {
@@ -20,5 +20,5 @@ class ScopedExecutablePath final {
   ScopedExecutablePath& operator=(const ScopedExecutablePath&) = delete;
 
  private:
-  QString previous_;
+  QString m_previous;
 };

@@ -18,11 +18,11 @@ QColor systemColour(int index) {
 
 }  // namespace
 
-QColor ColorFromTColor(int value) {
+QColor colorFromTColor(int value) {
   if (value < 0) return systemColour(value & 0xFF);
   return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-int TColorFromColor(const QColor& colour) {
+int tColorFromColor(const QColor& colour) {
   return colour.red() | (colour.green() << 8) | (colour.blue() << 16);
 }

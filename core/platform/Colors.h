@@ -4,5 +4,5 @@
 
 #include <QColor>
 
-QColor ColorFromTColor(int value);
-int TColorFromColor(const QColor& colour);
+QColor colorFromTColor(int value);
+int tColorFromColor(const QColor& colour);

@@ -1,11 +1,11 @@
 #include "core/platform/Errors.h"
 
-Exception::Exception(QString message) : message_(std::move(message)), utf8_(message_.toUtf8()) {}
+Exception::Exception(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
 
 EResNotFound::EResNotFound(const QString& name)
     : Exception(QStringLiteral("Resource %1 not found").arg(name)) {}
 
-EJPEG::EJPEG(int code) : Exception(QStringLiteral("JPEG error #%1").arg(code)), code_(code) {}
+EJPEG::EJPEG(int code) : Exception(QStringLiteral("JPEG error #%1").arg(code)), m_code(code) {}
 
 EIniFileException::EIniFileException(const QString& fileName)
     : Exception(QStringLiteral("Unable to write to %1").arg(fileName)) {}

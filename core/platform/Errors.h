@@ -9,12 +9,12 @@
 class Exception : public std::exception {
  public:
   explicit Exception(QString message);
-  const QString& Message() const noexcept { return message_; }
-  const char* what() const noexcept override { return utf8_.constData(); }
+  const QString& message() const noexcept { return m_message; }
+  const char* what() const noexcept override { return m_utf8.constData(); }
 
  private:
-  QString message_;
-  QByteArray utf8_;
+  QString m_message;
+  QByteArray m_utf8;
 };
 
 // A named content item that does not exist.
@@ -27,10 +27,10 @@ class EResNotFound final : public Exception {
 class EJPEG final : public Exception {
  public:
   explicit EJPEG(int code);
-  int Code() const noexcept { return code_; }
+  int code() const noexcept { return m_code; }
 
  private:
-  int code_;
+  int m_code;
 };
 
 // A settings write that the file system refused.

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-void InstallChineseFonts(TextScript script) {
+void installChineseFonts(TextScript script) {
   const QStringList simplified = {QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"),
                                   QStringLiteral("Noto Sans CJK SC")};
   // Noto first: the AR PL faces lack some of Hong Kong's own forms (説, 綫 …).
@@ -18,10 +18,10 @@ void InstallChineseFonts(TextScript script) {
   }
 }
 
-QFont SongFont(int pixelHeight) {
+QFont songFont(int pixelHeight) {
   QFont font(kSongFace);
   font.setPixelSize(pixelHeight);
   return font;
 }
 
-QFont FormFont() { return SongFont(12); }
+QFont formFont() { return songFont(12); }

@@ -10,8 +10,8 @@ inline const QString kSongFace = QStringLiteral("宋体");
 
 // Maps 宋体 to the installed CJK Song (Ming) faces: Simplified ones first, or for a Traditional
 // script the faces made for it.
-void InstallChineseFonts(TextScript script = TextScript::Simplified);
+void installChineseFonts(TextScript script = TextScript::Simplified);
 // 宋体 of the given character height in pixels (a height of 12 is 9 points at 96 pixels per inch).
-QFont SongFont(int pixelHeight);
+QFont songFont(int pixelHeight);
 // The windows' own font: 宋体, 12 pixels.
-QFont FormFont();
+QFont formFont();

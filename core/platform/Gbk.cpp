@@ -13,27 +13,27 @@ namespace {
 // One open conversion; the program has a single GUI thread, tests may use others.
 class Converter final {
  public:
-  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
   ~Converter() {
-    if (valid()) iconv_close(cd_);
+    if (valid()) iconv_close(m_cd);
   }
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;
-  bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+  bool valid() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
 
   // Converts input; on a sequence it cannot take, writes replacement and skips skipLength(...) bytes.
   template <typename SkipLength>
   QByteArray run(const QByteArray& input, const QByteArray& replacement, SkipLength skipLength) {
     QByteArray output;
     if (!valid()) return output;
-    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
     output.resize(input.size() * 2 + 8);
     char* in = const_cast<char*>(input.constData());
     size_t inLeft = static_cast<size_t>(input.size());
     char* out = output.data();
     size_t outLeft = static_cast<size_t>(output.size());
     while (inLeft > 0) {
-      if (iconv(cd_, &in, &inLeft, &out, &outLeft) != static_cast<size_t>(-1)) break;
+      if (iconv(m_cd, &in, &inLeft, &out, &outLeft) != static_cast<size_t>(-1)) break;
       if (errno == E2BIG) {
         const qsizetype used = out - output.data();
         output.resize(output.size() * 2);
@@ -60,7 +60,7 @@ class Converter final {
   }
 
  private:
-  iconv_t cd_;
+  iconv_t m_cd;
 };
 
 size_t utf8SequenceLength(unsigned char lead) {
@@ -72,17 +72,17 @@ size_t utf8SequenceLength(unsigned char lead) {
 
 }  // namespace
 
-QByteArray ToGbk(const QString& text) {
+QByteArray toGbk(const QString& text) {
   if (text.isEmpty()) return {};
   thread_local Converter converter("CP936", "UTF-8");
   return converter.run(text.toUtf8(), "?", utf8SequenceLength);
 }
 
-QString FromGbk(const QByteArray& bytes) { return FromCodePage(bytes, 936); }
+QString fromGbk(const QByteArray& bytes) { return fromCodePage(bytes, 936); }
 
 // The text and its round trip through GBK part where a character had no GBK form ('?' for it).
-qsizetype FirstWithoutGbk(const QString& text) {
-  const QString back = FromGbk(ToGbk(text));
+qsizetype firstWithoutGbk(const QString& text) {
+  const QString back = fromGbk(toGbk(text));
   qsizetype i = 0;
   qsizetype j = 0;
   while (i < text.size() && j < back.size() && text[i] == back[j]) {
@@ -92,7 +92,7 @@ qsizetype FirstWithoutGbk(const QString& text) {
   return i < text.size() ? i : -1;
 }
 
-QString FromCodePage(const QByteArray& bytes, int codePage) {
+QString fromCodePage(const QByteArray& bytes, int codePage) {
   if (bytes.isEmpty()) return {};
   thread_local std::map<int, std::unique_ptr<Converter>> converters;
   std::unique_ptr<Converter>& converter = converters[codePage];

@@ -6,11 +6,11 @@
 #include <QString>
 
 // Characters without a GBK form become '?'.
-QByteArray ToGbk(const QString& text);
+QByteArray toGbk(const QString& text);
 // The position of the first character of text that has no GBK form, or -1 when every one has.
-qsizetype FirstWithoutGbk(const QString& text);
+qsizetype firstWithoutGbk(const QString& text);
 // Bytes that are no GBK character become U+FFFD.
-QString FromGbk(const QByteArray& bytes);
+QString fromGbk(const QByteArray& bytes);
 // The same for any Windows code page (936, 950, 932, 1252 …); a code page the system cannot
 // convert is read as Latin-1.
-QString FromCodePage(const QByteArray& bytes, int codePage);
+QString fromCodePage(const QByteArray& bytes, int codePage);

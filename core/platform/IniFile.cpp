@@ -108,7 +108,7 @@ QByteArray withValueUnmarked(const QByteArray& text, const QByteArray& section, 
 
 }  // namespace
 
-std::optional<QByteArray> Value(const QByteArray& file, const QByteArray& section, const QByteArray& key) {
+std::optional<QByteArray> value(const QByteArray& file, const QByteArray& section, const QByteArray& key) {
   const QByteArray text = withoutMark(file);
   const std::vector<Line> lines = parse(text);
   const qsizetype header = findSection(lines, section);
@@ -124,7 +124,7 @@ std::optional<QByteArray> Value(const QByteArray& file, const QByteArray& sectio
   return std::nullopt;
 }
 
-QByteArray WithValue(const QByteArray& file, const QByteArray& section, const QByteArray& key,
+QByteArray withValue(const QByteArray& file, const QByteArray& section, const QByteArray& key,
                      const QByteArray& value) {
   const bool marked = file.startsWith(kByteOrderMark);
   const QByteArray text = withValueUnmarked(withoutMark(file), section, key, value);
@@ -162,7 +162,7 @@ QByteArray withValueUnmarked(const QByteArray& text, const QByteArray& section, 
 
 }  // namespace
 
-int ParseInteger(const QByteArray& value, int fallback) {
+int parseInteger(const QByteArray& value, int fallback) {
   QByteArray digits = value;
   bool negative = false;
   int base = 10;
@@ -196,47 +196,47 @@ int ParseInteger(const QByteArray& value, int fallback) {
 }  // namespace ini
 
 std::optional<QByteArray> IniFile::read(const QString& section, const QString& key) const {
-  QFile file(fileName_);
+  QFile file(m_fileName);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  return ini::Value(file.readAll(), section.toLatin1(), key.toLatin1());
+  return ini::value(file.readAll(), section.toLatin1(), key.toLatin1());
 }
 
-QString IniFile::ReadString(const QString& section, const QString& key, const QString& fallback) const {
+QString IniFile::readString(const QString& section, const QString& key, const QString& fallback) const {
   const auto value = read(section, key);
-  return value ? FromGbk(*value) : fallback;
+  return value ? fromGbk(*value) : fallback;
 }
 
-int IniFile::ReadInteger(const QString& section, const QString& key, int fallback) const {
+int IniFile::readInteger(const QString& section, const QString& key, int fallback) const {
   const auto value = read(section, key);
-  return value ? ini::ParseInteger(*value, fallback) : fallback;
+  return value ? ini::parseInteger(*value, fallback) : fallback;
 }
 
-bool IniFile::ReadBool(const QString& section, const QString& key, bool fallback) const {
-  return ReadInteger(section, key, fallback ? 1 : 0) != 0;
+bool IniFile::readBool(const QString& section, const QString& key, bool fallback) const {
+  return readInteger(section, key, fallback ? 1 : 0) != 0;
 }
 
-QByteArray IniFile::StringText(const QString& value) { return ToGbk(value); }
+QByteArray IniFile::stringText(const QString& value) { return toGbk(value); }
 
-QByteArray IniFile::IntegerText(int value) { return QByteArray::number(value); }
+QByteArray IniFile::integerText(int value) { return QByteArray::number(value); }
 
-QByteArray IniFile::BoolText(bool value) { return value ? "1" : "0"; }
+QByteArray IniFile::boolText(bool value) { return value ? "1" : "0"; }
 
-void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
-  WriteValues({{section, key, StringText(value)}});
+void IniFile::writeString(const QString& section, const QString& key, const QString& value) {
+  writeValues({{section, key, stringText(value)}});
 }
 
-void IniFile::WriteInteger(const QString& section, const QString& key, int value) {
-  WriteValues({{section, key, IntegerText(value)}});
+void IniFile::writeInteger(const QString& section, const QString& key, int value) {
+  writeValues({{section, key, integerText(value)}});
 }
 
-void IniFile::WriteBool(const QString& section, const QString& key, bool value) {
-  WriteValues({{section, key, BoolText(value)}});
+void IniFile::writeBool(const QString& section, const QString& key, bool value) {
+  writeValues({{section, key, boolText(value)}});
 }
 
 // A write killed between writing its copy and renaming it over the file leaves the copy behind,
 // named as QSaveFile names it: the file's name, a dot and six letters or digits.
 void IniFile::removeStaleCopies() const {
-  const QFileInfo info(fileName_);
+  const QFileInfo info(m_fileName);
   const QRegularExpression copyName(QRegularExpression::anchoredPattern(
       QRegularExpression::escape(info.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
   const QDir folder = info.dir();
@@ -245,24 +245,24 @@ void IniFile::removeStaleCopies() const {
   }
 }
 
-void IniFile::WriteValues(const QList<Value>& values) {
+void IniFile::writeValues(const QList<Value>& values) {
   removeStaleCopies();
   QByteArray text;
-  QFile existing(fileName_);
+  QFile existing(m_fileName);
   if (existing.exists()) {
     // A file without any write permission counts as read-only, whoever runs the program.
     const auto writable = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (!(existing.permissions() & writable) || !existing.open(QIODevice::ReadOnly)) {
-      throw EIniFileException(fileName_);
+      throw EIniFileException(m_fileName);
     }
     text = existing.readAll();
     existing.close();
   }
   for (const Value& value : values) {
-    text = ini::WithValue(text, value.section.toLatin1(), value.key.toLatin1(), value.text);
+    text = ini::withValue(text, value.section.toLatin1(), value.key.toLatin1(), value.text);
   }
   // A new file beside the old one, renamed over it only when whole.
-  QSaveFile file(fileName_);
-  if (!file.open(QIODevice::WriteOnly)) throw EIniFileException(fileName_);
-  if (file.write(text) != text.size() || !file.commit()) throw EIniFileException(fileName_);
+  QSaveFile file(m_fileName);
+  if (!file.open(QIODevice::WriteOnly)) throw EIniFileException(m_fileName);
+  if (file.write(text) != text.size() || !file.commit()) throw EIniFileException(m_fileName);
 }

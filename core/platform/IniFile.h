@@ -16,28 +16,28 @@
 
 // The pure text operations, on the file's bytes.
 namespace ini {
-std::optional<QByteArray> Value(const QByteArray& text, const QByteArray& section, const QByteArray& key);
-QByteArray WithValue(const QByteArray& text, const QByteArray& section, const QByteArray& key,
+std::optional<QByteArray> value(const QByteArray& text, const QByteArray& section, const QByteArray& key);
+QByteArray withValue(const QByteArray& text, const QByteArray& section, const QByteArray& key,
                      const QByteArray& value);
 // Decimal with an optional sign, or hexadecimal after "0x", "0X" or "$"; anything else, or a
 // value outside 32 bits, gives fallback.
-int ParseInteger(const QByteArray& value, int fallback);
+int parseInteger(const QByteArray& value, int fallback);
 }  // namespace ini
 
 class IniFile final {
  public:
-  explicit IniFile(QString fileName) : fileName_(std::move(fileName)) {}
+  explicit IniFile(QString fileName) : m_fileName(std::move(fileName)) {}
 
-  const QString& FileName() const { return fileName_; }
+  const QString& fileName() const { return m_fileName; }
 
-  QString ReadString(const QString& section, const QString& key, const QString& fallback) const;
-  int ReadInteger(const QString& section, const QString& key, int fallback) const;
-  bool ReadBool(const QString& section, const QString& key, bool fallback) const;
+  QString readString(const QString& section, const QString& key, const QString& fallback) const;
+  int readInteger(const QString& section, const QString& key, int fallback) const;
+  bool readBool(const QString& section, const QString& key, bool fallback) const;
 
   // Each throws EIniFileException when the file system refuses the write.
-  void WriteString(const QString& section, const QString& key, const QString& value);
-  void WriteInteger(const QString& section, const QString& key, int value);
-  void WriteBool(const QString& section, const QString& key, bool value);
+  void writeString(const QString& section, const QString& key, const QString& value);
+  void writeInteger(const QString& section, const QString& key, int value);
+  void writeBool(const QString& section, const QString& key, bool value);
 
   // A key's new value as the file holds it.
   struct Value {
@@ -45,16 +45,16 @@ class IniFile final {
     QString key;
     QByteArray text;
   };
-  static QByteArray StringText(const QString& value);
-  static QByteArray IntegerText(int value);
-  static QByteArray BoolText(bool value);
+  static QByteArray stringText(const QString& value);
+  static QByteArray integerText(int value);
+  static QByteArray boolText(bool value);
   // Writes the values in order with one read and one replacement of the file: the same bytes as
   // writing them one after the other.
-  void WriteValues(const QList<Value>& values);
+  void writeValues(const QList<Value>& values);
 
  private:
   std::optional<QByteArray> read(const QString& section, const QString& key) const;
   void removeStaleCopies() const;
 
-  QString fileName_;
+  QString m_fileName;
 };

@@ -71,7 +71,7 @@ int decode(const unsigned char* data, unsigned long size, QImage* image) {
 
 }  // namespace
 
-QImage DecodeJpeg(const QByteArray& data) {
+QImage decodeJpeg(const QByteArray& data) {
   QImage image;
   const int code = decode(reinterpret_cast<const unsigned char*>(data.constData()),
                           static_cast<unsigned long>(data.size()), &image);
@@ -79,6 +79,6 @@ QImage DecodeJpeg(const QByteArray& data) {
   return image;
 }
 
-void JpegPicture::LoadFromStream(QIODevice& stream) { LoadFromData(stream.readAll()); }
+void JpegPicture::loadFromStream(QIODevice& stream) { loadFromData(stream.readAll()); }
 
-void JpegPicture::LoadFromData(const QByteArray& data) { image_ = DecodeJpeg(data); }
+void JpegPicture::loadFromData(const QByteArray& data) { m_image = decodeJpeg(data); }

@@ -9,16 +9,16 @@ class QIODevice;
 class JpegPicture final {
  public:
   // Replaces the picture with the JPEG read from the whole stream.
-  void LoadFromStream(QIODevice& stream);
-  void LoadFromData(const QByteArray& data);
+  void loadFromStream(QIODevice& stream);
+  void loadFromData(const QByteArray& data);
 
-  const QImage& Image() const { return image_; }
-  int Width() const { return image_.width(); }
-  int Height() const { return image_.height(); }
+  const QImage& image() const { return m_image; }
+  int width() const { return m_image.width(); }
+  int height() const { return m_image.height(); }
 
  private:
-  QImage image_;
+  QImage m_image;
 };
 
 // Decodes JPEG data to an RGB image; throws EJPEG with the decoder's message code.
-QImage DecodeJpeg(const QByteArray& data);
+QImage decodeJpeg(const QByteArray& data);

@@ -3,30 +3,30 @@
 #include <ctime>
 
 namespace {
-std::function<std::int64_t()> g_clock;
+std::function<std::int64_t()> gClock;
 }
 
-void RandomGenerator::Seed(std::uint32_t seed) {
-  state_ = seed;
-  Draw();
+void RandomGenerator::seed(std::uint32_t seed) {
+  m_state = seed;
+  draw();
 }
 
-int RandomGenerator::Draw() {
-  state_ = state_ * 22695477u + 1u;
-  return static_cast<int>((state_ >> 16) & 0x7FFFu);
+int RandomGenerator::draw() {
+  m_state = m_state * 22695477u + 1u;
+  return static_cast<int>((m_state >> 16) & 0x7FFFu);
 }
 
-RandomGenerator& Random() {
+RandomGenerator& theRandomGenerator() {
   static RandomGenerator generator;
   return generator;
 }
 
-std::int64_t CalendarSeconds() {
-  return g_clock ? g_clock() : static_cast<std::int64_t>(std::time(nullptr));
+std::int64_t calendarSeconds() {
+  return gClock ? gClock() : static_cast<std::int64_t>(std::time(nullptr));
 }
 
-ScopedClock::ScopedClock(std::function<std::int64_t()> clock) : previous_(std::move(g_clock)) {
-  g_clock = std::move(clock);
+ScopedClock::ScopedClock(std::function<std::int64_t()> clock) : m_previous(std::move(gClock)) {
+  gClock = std::move(clock);
 }
 
-ScopedClock::~ScopedClock() { g_clock = std::move(previous_); }
+ScopedClock::~ScopedClock() { gClock = std::move(m_previous); }

@@ -9,18 +9,18 @@
 
 class RandomGenerator final {
  public:
-  void Seed(std::uint32_t seed);
-  int Draw();
+  void seed(std::uint32_t seed);
+  int draw();
 
  private:
-  std::uint32_t state_ = 1;
+  std::uint32_t m_state = 1;
 };
 
 // The generator the draw and cup dialogs share.
-RandomGenerator& Random();
+RandomGenerator& theRandomGenerator();
 
 // The current calendar time in whole seconds since 1970-01-01 00:00 UTC.
-std::int64_t CalendarSeconds();
+std::int64_t calendarSeconds();
 
 // Sets the calendar clock for as long as it lives (tests).
 class ScopedClock final {
@@ -31,5 +31,5 @@ class ScopedClock final {
   ScopedClock& operator=(const ScopedClock&) = delete;
 
  private:
-  std::function<std::int64_t()> previous_;
+  std::function<std::int64_t()> m_previous;
 };

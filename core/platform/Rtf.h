@@ -7,12 +7,12 @@
 class QTextDocument;
 
 // RTF is a file whose first bytes are "{\rtf"; anything else is read as GBK plain text.
-bool LooksLikeRtf(const QByteArray& bytes);
+bool looksLikeRtf(const QByteArray& bytes);
 
 // The whole document as RTF: a font table, a colour table and one \par per paragraph. Text that
 // carries no format of its own is written in the document's default font.
-QByteArray WriteRtf(const QTextDocument& document);
+QByteArray writeRtf(const QTextDocument& document);
 
 // Replaces the document's content with the RTF's; never throws on bad input (a truncated or
 // malformed file gives what could be read).
-void ReadRtf(const QByteArray& rtf, QTextDocument& document);
+void readRtf(const QByteArray& rtf, QTextDocument& document);

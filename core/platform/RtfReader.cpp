@@ -18,7 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
-bool LooksLikeRtf(const QByteArray& bytes) { return bytes.startsWith("{\\rtf"); }
+bool looksLikeRtf(const QByteArray& bytes) { return bytes.startsWith("{\\rtf"); }
 
 namespace {
 
@@ -31,7 +31,7 @@ constexpr int kDefaultHalfPoints = 24;
 constexpr int kMaxHalfPoints = 3276;
 constexpr int kMaxUnicodeSkip = 16;
 
-int CodePageOfCharset(int charset) {
+int codePageOfCharset(int charset) {
   switch (charset) {
     case 0: return 1252;
     case 128: return 932;
@@ -87,7 +87,7 @@ enum class Keyword {
   Emspace, Enspace, Bin,
 };
 
-const std::unordered_map<std::string_view, Keyword>& Keywords() {
+const std::unordered_map<std::string_view, Keyword>& keywords() {
   static const std::unordered_map<std::string_view, Keyword> keywords = [] {
     std::unordered_map<std::string_view, Keyword> map = {
         {"ansicpg", Keyword::Ansicpg}, {"deff", Keyword::Deff}, {"fonttbl", Keyword::Fonttbl},
@@ -130,14 +130,14 @@ const std::unordered_map<std::string_view, Keyword>& Keywords() {
 class Reader final {
  public:
   Reader(const QByteArray& rtf, QTextDocument& document)
-      : data_(rtf.constData()), size_(rtf.size()), cursor_(&document) {
-    stack_.reserve(kMaxDepth + 1);
-    stack_.emplace_back();
+      : m_data(rtf.constData()), m_size(rtf.size()), m_cursor(&document) {
+    m_stack.reserve(kMaxDepth + 1);
+    m_stack.emplace_back();
   }
 
   void read() {
-    while (pos_ < size_ && !finished_) {
-      const char c = data_[pos_++];
+    while (m_pos < m_size && !m_finished) {
+      const char c = m_data[m_pos++];
       switch (c) {
         case '{': openGroup(); break;
         case '}': closeGroup(); break;
@@ -151,59 +151,59 @@ class Reader final {
   }
 
  private:
-  GroupState& state() { return stack_.back(); }
+  GroupState& state() { return m_stack.back(); }
 
   void openGroup() {
-    skipRemaining_ = 0;
-    if (static_cast<int>(stack_.size()) > kMaxDepth) {
-      ++excessDepth_;
+    m_skipRemaining = 0;
+    if (static_cast<int>(m_stack.size()) > kMaxDepth) {
+      ++m_excessDepth;
       return;
     }
-    started_ = true;
-    stack_.push_back(stack_.back());
+    m_started = true;
+    m_stack.push_back(m_stack.back());
   }
 
   void closeGroup() {
-    skipRemaining_ = 0;
-    if (excessDepth_ > 0) {
-      --excessDepth_;
+    m_skipRemaining = 0;
+    if (m_excessDepth > 0) {
+      --m_excessDepth;
       return;
     }
     if (state().destination == Destination::FontTable) finishFontEntry();
-    if (stack_.size() > 1) stack_.pop_back();
-    if (stack_.size() == 1 && started_) finished_ = true;
+    if (m_stack.size() > 1) m_stack.pop_back();
+    if (m_stack.size() == 1 && m_started) m_finished = true;
   }
 
   // After the backslash: a control word with its number, \'hh or a control symbol.
   void readControl() {
-    if (pos_ >= size_) return;
-    const char c = data_[pos_];
-    if (IsLetter(c)) {
-      const qsizetype start = pos_;
-      while (pos_ < size_ && IsLetter(data_[pos_])) ++pos_;
-      const std::string_view word(data_ + start, std::min<qsizetype>(pos_ - start, kMaxKeywordLength + 1));
+    if (m_pos >= m_size) return;
+    const char c = m_data[m_pos];
+    if (isLetter(c)) {
+      const qsizetype start = m_pos;
+      while (m_pos < m_size && isLetter(m_data[m_pos])) ++m_pos;
+      const std::string_view word(m_data + start, std::min<qsizetype>(m_pos - start, kMaxKeywordLength + 1));
       bool hasNumber = false;
       long long number = 0;
       bool negative = false;
-      if (pos_ + 1 < size_ && data_[pos_] == '-' && IsDigit(data_[pos_ + 1])) {
+      if (m_pos + 1 < m_size && m_data[m_pos] == '-' && isDigit(m_data[m_pos + 1])) {
         negative = true;
-        ++pos_;
+        ++m_pos;
       }
-      while (pos_ < size_ && IsDigit(data_[pos_])) {
+      while (m_pos < m_size && isDigit(m_data[m_pos])) {
         hasNumber = true;
-        number = std::min(kMaxNumber, number * 10 + (data_[pos_] - '0'));
-        ++pos_;
+        number = std::min(kMaxNumber, number * 10 + (m_data[m_pos] - '0'));
+        ++m_pos;
       }
-      if (pos_ < size_ && data_[pos_] == ' ') ++pos_;
+      if (m_pos < m_size && m_data[m_pos] == ' ') ++m_pos;
       controlWord(word, hasNumber, static_cast<int>(negative ? -number : number));
       return;
     }
-    ++pos_;
+    ++m_pos;
     if (c == '\'') {
       int value = 0;
       int digits = 0;
-      while (digits < 2 && pos_ < size_ && HexValue(data_[pos_]) >= 0) {
-        value = value * 16 + HexValue(data_[pos_++]);
+      while (digits < 2 && m_pos < m_size && hexValue(m_data[m_pos]) >= 0) {
+        value = value * 16 + hexValue(m_data[m_pos++]);
         ++digits;
       }
       if (digits > 0) textByte(static_cast<char>(value));
@@ -214,8 +214,8 @@ class Reader final {
 
   // A control word or symbol after \uN counts as one of the fallback characters skipped.
   bool skippedAsFallback() {
-    if (skipRemaining_ <= 0) return false;
-    --skipRemaining_;
+    if (m_skipRemaining <= 0) return false;
+    --m_skipRemaining;
     return true;
   }
 
@@ -235,11 +235,11 @@ class Reader final {
   }
 
   void controlWord(std::string_view word, bool hasNumber, int number) {
-    const auto found = Keywords().find(word);
-    const bool known = found != Keywords().end();
+    const auto found = keywords().find(word);
+    const bool known = found != keywords().end();
     if (known && found->second == Keyword::Bin) {
       // Binary data is skipped wherever it is, so that its bytes are never taken for braces.
-      pos_ += std::min<qsizetype>(std::max(number, 0), size_ - pos_);
+      m_pos += std::min<qsizetype>(std::max(number, 0), m_size - m_pos);
       skippedAsFallback();
       return;
     }
@@ -254,16 +254,16 @@ class Reader final {
     }
     CharState& chars = state().chars;
     switch (keyword) {
-      case Keyword::Ansicpg: defaultCodePage_ = number; break;
-      case Keyword::Deff: defaultFont_ = number; break;
-      case Keyword::Fonttbl: state().destination = Destination::FontTable; fontDef_ = -1; break;
+      case Keyword::Ansicpg: m_defaultCodePage = number; break;
+      case Keyword::Deff: m_defaultFont = number; break;
+      case Keyword::Fonttbl: state().destination = Destination::FontTable; m_fontDef = -1; break;
       case Keyword::Colortbl: state().destination = Destination::ColorTable; break;
       case Keyword::SkipDestination: state().destination = Destination::Skip; break;
       case Keyword::Plain: chars = CharState{}; break;
       case Keyword::Par:
       case Keyword::Sect:
       case Keyword::Column: paragraph(); break;
-      case Keyword::Row: cellEnds_ = false; paragraph(); break;
+      case Keyword::Row: m_cellEnds = false; paragraph(); break;
       case Keyword::V: chars.hidden = on; break;
       case Keyword::Line: specialChar(QChar::LineSeparator); break;
       case Keyword::Tab: specialChar(u'\t'); break;
@@ -322,11 +322,11 @@ class Reader final {
     switch (keyword) {
       case Keyword::F:
         finishFontEntry();
-        fontDef_ = number;
-        fontDefCodePage_ = -1;
+        m_fontDef = number;
+        m_fontDefCodePage = -1;
         break;
-      case Keyword::Fcharset: fontDefCodePage_ = CodePageOfCharset(number); break;
-      case Keyword::Cpg: if (number > 0) fontDefCodePage_ = number; break;
+      case Keyword::Fcharset: m_fontDefCodePage = codePageOfCharset(number); break;
+      case Keyword::Cpg: if (number > 0) m_fontDefCodePage = number; break;
       case Keyword::U: unicodeChar(number); break;
       case Keyword::SkipDestination: state().destination = Destination::Skip; break;
       default: break;
@@ -336,38 +336,38 @@ class Reader final {
   void colorTableWord(Keyword keyword, int number) {
     const int component = std::clamp(number, 0, 255);
     switch (keyword) {
-      case Keyword::Red: colorEntry_.setRed(component); colorSet_ = true; break;
-      case Keyword::Green: colorEntry_.setGreen(component); colorSet_ = true; break;
-      case Keyword::Blue: colorEntry_.setBlue(component); colorSet_ = true; break;
+      case Keyword::Red: m_colorEntry.setRed(component); m_colorSet = true; break;
+      case Keyword::Green: m_colorEntry.setGreen(component); m_colorSet = true; break;
+      case Keyword::Blue: m_colorEntry.setBlue(component); m_colorSet = true; break;
       default: break;
     }
   }
 
   // A raw byte, \'hh or an escaped \ { }: text in the current font's code page.
   void textByte(char c) {
-    if (!started_) return;  // nothing before the outer group is text
-    if (skipRemaining_ > 0) {
-      --skipRemaining_;
+    if (!m_started) return;  // nothing before the outer group is text
+    if (m_skipRemaining > 0) {
+      --m_skipRemaining;
       return;
     }
     switch (state().destination) {
       case Destination::Text:
         if (static_cast<unsigned char>(c) < 0x20 || state().chars.hidden) return;
         startText();
-        runBytes_.append(c);
+        m_runBytes.append(c);
         break;
       case Destination::FontTable:
         if (c == ';') {
           finishFontEntry();
-        } else if (fontDef_ >= 0) {
-          fontNameBytes_.append(c);
+        } else if (m_fontDef >= 0) {
+          m_fontNameBytes.append(c);
         }
         break;
       case Destination::ColorTable:
         if (c == ';') {
-          colors_.push_back(colorSet_ ? colorEntry_ : QColor());
-          colorEntry_ = QColor(0, 0, 0);
-          colorSet_ = false;
+          m_colors.push_back(m_colorSet ? m_colorEntry : QColor());
+          m_colorEntry = QColor(0, 0, 0);
+          m_colorSet = false;
         }
         break;
       case Destination::Skip: break;
@@ -375,30 +375,30 @@ class Reader final {
   }
 
   void unicodeChar(int number) {
-    skipRemaining_ = 0;
+    m_skipRemaining = 0;
     if (number < -32768 || number > 65535) return;
     QChar unit(static_cast<char16_t>(number < 0 ? number + 65536 : number));
     // Control characters are no text: a save and a reload must give the same text back.
     if (unit == u'\n') unit = QChar::LineSeparator;
     if (unit.unicode() < 0x20 && unit != u'\t') {
-      skipRemaining_ = state().unicodeSkip;
+      m_skipRemaining = state().unicodeSkip;
       return;
     }
     if (state().destination == Destination::FontTable) {
-      if (fontDef_ < 0) return;
-      fontName_ += FromCodePage(fontNameBytes_, fontCodePage());
-      fontNameBytes_.clear();
-      fontName_ += unit;
+      if (m_fontDef < 0) return;
+      m_fontName += fromCodePage(m_fontNameBytes, fontCodePage());
+      m_fontNameBytes.clear();
+      m_fontName += unit;
     } else if (state().destination == Destination::Text) {
       appendChar(unit);
     } else {
       return;
     }
-    skipRemaining_ = state().unicodeSkip;
+    m_skipRemaining = state().unicodeSkip;
   }
 
   void specialChar(char16_t unit) {
-    skipRemaining_ = 0;
+    m_skipRemaining = 0;
     if (state().destination == Destination::Text) appendChar(QChar(unit));
   }
 
@@ -406,47 +406,47 @@ class Reader final {
     if (state().chars.hidden) return;
     startText();
     flushBytes();
-    runText_ += unit;
+    m_runText += unit;
   }
 
   // A \par ends the paragraph; the next one begins only when text follows, so that the final
   // \par adds none.
   void paragraph() {
-    skipRemaining_ = 0;
+    m_skipRemaining = 0;
     if (state().destination != Destination::Text) return;
-    cellEnds_ = false;
+    m_cellEnds = false;
     startText();
     flushRun();
-    paragraphPending_ = true;
+    m_paragraphPending = true;
   }
 
   void cellEnd() {
-    skipRemaining_ = 0;
+    m_skipRemaining = 0;
     if (state().destination != Destination::Text) return;
     startText();
-    cellEnds_ = true;
+    m_cellEnds = true;
   }
 
   void startText() {
-    if (paragraphPending_) {
+    if (m_paragraphPending) {
       flushRun();
-      cursor_.insertBlock();
-      paragraphPending_ = false;
+      m_cursor.insertBlock();
+      m_paragraphPending = false;
     }
     const RtfRunFormat key = currentKey();
-    if (key != runKey_) {
+    if (key != m_runKey) {
       flushRun();
-      runKey_ = key;
+      m_runKey = key;
     }
-    if (cellEnds_) {
-      cellEnds_ = false;
+    if (m_cellEnds) {
+      m_cellEnds = false;
       flushBytes();
-      runText_ += u'\t';
+      m_runText += u'\t';
     }
   }
 
   RtfRunFormat currentKey() const {
-    const CharState& chars = stack_.back().chars;
+    const CharState& chars = m_stack.back().chars;
     RtfRunFormat key = chars.run;
     if (chars.doubleByte) {
       if (chars.assocFont >= 0) key.font = chars.assocFont;
@@ -454,30 +454,30 @@ class Reader final {
       if (chars.assocBold >= 0) key.bold = chars.assocBold != 0;
       if (chars.assocItalic >= 0) key.italic = chars.assocItalic != 0;
     }
-    if (key.font < 0) key.font = defaultFont_;
+    if (key.font < 0) key.font = m_defaultFont;
     return key;
   }
 
   void flushBytes() {
-    if (runBytes_.isEmpty()) return;
-    const auto font = fonts_.constFind(runKey_.font);
-    const int codePage = font != fonts_.constEnd() && font->codePage > 0 ? font->codePage : defaultCodePage_;
-    runText_ += FromCodePage(runBytes_, codePage);
-    runBytes_.clear();
+    if (m_runBytes.isEmpty()) return;
+    const auto font = m_fonts.constFind(m_runKey.font);
+    const int codePage = font != m_fonts.constEnd() && font->codePage > 0 ? font->codePage : m_defaultCodePage;
+    m_runText += fromCodePage(m_runBytes, codePage);
+    m_runBytes.clear();
   }
 
   void flushRun() {
     flushBytes();
-    if (runText_.isEmpty()) return;
-    ReplaceLoneSurrogates(runText_);
-    cursor_.insertText(runText_, formatOf(runKey_));
-    runText_.clear();
+    if (m_runText.isEmpty()) return;
+    replaceLoneSurrogates(m_runText);
+    m_cursor.insertText(m_runText, formatOf(m_runKey));
+    m_runText.clear();
   }
 
   QTextCharFormat formatOf(const RtfRunFormat& key) const {
     QTextCharFormat format;
-    const auto font = fonts_.constFind(key.font);
-    if (font != fonts_.constEnd() && !font->name.isEmpty()) {
+    const auto font = m_fonts.constFind(key.font);
+    if (font != m_fonts.constEnd() && !font->name.isEmpty()) {
       format.setFontFamilies({font->name});
       // Also as a plain string: formats that differ only in a list property share one hash
       // bucket, which makes a file of many fonts load in quadratic time.
@@ -495,24 +495,24 @@ class Reader final {
 
   // Entry 0 and entries left empty in the table mean "automatic".
   QColor colorAt(int index) const {
-    if (index <= 0 || index >= static_cast<int>(colors_.size())) return {};
-    return colors_[static_cast<size_t>(index)];
+    if (index <= 0 || index >= static_cast<int>(m_colors.size())) return {};
+    return m_colors[static_cast<size_t>(index)];
   }
 
-  int fontCodePage() const { return fontDefCodePage_ > 0 ? fontDefCodePage_ : defaultCodePage_; }
+  int fontCodePage() const { return m_fontDefCodePage > 0 ? m_fontDefCodePage : m_defaultCodePage; }
 
   void finishFontEntry() {
-    if (fontDef_ < 0) return;
+    if (m_fontDef < 0) return;
     FontEntry entry;
-    entry.name = (fontName_ + FromCodePage(fontNameBytes_, fontCodePage())).trimmed();
-    entry.codePage = fontDefCodePage_;
-    if (!entry.name.isEmpty() || !fonts_.contains(fontDef_)) fonts_.insert(fontDef_, entry);
-    fontName_.clear();
-    fontNameBytes_.clear();
-    fontDef_ = -1;
+    entry.name = (m_fontName + fromCodePage(m_fontNameBytes, fontCodePage())).trimmed();
+    entry.codePage = m_fontDefCodePage;
+    if (!entry.name.isEmpty() || !m_fonts.contains(m_fontDef)) m_fonts.insert(m_fontDef, entry);
+    m_fontName.clear();
+    m_fontNameBytes.clear();
+    m_fontDef = -1;
   }
 
-  static void ReplaceLoneSurrogates(QString& text) {
+  static void replaceLoneSurrogates(QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
       if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
         ++i;
@@ -522,47 +522,47 @@ class Reader final {
     }
   }
 
-  static bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-  static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-  static int HexValue(char c) {
+  static bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+  static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+  static int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
   }
 
-  const char* data_;
-  qsizetype size_;
-  qsizetype pos_ = 0;
-  QTextCursor cursor_;
+  const char* m_data;
+  qsizetype m_size;
+  qsizetype m_pos = 0;
+  QTextCursor m_cursor;
 
-  std::vector<GroupState> stack_;
-  qsizetype excessDepth_ = 0;
-  bool started_ = false;
-  bool finished_ = false;
-  int skipRemaining_ = 0;
+  std::vector<GroupState> m_stack;
+  qsizetype m_excessDepth = 0;
+  bool m_started = false;
+  bool m_finished = false;
+  int m_skipRemaining = 0;
 
-  int defaultCodePage_ = 1252;
-  int defaultFont_ = 0;
-  QHash<int, FontEntry> fonts_;
-  int fontDef_ = -1;
-  int fontDefCodePage_ = -1;
-  QByteArray fontNameBytes_;
-  QString fontName_;
-  std::vector<QColor> colors_;
-  QColor colorEntry_{0, 0, 0};
-  bool colorSet_ = false;
+  int m_defaultCodePage = 1252;
+  int m_defaultFont = 0;
+  QHash<int, FontEntry> m_fonts;
+  int m_fontDef = -1;
+  int m_fontDefCodePage = -1;
+  QByteArray m_fontNameBytes;
+  QString m_fontName;
+  std::vector<QColor> m_colors;
+  QColor m_colorEntry{0, 0, 0};
+  bool m_colorSet = false;
 
-  RtfRunFormat runKey_;
-  QByteArray runBytes_;
-  QString runText_;
-  bool paragraphPending_ = false;
-  bool cellEnds_ = false;  // a \cell whose tab waits for the row's next cell
+  RtfRunFormat m_runKey;
+  QByteArray m_runBytes;
+  QString m_runText;
+  bool m_paragraphPending = false;
+  bool m_cellEnds = false;  // a \cell whose tab waits for the row's next cell
 };
 
 }  // namespace
 
-void ReadRtf(const QByteArray& rtf, QTextDocument& document) {
+void readRtf(const QByteArray& rtf, QTextDocument& document) {
   // The loaded file is one content, not an undo step per run; clearing it leaves undo empty, as
   // loading plain text does.
   const bool undo = document.isUndoRedoEnabled();

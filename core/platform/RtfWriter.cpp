@@ -29,15 +29,15 @@ struct FontEntry {
 
 // The GBK code of a character (a byte below 0x100, else lead * 256 + trail), or 0 when GBK
 // has none that reads back as the same character. Looked up once per character.
-unsigned GbkCode(char16_t unit) {
+unsigned gbkCode(char16_t unit) {
   constexpr unsigned kUnknown = 0xFFFFFFFF;
   thread_local std::vector<unsigned> codes(0x10000, kUnknown);
   unsigned& code = codes[unit];
   if (code == kUnknown) {
     const QString text(QChar{unit});
-    const QByteArray bytes = ToGbk(text);
+    const QByteArray bytes = toGbk(text);
     code = 0;
-    if (FromGbk(bytes) == text) {
+    if (fromGbk(bytes) == text) {
       if (bytes.size() == 1) code = static_cast<unsigned char>(bytes[0]);
       if (bytes.size() == 2)
         code = static_cast<unsigned char>(bytes[0]) * 256u + static_cast<unsigned char>(bytes[1]);
@@ -48,7 +48,7 @@ unsigned GbkCode(char16_t unit) {
 
 // A font whose family has a non-ASCII name or covers Chinese, Japanese or Korean gets the GBK
 // charset; without a font database (no GUI application) every font does.
-bool IsChineseFamily(const QString& family) {
+bool isChineseFamily(const QString& family) {
   for (const QChar c : family) {
     if (c.unicode() >= 0x80) return true;
   }
@@ -64,14 +64,14 @@ bool IsChineseFamily(const QString& family) {
   return false;
 }
 
-QString FamilyOf(const QTextCharFormat& format, const QFont& paneFont) {
+QString familyOf(const QTextCharFormat& format, const QFont& paneFont) {
   const QStringList families = format.property(QTextFormat::FontFamilies).toStringList();
   if (!families.isEmpty() && !families.first().isEmpty()) return families.first();
   const QString family = format.property(QTextFormat::FontFamily).toString();
   return family.isEmpty() ? paneFont.family() : family;
 }
 
-double PointSizeOf(const QTextCharFormat& format, const QFont& paneFont) {
+double pointSizeOf(const QTextCharFormat& format, const QFont& paneFont) {
   constexpr double kPointsPerPixel = 72.0 / 96.0;
   if (format.hasProperty(QTextFormat::FontPointSize)) return format.fontPointSize();
   if (format.hasProperty(QTextFormat::FontPixelSize))
@@ -82,21 +82,21 @@ double PointSizeOf(const QTextCharFormat& format, const QFont& paneFont) {
 
 class Writer final {
  public:
-  explicit Writer(const QTextDocument& document) : document_(document), paneFont_(document.defaultFont()) {
-    fontIndex(paneFont_.family());
+  explicit Writer(const QTextDocument& document) : m_document(document), m_paneFont(document.defaultFont()) {
+    fontIndex(m_paneFont.family());
     fontIndex(kSongFace);
   }
 
   QByteArray write() {
     QByteArray body;
-    for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
       for (auto it = block.begin(); !it.atEnd(); ++it) {
         const QTextFragment fragment = it.fragment();
         if (fragment.isValid()) writeRun(body, formatOf(fragment.charFormat()), fragment.text());
       }
       control(body, "par");
       body += '\n';
-      afterWord_ = false;
+      m_afterWord = false;
     }
     QByteArray rtf = "{\\rtf1\\ansi\\ansicpg936\\deff0";
     writeFontTable(rtf);
@@ -110,44 +110,44 @@ class Writer final {
  private:
   RtfRunFormat formatOf(const QTextCharFormat& format) {
     RtfRunFormat run;
-    run.font = fontIndex(FamilyOf(format, paneFont_));
-    run.halfPoints = std::max(1, qRound(PointSizeOf(format, paneFont_) * 2));
+    run.font = fontIndex(familyOf(format, m_paneFont));
+    run.halfPoints = std::max(1, qRound(pointSizeOf(format, m_paneFont) * 2));
     run.bold = format.hasProperty(QTextFormat::FontWeight) ? format.fontWeight() > QFont::Medium
-                                                           : paneFont_.bold();
-    run.italic = format.hasProperty(QTextFormat::FontItalic) ? format.fontItalic() : paneFont_.italic();
+                                                           : m_paneFont.bold();
+    run.italic = format.hasProperty(QTextFormat::FontItalic) ? format.fontItalic() : m_paneFont.italic();
     run.underline = format.hasProperty(QTextFormat::TextUnderlineStyle) ||
                             format.hasProperty(QTextFormat::FontUnderline)
                         ? format.fontUnderline()
-                        : paneFont_.underline();
+                        : m_paneFont.underline();
     run.strike = format.hasProperty(QTextFormat::FontStrikeOut) ? format.fontStrikeOut()
-                                                                : paneFont_.strikeOut();
+                                                                : m_paneFont.strikeOut();
     run.foreground = colorIndex(format.foreground());
     run.background = colorIndex(format.background());
     return run;
   }
 
   int fontIndex(const QString& family) {
-    const auto found = fontIndexes_.constFind(family);
-    if (found != fontIndexes_.constEnd()) return *found;
-    fonts_.push_back({family, IsChineseFamily(family)});
-    const int index = static_cast<int>(fonts_.size()) - 1;
-    fontIndexes_.insert(family, index);
+    const auto found = m_fontIndexes.constFind(family);
+    if (found != m_fontIndexes.constEnd()) return *found;
+    m_fonts.push_back({family, isChineseFamily(family)});
+    const int index = static_cast<int>(m_fonts.size()) - 1;
+    m_fontIndexes.insert(family, index);
     return index;
   }
 
   int colorIndex(const QBrush& brush) {
     if (brush.style() == Qt::NoBrush) return 0;
     const QRgb rgb = brush.color().rgb() & 0xFFFFFF;
-    const auto found = colorIndexes_.constFind(rgb);
-    if (found != colorIndexes_.constEnd()) return *found;
-    colors_.push_back(rgb);
-    const int index = static_cast<int>(colors_.size());
-    colorIndexes_.insert(rgb, index);
+    const auto found = m_colorIndexes.constFind(rgb);
+    if (found != m_colorIndexes.constEnd()) return *found;
+    m_colors.push_back(rgb);
+    const int index = static_cast<int>(m_colors.size());
+    m_colorIndexes.insert(rgb, index);
     return index;
   }
 
   void writeRun(QByteArray& out, const RtfRunFormat& run, const QString& text) {
-    if (run.font != current_.font) {
+    if (run.font != m_current.font) {
       // The associated fonts too: LibreOffice takes the Chinese text's font from \dbch\af.
       control(out, "hich");
       control(out, "af", run.font);
@@ -156,26 +156,26 @@ class Writer final {
       control(out, "loch");
       control(out, "f", run.font);
     }
-    if (run.halfPoints != current_.halfPoints) control(out, "fs", run.halfPoints);
-    if (run.bold != current_.bold) control(out, run.bold ? "b" : "b0");
-    if (run.italic != current_.italic) control(out, run.italic ? "i" : "i0");
-    if (run.underline != current_.underline) control(out, run.underline ? "ul" : "ulnone");
-    if (run.strike != current_.strike) control(out, run.strike ? "strike" : "strike0");
-    if (run.foreground != current_.foreground) control(out, "cf", run.foreground);
-    if (run.background != current_.background) control(out, "highlight", run.background);
-    current_ = run;
-    writeText(out, text, fonts_[static_cast<size_t>(run.font)].chinese);
+    if (run.halfPoints != m_current.halfPoints) control(out, "fs", run.halfPoints);
+    if (run.bold != m_current.bold) control(out, run.bold ? "b" : "b0");
+    if (run.italic != m_current.italic) control(out, run.italic ? "i" : "i0");
+    if (run.underline != m_current.underline) control(out, run.underline ? "ul" : "ulnone");
+    if (run.strike != m_current.strike) control(out, run.strike ? "strike" : "strike0");
+    if (run.foreground != m_current.foreground) control(out, "cf", run.foreground);
+    if (run.background != m_current.background) control(out, "highlight", run.background);
+    m_current = run;
+    writeText(out, text, m_fonts[static_cast<size_t>(run.font)].chinese);
   }
 
   void writeFontTable(QByteArray& out) {
     out += "{\\fonttbl";
-    for (size_t i = 0; i < fonts_.size(); ++i) {
+    for (size_t i = 0; i < m_fonts.size(); ++i) {
       out += "{\\f" + QByteArray::number(static_cast<int>(i)) + "\\fnil\\fcharset";
-      out += QByteArray::number(fonts_[i].chinese ? kGbkCharset : 0) + ' ';
-      afterWord_ = false;
-      QString name = fonts_[i].family;
+      out += QByteArray::number(m_fonts[i].chinese ? kGbkCharset : 0) + ' ';
+      m_afterWord = false;
+      QString name = m_fonts[i].family;
       name.remove(u';');
-      writeText(out, name, fonts_[i].chinese);
+      writeText(out, name, m_fonts[i].chinese);
       out += ";}";
     }
     out += "}\n";
@@ -183,7 +183,7 @@ class Writer final {
 
   void writeColorTable(QByteArray& out) const {
     out += "{\\colortbl ;";
-    for (const QRgb rgb : colors_) {
+    for (const QRgb rgb : m_colors) {
       out += "\\red" + QByteArray::number(qRed(rgb)) + "\\green" + QByteArray::number(qGreen(rgb)) +
              "\\blue" + QByteArray::number(qBlue(rgb)) + ';';
     }
@@ -198,7 +198,7 @@ class Writer final {
       if (unit == u'\\' || unit == u'{' || unit == u'}') {
         out += '\\';
         out += static_cast<char>(unit);
-        afterWord_ = false;
+        m_afterWord = false;
       } else if (unit == u'\t') {
         control(out, "tab");
       } else if (unit == QChar::LineSeparator || unit == u'\n') {
@@ -206,16 +206,16 @@ class Writer final {
       } else if (unit < 0x20 || unit == QChar::ObjectReplacementCharacter) {
         continue;
       } else if (unit < 0x80) {
-        if (afterWord_ && (c.isLetterOrNumber() || unit == u'-' || unit == u' ')) out += ' ';
+        if (m_afterWord && (c.isLetterOrNumber() || unit == u'-' || unit == u' ')) out += ' ';
         out += static_cast<char>(unit);
-        afterWord_ = false;
-      } else if (const unsigned code = gbk ? GbkCode(unit) : 0; code != 0) {
+        m_afterWord = false;
+      } else if (const unsigned code = gbk ? gbkCode(unit) : 0; code != 0) {
         if (code >= 0x100) hexByte(out, code >> 8);
         hexByte(out, code & 0xFF);
       } else {
         // The UTF-16 unit as a signed 16-bit number; a surrogate pair gives two.
         out += "\\u" + QByteArray::number(static_cast<int>(static_cast<int16_t>(unit))) + '?';
-        afterWord_ = false;
+        m_afterWord = false;
       }
     }
   }
@@ -225,30 +225,30 @@ class Writer final {
     out += "\\'";
     out += kHex[(byte >> 4) & 0xF];
     out += kHex[byte & 0xF];
-    afterWord_ = false;
+    m_afterWord = false;
   }
 
   void control(QByteArray& out, const char* word) {
     out += '\\';
     out += word;
-    afterWord_ = true;
+    m_afterWord = true;
   }
   void control(QByteArray& out, const char* word, int number) {
     control(out, word);
     out += QByteArray::number(number);
   }
 
-  const QTextDocument& document_;
-  const QFont paneFont_;
-  std::vector<FontEntry> fonts_;
-  QHash<QString, int> fontIndexes_;
-  std::vector<QRgb> colors_;
-  QHash<QRgb, int> colorIndexes_;
-  RtfRunFormat current_;
+  const QTextDocument& m_document;
+  const QFont m_paneFont;
+  std::vector<FontEntry> m_fonts;
+  QHash<QString, int> m_fontIndexes;
+  std::vector<QRgb> m_colors;
+  QHash<QRgb, int> m_colorIndexes;
+  RtfRunFormat m_current;
   // The last thing written is a control word, which a letter, digit, hyphen or space would extend.
-  bool afterWord_ = false;
+  bool m_afterWord = false;
 };
 
 }  // namespace
 
-QByteArray WriteRtf(const QTextDocument& document) { return Writer(document).write(); }
+QByteArray writeRtf(const QTextDocument& document) { return Writer(document).write(); }

@@ -7,22 +7,22 @@
 
 namespace {
 
-TextScript g_current = TextScript::Simplified;
+TextScript gCurrent = TextScript::Simplified;
 
 // One converter a script, opened when first needed and kept for the run.
 class Converter final {
  public:
-  explicit Converter(const char* config) : handle_(opencc_open(config)) {}
+  explicit Converter(const char* config) : m_handle(opencc_open(config)) {}
   ~Converter() {
-    if (valid()) opencc_close(handle_);
+    if (valid()) opencc_close(m_handle);
   }
   Converter(const Converter&) = delete;
   Converter& operator=(const Converter&) = delete;
 
-  bool valid() const { return handle_ != reinterpret_cast<opencc_t>(-1); }
+  bool valid() const { return m_handle != reinterpret_cast<opencc_t>(-1); }
   QString convert(const QString& text) const {
     const QByteArray utf8 = text.toUtf8();
-    char* converted = opencc_convert_utf8(handle_, utf8.constData(), static_cast<size_t>(utf8.size()));
+    char* converted = opencc_convert_utf8(m_handle, utf8.constData(), static_cast<size_t>(utf8.size()));
     if (!converted) return text;
     QString result = QString::fromUtf8(converted);
     opencc_convert_utf8_free(converted);
@@ -30,7 +30,7 @@ class Converter final {
   }
 
  private:
-  opencc_t handle_;
+  opencc_t m_handle;
 };
 
 const Converter* converterFor(TextScript script) {
@@ -42,7 +42,7 @@ const Converter* converterFor(TextScript script) {
 
 }  // namespace
 
-TextScript TextScriptFromSetting(int value) {
+TextScript textScriptFromSetting(int value) {
   switch (value) {
     case 1: return TextScript::HongKong;
     case 2: return TextScript::Taiwan;
@@ -50,14 +50,14 @@ TextScript TextScriptFromSetting(int value) {
   }
 }
 
-QString ToScript(const QString& text, TextScript script) {
+QString toScript(const QString& text, TextScript script) {
   if (script == TextScript::Simplified || text.isEmpty()) return text;
   const Converter* converter = converterFor(script);
   return converter ? converter->convert(text) : text;
 }
 
-TextScript CurrentScript() { return g_current; }
+TextScript currentScript() { return gCurrent; }
 
-void SetCurrentScript(TextScript script) { g_current = script; }
+void setCurrentScript(TextScript script) { gCurrent = script; }
 
-QString Shown(const QString& text) { return ToScript(text, g_current); }
+QString shown(const QString& text) { return toScript(text, gCurrent); }

@@ -8,14 +8,14 @@
 enum class TextScript { Simplified = 0, HongKong = 1, Taiwan = 2 };
 
 // The stored setting 0, 1 or 2; anything else is Simplified.
-TextScript TextScriptFromSetting(int value);
+TextScript textScriptFromSetting(int value);
 
 // The text in the script; Simplified gives it back as it is. Where OpenCC or its data is
 // missing, the text stays Simplified.
-QString ToScript(const QString& text, TextScript script);
+QString toScript(const QString& text, TextScript script);
 
 // The script the program shows now, and the change of it (the windows restyle themselves).
-TextScript CurrentScript();
-void SetCurrentScript(TextScript script);
+TextScript currentScript();
+void setCurrentScript(TextScript script);
 // Shorthand for ToScript(text, CurrentScript()).
-QString Shown(const QString& text);
+QString shown(const QString& text);

@@ -28,12 +28,12 @@ QString decode(const QByteArray& bytes) {
     const QString text = fromUtf8Strictly(bytes);
     if (!text.isNull()) return text;
   }
-  return FromGbk(bytes);
+  return fromGbk(bytes);
 }
 
 }  // namespace
 
-QStringList TextFileLines(const QByteArray& bytes) {
+QStringList textFileLines(const QByteArray& bytes) {
   QString text = decode(bytes);
   text.replace(QChar(u'\0'), QChar(QChar::ReplacementCharacter));
   QStringList lines;

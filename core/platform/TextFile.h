@@ -8,4 +8,4 @@
 // when it holds bytes above 127 and is valid UTF-8 throughout (GBK text practically never is);
 // else as GBK. CR LF, a lone CR and a lone LF each end a line; a line end after the last line
 // starts no line. A NUL is shown as U+FFFD and the text goes on after it.
-QStringList TextFileLines(const QByteArray& bytes);
+QStringList textFileLines(const QByteArray& bytes);

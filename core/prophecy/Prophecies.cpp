@@ -7,13 +7,13 @@
 
 #include <array>
 
-int TuiBeiTextNumber(int xiangIndex) { return 2601 + xiangIndex; }
+int tuiBeiTextNumber(int xiangIndex) { return 2601 + xiangIndex; }
 
-QString TuiBeiPictureName(int xiangIndex) { return QStringLiteral("t%1").arg(xiangIndex + 1); }
+QString tuiBeiPictureName(int xiangIndex) { return QStringLiteral("t%1").arg(xiangIndex + 1); }
 
-QString TuiBeiLabel(int xiangIndex) { return QStringLiteral("第%1像").arg(xiangIndex + 1); }
+QString tuiBeiLabel(int xiangIndex) { return QStringLiteral("第%1像").arg(xiangIndex + 1); }
 
-const ProphecyText& ProphecyTextOf(Prophecy prophecy) {
+const ProphecyText& prophecyTextOf(Prophecy prophecy) {
   static const std::array<ProphecyText, 7> texts = {{
       {QStringLiteral("乾坤万年歌"), QStringLiteral("qiankun")},
       {QStringLiteral("黄檗禅师诗"), QStringLiteral("chang")},
@@ -26,10 +26,10 @@ const ProphecyText& ProphecyTextOf(Prophecy prophecy) {
   return texts[static_cast<int>(prophecy)];
 }
 
-QString ProphecyLines(const ContentStore& store, const QString& item) {
+QString prophecyLines(const ContentStore& store, const QString& item) {
   QList<QByteArray> lines;
-  store.LoadItemLines(item, lines);
+  store.loadItemLines(item, lines);
   QStringList text;
-  for (const QByteArray& line : lines) text.append(FromGbk(line));
+  for (const QByteArray& line : lines) text.append(fromGbk(line));
   return text.join(u'\n');
 }

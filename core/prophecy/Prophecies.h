@@ -9,9 +9,9 @@ class ContentStore;
 inline constexpr int kXiangCount = 60;
 
 // Image index 0..59 is image number index + 1.
-int TuiBeiTextNumber(int xiangIndex);        // its numbered string: 2601 …
-QString TuiBeiPictureName(int xiangIndex);   // its picture item: "t1" …
-QString TuiBeiLabel(int xiangIndex);         // its entry in the viewer's list: "第1像" …
+int tuiBeiTextNumber(int xiangIndex);        // its numbered string: 2601 …
+QString tuiBeiPictureName(int xiangIndex);   // its picture item: "t1" …
+QString tuiBeiLabel(int xiangIndex);         // its entry in the viewer's list: "第1像" …
 
 enum class Prophecy { QianKun, Chang, ShaoBing, MeiHua, TouTian, MaQianKe, ZaZhan };
 
@@ -19,7 +19,7 @@ struct ProphecyText {
   QString caption;  // the menu item
   QString item;     // the text item, lower case as looked up
 };
-const ProphecyText& ProphecyTextOf(Prophecy prophecy);
+const ProphecyText& prophecyTextOf(Prophecy prophecy);
 
 // The text item's lines from the store, joined with LF for a text window.
-QString ProphecyLines(const ContentStore& store, const QString& item);
+QString prophecyLines(const ContentStore& store, const QString& item);

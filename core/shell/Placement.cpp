@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-QSize FitClientSize(QSize stored, QSize desktop, QSize extra) {
+QSize fitClientSize(QSize stored, QSize desktop, QSize extra) {
   const int widest = std::max(kSmallestClientWidth, desktop.width() - extra.width());
   const int highest = std::max(kSmallestClientHeight, desktop.height() - extra.height());
   return {std::clamp(stored.width(), kSmallestClientWidth, widest),
@@ -21,7 +21,7 @@ long long distance(const QRect& a, const QRect& b) {
 
 }  // namespace
 
-QPoint KeepTitleBarOnScreen(QPoint topLeft, int frameWidth, const QList<QRect>& screens) {
+QPoint keepTitleBarOnScreen(QPoint topLeft, int frameWidth, const QList<QRect>& screens) {
   const QRect titleBar(topLeft, QSize(std::max(1, frameWidth), kTitleBarHeight));
   const QRect* nearest = nullptr;
   long long nearestDistance = std::numeric_limits<long long>::max();

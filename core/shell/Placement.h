@@ -16,8 +16,8 @@ inline constexpr int kTitleBarGrip = 10;
 
 // The client size limited to at least the smallest and at most the desktop's available area less
 // the frame and menu around the client (extra).
-QSize FitClientSize(QSize stored, QSize desktop, QSize extra);
+QSize fitClientSize(QSize stored, QSize desktop, QSize extra);
 
 // The frame's top-left corner, moved onto the nearest screen when the title bar of a frame that
 // wide would lie on none of them; unchanged otherwise, and when there are no screens.
-QPoint KeepTitleBarOnScreen(QPoint topLeft, int frameWidth, const QList<QRect>& screens);
+QPoint keepTitleBarOnScreen(QPoint topLeft, int frameWidth, const QList<QRect>& screens);

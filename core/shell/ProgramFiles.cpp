@@ -14,17 +14,17 @@ QString xdgFolder(const char* variable, const QString& fallback) {
 
 }  // namespace
 
-UserFolders UserFoldersFromEnvironment() {
+UserFolders userFoldersFromEnvironment() {
   return {xdgFolder("XDG_CONFIG_HOME", QStringLiteral("/.config")),
           xdgFolder("XDG_DATA_HOME", QStringLiteral("/.local/share"))};
 }
 
-QString SettingsFilePath(const QString& appPath, bool programFolderWritable, const UserFolders& user) {
+QString settingsFilePath(const QString& appPath, bool programFolderWritable, const UserFolders& user) {
   if (programFolderWritable) return appPath + kSettingsFile;
   QDir().mkpath(user.config);
   return user.config + QStringLiteral("DizOz.ini");
 }
 
-QStringList SkinFolders(const QString& appPath, const UserFolders& user) {
+QStringList skinFolders(const QString& appPath, const UserFolders& user) {
   return {appPath + kSkinFolder, user.data + kSkinFolder};
 }

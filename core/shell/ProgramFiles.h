@@ -18,11 +18,11 @@ struct UserFolders {
   QString config;
   QString data;
 };
-UserFolders UserFoldersFromEnvironment();
+UserFolders userFoldersFromEnvironment();
 
 // appPath + "dat/DizOz.ini" when the program folder can be written, else the user's own
 // DizOz.ini in the config folder (which is made when missing).
-QString SettingsFilePath(const QString& appPath, bool programFolderWritable, const UserFolders& user);
+QString settingsFilePath(const QString& appPath, bool programFolderWritable, const UserFolders& user);
 
 // The folders skin files are listed from: the program's skins/, then the user's.
-QStringList SkinFolders(const QString& appPath, const UserFolders& user);
+QStringList skinFolders(const QString& appPath, const UserFolders& user);

@@ -45,20 +45,20 @@ inline const Setting<QString> kSkinName{"window", "skinname", QStringLiteral("Mx
 inline const Setting<int> kScript{"text", "script", 0};
 }  // namespace settings
 
-int ReadSetting(const IniFile& file, const Setting<int>& setting);
-QString ReadSetting(const IniFile& file, const Setting<QString>& setting);
-bool ReadSetting(const IniFile& file, const Setting<bool>& setting);
+int readSetting(const IniFile& file, const Setting<int>& setting);
+QString readSetting(const IniFile& file, const Setting<QString>& setting);
+bool readSetting(const IniFile& file, const Setting<bool>& setting);
 
 // Values gathered for one write: the file is read once, every key is put in its place in the
 // order given, and the whole is replaced once.
 class SettingsWrite final {
  public:
-  void Put(const Setting<int>& setting, int value);
-  void Put(const Setting<QString>& setting, const QString& value);
-  void Put(const Setting<bool>& setting, bool value);
+  void put(const Setting<int>& setting, int value);
+  void put(const Setting<QString>& setting, const QString& value);
+  void put(const Setting<bool>& setting, bool value);
   // Throws EIniFileException when the file system refuses the write.
-  void Commit(IniFile& file) const;
+  void commit(IniFile& file) const;
 
  private:
-  QList<IniFile::Value> values_;
+  QList<IniFile::Value> m_values;
 };

@@ -24,11 +24,11 @@ const FixedPicture kFixedPictures[] = {
     {"QIAN1", 6188, 189, 209, false},    {"QIAN2", 6296, 179, 205, false},
 };
 
-QByteArray TuiBeiPictureName(int image) { return "T" + QByteArray::number(image); }
+QByteArray tuiBeiPictureName(int image) { return "T" + QByteArray::number(image); }
 
 // Image n of the 推背图: widths by group, heights and sizes within the bounds that its extremes
 // (T49 lowest, T55 highest, T25 smallest, T10 largest) set; T60 is fixed whole.
-PictureFacts TuiBeiPictureFacts(int image) {
+PictureFacts tuiBeiPictureFacts(int image) {
   PictureFacts facts{image <= 51 ? 176 : image == 52 ? 163 : 168, 167, 225, 3943, 19903, false};
   if (image == 49) facts.maxHeight = 167;
   if (image == 55) facts.minHeight = 225;
@@ -41,7 +41,7 @@ PictureFacts TuiBeiPictureFacts(int image) {
   return facts;
 }
 
-const QList<std::pair<int, QString>>& BlankStrings() {
+const QList<std::pair<int, QString>>& blankStrings() {
   static const QString kNewParagraphAndIndent = QStringLiteral("\r\n\r\n    ");
   static const QList<std::pair<int, QString>> kBlank = {
       {2001, QStringLiteral(" ")},    {2181, QStringLiteral("  ")},   {2715, kNewParagraphAndIndent},
@@ -51,39 +51,39 @@ const QList<std::pair<int, QString>>& BlankStrings() {
   return kBlank;
 }
 
-QString NumberRange(int first, int last) {
+QString numberRange(int first, int last) {
   return first == last ? QString::number(first) : QStringLiteral("%1–%2").arg(first).arg(last);
 }
 
 }  // namespace
 
-QList<QByteArray> PictureNames() {
+QList<QByteArray> pictureNames() {
   QList<QByteArray> names;
   for (const FixedPicture& picture : kFixedPictures) names.append(picture.name);
-  for (int image = 1; image <= kTuiBeiImages; ++image) names.append(TuiBeiPictureName(image));
+  for (int image = 1; image <= kTuiBeiImages; ++image) names.append(tuiBeiPictureName(image));
   return names;
 }
 
-std::optional<PictureFacts> PictureFactsOf(const QByteArray& name) {
+std::optional<PictureFacts> pictureFactsOf(const QByteArray& name) {
   for (const FixedPicture& p : kFixedPictures) {
     if (name == p.name) return PictureFacts{p.width, p.height, p.height, p.bytes, p.bytes, p.exif};
   }
   for (int image = 1; image <= kTuiBeiImages; ++image) {
-    if (name == TuiBeiPictureName(image)) return TuiBeiPictureFacts(image);
+    if (name == tuiBeiPictureName(image)) return tuiBeiPictureFacts(image);
   }
   return std::nullopt;
 }
 
-QList<QByteArray> SystemPictureNames() {
+QList<QByteArray> systemPictureNames() {
   QList<QByteArray> names;
-  for (const QianSystem& system : QianSystems) {
-    const QByteArray name = QByteArray(system.PictureItem).toUpper();
+  for (const QianSystem& system : qianSystems) {
+    const QByteArray name = QByteArray(system.pictureItem).toUpper();
     if (!names.contains(name)) names.append(name);
   }
   return names;
 }
 
-const QList<TextItemFacts>& TextItems() {
+const QList<TextItemFacts>& textItems() {
   static const QList<TextItemFacts> kItems = {
       {"QIANKUN", 2046, 39, false}, {"CHANG", 1362, 72, false},   {"SHAOBING", 4483, 39, false},
       {"MEIHUA", 822, 31, true},    {"TOUTIAN", 7218, 52, false}, {"MAQIANKE", 2675, 97, true},
@@ -92,41 +92,41 @@ const QList<TextItemFacts>& TextItems() {
   return kItems;
 }
 
-std::optional<TextItemFacts> TextItemFactsOf(const QByteArray& name) {
-  for (const TextItemFacts& item : TextItems()) {
+std::optional<TextItemFacts> textItemFactsOf(const QByteArray& name) {
+  for (const TextItemFacts& item : textItems()) {
     if (name == item.name) return item;
   }
   return std::nullopt;
 }
 
-std::optional<QString> BlankStringText(int number) {
-  for (const auto& [blank, text] : BlankStrings()) {
+std::optional<QString> blankStringText(int number) {
+  for (const auto& [blank, text] : blankStrings()) {
     if (blank == number) return text;
   }
   return std::nullopt;
 }
 
-QList<int> BlankStringNumbers() {
+QList<int> blankStringNumbers() {
   QList<int> numbers;
-  for (const auto& entry : BlankStrings()) numbers.append(entry.first);
+  for (const auto& entry : blankStrings()) numbers.append(entry.first);
   return numbers;
 }
 
-QList<ContentPart> ContentParts() {
-  QList<ContentPart> parts = {{QStringLiteral("pictures"), PictureNames()}};
-  for (const TextItemFacts& item : TextItems()) parts.append({QString::fromLatin1(item.name), {item.name}});
-  for (const QianSystem& system : QianSystems) {
-    const int last = system.FirstString + system.LotCount() * system.StringsPerLot - 1;
-    parts.append({system.Caption(), {}, system.FirstString, last});
+QList<ContentPart> contentParts() {
+  QList<ContentPart> parts = {{QStringLiteral("pictures"), pictureNames()}};
+  for (const TextItemFacts& item : textItems()) parts.append({QString::fromLatin1(item.name), {item.name}});
+  for (const QianSystem& system : qianSystems) {
+    const int last = system.firstString + system.lotCount() * system.stringsPerLot - 1;
+    parts.append({system.caption(), {}, system.firstString, last});
   }
   parts.append({QStringLiteral("推背图"), {}, kTuiBeiFirstString, kTuiBeiFirstString + kTuiBeiImages - 1});
   return parts;
 }
 
-QStringList UnknownEntries(const QList<QByteArray>& names, const QList<int>& numbers) {
+QStringList unknownEntries(const QList<QByteArray>& names, const QList<int>& numbers) {
   QSet<QByteArray> knownNames;
   QList<std::pair<int, int>> ranges;
-  for (const ContentPart& part : ContentParts()) {
+  for (const ContentPart& part : contentParts()) {
     for (const QByteArray& name : part.items) knownNames.insert(name);
     if (part.lastString >= part.firstString) ranges.append({part.firstString, part.lastString});
   }
@@ -145,7 +145,7 @@ QStringList UnknownEntries(const QList<QByteArray>& names, const QList<int>& num
   return problems;
 }
 
-QStringList MissingEntries(const ContentPart& part, const QList<QByteArray>& names,
+QStringList missingEntries(const ContentPart& part, const QList<QByteArray>& names,
                            const QList<int>& numbers) {
   QStringList problems;
   QStringList missingNames;
@@ -163,7 +163,7 @@ QStringList MissingEntries(const ContentPart& part, const QList<QByteArray>& nam
     if (missing && runStart < 0) runStart = number;
     if (!missing && runStart >= 0) {
       problems.append(
-          QStringLiteral("%1: missing string(s) %2").arg(part.name, NumberRange(runStart, number - 1)));
+          QStringLiteral("%1: missing string(s) %2").arg(part.name, numberRange(runStart, number - 1)));
       runStart = -1;
     }
   }

@@ -32,17 +32,17 @@ inline constexpr int kLongestString = 2120;
 inline constexpr int kLongestLength = 546;  // characters; every other string is shorter
 inline constexpr int kLongestBytes = 1029;  // in GBK
 
-QList<QByteArray> PictureNames();  // upper case, as stored
-std::optional<PictureFacts> PictureFactsOf(const QByteArray& name);
+QList<QByteArray> pictureNames();  // upper case, as stored
+std::optional<PictureFacts> pictureFactsOf(const QByteArray& name);
 // The names of the pictures the catalogue shows for its systems, upper case.
-QList<QByteArray> SystemPictureNames();
+QList<QByteArray> systemPictureNames();
 
-const QList<TextItemFacts>& TextItems();
-std::optional<TextItemFacts> TextItemFactsOf(const QByteArray& name);
+const QList<TextItemFacts>& textItems();
+std::optional<TextItemFacts> textItemFactsOf(const QByteArray& name);
 
 // The exact text of a string that is blank but not empty, or nothing for any other number.
-std::optional<QString> BlankStringText(int number);
-QList<int> BlankStringNumbers();
+std::optional<QString> blankStringText(int number);
+QList<int> blankStringNumbers();
 
 // A part of the store that lands as a whole: the pictures, one text item, or one range of strings.
 struct ContentPart {
@@ -51,10 +51,10 @@ struct ContentPart {
   int firstString = 0;
   int lastString = -1;
 };
-QList<ContentPart> ContentParts();
+QList<ContentPart> contentParts();
 
 // What the store holds beyond the inventory: unknown item names, numbers outside every range.
-QStringList UnknownEntries(const QList<QByteArray>& names, const QList<int>& numbers);
+QStringList unknownEntries(const QList<QByteArray>& names, const QList<int>& numbers);
 // What a part lacks of its entries; consecutive missing numbers are named as one range.
-QStringList MissingEntries(const ContentPart& part, const QList<QByteArray>& names,
+QStringList missingEntries(const ContentPart& part, const QList<QByteArray>& names,
                            const QList<int>& numbers);

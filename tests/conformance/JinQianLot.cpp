@@ -7,29 +7,29 @@
 
 namespace {
 
-const QianSystem& JinQian() { return QianSystems[5]; }
+const QianSystem& jinQian() { return qianSystems[5]; }
 
 const QString kJudgement = QStringLiteral("断曰：");
 
 }  // namespace
 
-ShapeReport CheckJinQianLot(int lotIndex, const QString& text) {
+ShapeReport checkJinQianLot(int lotIndex, const QString& text) {
   ShapeReport report;
-  LineReader lines = LineReader::ForString(StringNumbersOfLot(JinQian(), lotIndex).first, text, report);
-  if (!HasPhrases(lines.Peek(), 4, 7) || HasOuterSpace(lines.Peek())) {
-    lines.Problem(QStringLiteral("expected the verse, four seven-character phrases on one line, found %1")
-                      .arg(lines.Found()));
+  LineReader lines = LineReader::forString(stringNumbersOfLot(jinQian(), lotIndex).first, text, report);
+  if (!hasPhrases(lines.peek(), 4, 7) || hasOuterSpace(lines.peek())) {
+    lines.problem(QStringLiteral("expected the verse, four seven-character phrases on one line, found %1")
+                      .arg(lines.found()));
     return report;
   }
-  lines.TakeAsVerse();
-  if (!lines.TakeEmpty()) return report;
-  const QString judgement = lines.Peek().mid(kJudgement.size());
-  if (!lines.Peek().startsWith(kJudgement) || !HasPhrases(judgement, 4, 4) || HasOuterSpace(judgement)) {
-    lines.Problem(QStringLiteral("expected “%1” and four four-character phrases, found %2")
-                      .arg(kJudgement, lines.Found()));
+  lines.takeAsVerse();
+  if (!lines.takeEmpty()) return report;
+  const QString judgement = lines.peek().mid(kJudgement.size());
+  if (!lines.peek().startsWith(kJudgement) || !hasPhrases(judgement, 4, 4) || hasOuterSpace(judgement)) {
+    lines.problem(QStringLiteral("expected “%1” and four four-character phrases, found %2")
+                      .arg(kJudgement, lines.found()));
     return report;
   }
-  lines.Take();
-  lines.ExpectEnd(false);
+  lines.take();
+  lines.expectEnd(false);
   return report;
 }

@@ -21,15 +21,15 @@ struct Markers {
   QStringList faults;
 };
 
-int Byte(const QByteArray& data, qsizetype at) { return static_cast<unsigned char>(data[at]); }
-int Word(const QByteArray& data, qsizetype at) { return Byte(data, at) << 8 | Byte(data, at + 1); }
-QString Hex(int value) { return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper(); }
+int byte(const QByteArray& data, qsizetype at) { return static_cast<unsigned char>(data[at]); }
+int word(const QByteArray& data, qsizetype at) { return byte(data, at) << 8 | byte(data, at + 1); }
+QString hex(int value) { return QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')).toUpper(); }
 
-bool IsOtherFrame(int marker) {
+bool isOtherFrame(int marker) {
   return marker >= 0xC1 && marker <= 0xCF && marker != kDHT && marker != 0xC8 && marker != kDAC;
 }
 
-QString FrameKind(int marker) {
+QString frameKind(int marker) {
   switch (marker) {
     case 0xC1:
       return QStringLiteral("extended sequential");
@@ -46,10 +46,10 @@ QString FrameKind(int marker) {
   }
 }
 
-void CountQuantizationTables(const QByteArray& segment, Markers& found) {
+void countQuantizationTables(const QByteArray& segment, Markers& found) {
   qsizetype at = 0;
   while (at < segment.size()) {
-    const int precision = Byte(segment, at) >> 4;
+    const int precision = byte(segment, at) >> 4;
     if (precision != 0) found.faults.append(QStringLiteral("a quantization table has 16-bit entries"));
     at += 1 + (precision != 0 ? 128 : 64);
     ++found.quantizationTables;
@@ -57,91 +57,91 @@ void CountQuantizationTables(const QByteArray& segment, Markers& found) {
   if (at != segment.size()) found.faults.append(QStringLiteral("a DQT segment is cut short"));
 }
 
-void CountHuffmanTables(const QByteArray& segment, Markers& found) {
+void countHuffmanTables(const QByteArray& segment, Markers& found) {
   qsizetype at = 0;
   while (at + 17 <= segment.size()) {
     int codes = 0;
-    for (int length = 1; length <= 16; ++length) codes += Byte(segment, at + length);
+    for (int length = 1; length <= 16; ++length) codes += byte(segment, at + length);
     at += 17 + codes;
     ++found.huffmanTables;
   }
   if (at != segment.size()) found.faults.append(QStringLiteral("a DHT segment is cut short"));
 }
 
-void ReadFrame(const QByteArray& segment, Markers& found) {
+void readFrame(const QByteArray& segment, Markers& found) {
   ++found.baselineFrames;
   if (segment.size() < 6) {
     found.faults.append(QStringLiteral("the SOF0 segment is cut short"));
     return;
   }
-  found.precision = Byte(segment, 0);
-  const int components = Byte(segment, 5);
+  found.precision = byte(segment, 0);
+  const int components = byte(segment, 5);
   for (int k = 0; k < components && 6 + 3 * k + 2 < segment.size(); ++k) {
     found.sampling.append(segment[6 + 3 * k + 1]);
   }
 }
 
 // Steps over entropy-coded data to the next marker (stuffed zeros and restart markers are data).
-qsizetype SkipScanData(const QByteArray& data, qsizetype at) {
+qsizetype skipScanData(const QByteArray& data, qsizetype at) {
   while (at + 1 < data.size()) {
-    const int next = Byte(data, at + 1);
-    if (Byte(data, at) == 0xFF && next != 0 && !(next >= 0xD0 && next <= 0xD7)) return at;
+    const int next = byte(data, at + 1);
+    if (byte(data, at) == 0xFF && next != 0 && !(next >= 0xD0 && next <= 0xD7)) return at;
     ++at;
   }
   return data.size();
 }
 
-void ReadSegment(int marker, const QByteArray& segment, bool first, Markers& found) {
+void readSegment(int marker, const QByteArray& segment, bool first, Markers& found) {
   if (marker == kAPP0 && first && segment.startsWith(QByteArray("JFIF\0", 5))) found.jfifFirst = true;
   if (marker == kAPP1 && segment.startsWith(QByteArray("Exif\0\0", 6))) ++found.exifSegments;
-  if (marker == kDQT) CountQuantizationTables(segment, found);
-  if (marker == kDHT) CountHuffmanTables(segment, found);
-  if (marker == kSOF0) ReadFrame(segment, found);
+  if (marker == kDQT) countQuantizationTables(segment, found);
+  if (marker == kDHT) countHuffmanTables(segment, found);
+  if (marker == kSOF0) readFrame(segment, found);
   if (marker == kSOS) ++found.scans;
   if (marker == kDRI) found.faults.append(QStringLiteral("has a restart interval (DRI)"));
   if (marker == kDAC) found.faults.append(QStringLiteral("has arithmetic coding conditioning (DAC)"));
-  if (IsOtherFrame(marker)) {
+  if (isOtherFrame(marker)) {
     found.faults.append(QStringLiteral("has a %1 frame (SOF marker FF %2); only baseline SOF0 is allowed")
-                            .arg(FrameKind(marker), Hex(marker)));
+                            .arg(frameKind(marker), hex(marker)));
   }
 }
 
-Markers WalkMarkers(const QByteArray& data) {
+Markers walkMarkers(const QByteArray& data) {
   Markers found;
   qsizetype at = 2;
   bool first = true;
   while (at < data.size()) {
-    if (Byte(data, at) != 0xFF) {
+    if (byte(data, at) != 0xFF) {
       found.faults.append(
-          QStringLiteral("byte %1: expected a marker, found %2").arg(at).arg(Hex(Byte(data, at))));
+          QStringLiteral("byte %1: expected a marker, found %2").arg(at).arg(hex(byte(data, at))));
       break;
     }
-    while (at < data.size() && Byte(data, at) == 0xFF) ++at;  // fill bytes
+    while (at < data.size() && byte(data, at) == 0xFF) ++at;  // fill bytes
     if (at >= data.size()) break;
-    const int marker = Byte(data, at++);
+    const int marker = byte(data, at++);
     if (marker == kEOI) {
       found.endOfImage = at - 2;
       break;
     }
     if (marker == 0x01 || (marker >= 0xD0 && marker <= kSOI)) {
-      found.faults.append(QStringLiteral("byte %1: stray marker FF %2").arg(at - 2).arg(Hex(marker)));
+      found.faults.append(QStringLiteral("byte %1: stray marker FF %2").arg(at - 2).arg(hex(marker)));
       continue;
     }
-    if (at + 2 > data.size() || Word(data, at) < 2 || at + Word(data, at) > data.size()) {
+    if (at + 2 > data.size() || word(data, at) < 2 || at + word(data, at) > data.size()) {
       found.faults.append(
-          QStringLiteral("byte %1: segment FF %2 runs past the end").arg(at - 2).arg(Hex(marker)));
+          QStringLiteral("byte %1: segment FF %2 runs past the end").arg(at - 2).arg(hex(marker)));
       break;
     }
-    const int length = Word(data, at);
-    ReadSegment(marker, data.mid(at + 2, length - 2), first, found);
+    const int length = word(data, at);
+    readSegment(marker, data.mid(at + 2, length - 2), first, found);
     first = false;
     at += length;
-    if (marker == kSOS) at = SkipScanData(data, at);
+    if (marker == kSOS) at = skipScanData(data, at);
   }
   return found;
 }
 
-QStringList FrameFaults(const Markers& found) {
+QStringList frameFaults(const Markers& found) {
   if (found.precision != 8) {
     return {QStringLiteral("has %1-bit samples; expected 8-bit").arg(found.precision)};
   }
@@ -157,18 +157,18 @@ QStringList FrameFaults(const Markers& found) {
 
 }  // namespace
 
-QStringList CheckJpegStructure(const QByteArray& data, bool exif) {
-  if (data.size() < 4 || Byte(data, 0) != 0xFF || Byte(data, 1) != kSOI) {
+QStringList checkJpegStructure(const QByteArray& data, bool exif) {
+  if (data.size() < 4 || byte(data, 0) != 0xFF || byte(data, 1) != kSOI) {
     return {QStringLiteral("does not start with the start-of-image marker FF D8")};
   }
-  const Markers found = WalkMarkers(data);
+  const Markers found = walkMarkers(data);
   QStringList faults = found.faults;
   if (!found.jfifFirst) faults.append(QStringLiteral("has no JFIF APP0 segment right after SOI"));
   if (found.baselineFrames != 1) {
     faults.append(
         QStringLiteral("has %1 baseline frame headers (SOF0); expected one").arg(found.baselineFrames));
   }
-  if (found.baselineFrames > 0) faults += FrameFaults(found);
+  if (found.baselineFrames > 0) faults += frameFaults(found);
   if (found.scans != 1) faults.append(QStringLiteral("has %1 scans (SOS); expected one").arg(found.scans));
   if (found.quantizationTables != 2) {
     faults.append(QStringLiteral("has %1 quantization tables; expected two").arg(found.quantizationTables));
@@ -189,7 +189,7 @@ QStringList CheckJpegStructure(const QByteArray& data, bool exif) {
   return faults;
 }
 
-QStringList CheckPicture(const QByteArray& name, const QByteArray& data, const PictureFacts& facts) {
+QStringList checkPicture(const QByteArray& name, const QByteArray& data, const PictureFacts& facts) {
   QStringList faults;
   const auto bytes = data.size();
   if (facts.minBytes == facts.maxBytes && bytes != facts.minBytes) {
@@ -199,7 +199,7 @@ QStringList CheckPicture(const QByteArray& name, const QByteArray& data, const P
         QStringLiteral("has %1 bytes; expected %2 to %3").arg(bytes).arg(facts.minBytes).arg(facts.maxBytes));
   }
   try {
-    const QImage image = DecodeJpeg(data);
+    const QImage image = decodeJpeg(data);
     if (image.width() != facts.width) {
       faults.append(QStringLiteral("is %1 pixels wide; expected %2").arg(image.width()).arg(facts.width));
     }
@@ -213,9 +213,9 @@ QStringList CheckPicture(const QByteArray& name, const QByteArray& data, const P
                         .arg(facts.maxHeight));
     }
   } catch (const EJPEG& error) {
-    faults.append(QStringLiteral("does not decode: %1").arg(error.Message()));
+    faults.append(QStringLiteral("does not decode: %1").arg(error.message()));
   }
-  faults += CheckJpegStructure(data, facts.exif);
+  faults += checkJpegStructure(data, facts.exif);
   for (QString& fault : faults) fault.prepend(QStringLiteral("item %1: ").arg(QString::fromLatin1(name)));
   return faults;
 }

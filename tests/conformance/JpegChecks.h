@@ -11,7 +11,7 @@
 // 8-bit frame of three components sampled 4:2:0, two quantization and four Huffman tables in all,
 // one scan, no restart interval, and EOI as the very last bytes. exif says whether an Exif APP1
 // segment must be there or must not.
-QStringList CheckJpegStructure(const QByteArray& data, bool exif);
+QStringList checkJpegStructure(const QByteArray& data, bool exif);
 
 // All of the above for one item, and its byte count and pixel size. Problems start "item NAME: ".
-QStringList CheckPicture(const QByteArray& name, const QByteArray& data, const PictureFacts& facts);
+QStringList checkPicture(const QByteArray& name, const QByteArray& data, const PictureFacts& facts);

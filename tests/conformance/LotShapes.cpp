@@ -2,21 +2,21 @@
 
 #include "core/divination/QianSystems.h"
 
-ShapeReport CheckLot(const QianSystem& system, int lotIndex, const QString& first, const QString& second) {
-  switch (system.Index) {
+ShapeReport checkLot(const QianSystem& system, int lotIndex, const QString& first, const QString& second) {
+  switch (system.index) {
     case 0:
-      return CheckGuandiLot(lotIndex, first, second);
+      return checkGuandiLot(lotIndex, first, second);
     case 1:
-      return CheckHuangDaXianLot(lotIndex, first, second);
+      return checkHuangDaXianLot(lotIndex, first, second);
     case 2:
-      return CheckGuanyinLot(lotIndex, first, second);
+      return checkGuanyinLot(lotIndex, first, second);
     case 3:
-      return CheckMazuLot(lotIndex, first, second);
+      return checkMazuLot(lotIndex, first, second);
     case 4:
-      return CheckZhugeLot(lotIndex, first);
+      return checkZhugeLot(lotIndex, first);
     case 5:
-      return CheckJinQianLot(lotIndex, first);
+      return checkJinQianLot(lotIndex, first);
     default:
-      return CheckLingGanLot(lotIndex, first, second);
+      return checkLingGanLot(lotIndex, first, second);
   }
 }

@@ -10,17 +10,17 @@
 
 struct QianSystem;
 
-ShapeReport CheckGuandiLot(int lotIndex, const QString& first, const QString& second);
-ShapeReport CheckHuangDaXianLot(int lotIndex, const QString& first, const QString& second);
-ShapeReport CheckGuanyinLot(int lotIndex, const QString& first, const QString& second);
-ShapeReport CheckMazuLot(int lotIndex, const QString& first, const QString& second);
-ShapeReport CheckZhugeLot(int lotIndex, const QString& text);
-ShapeReport CheckJinQianLot(int lotIndex, const QString& text);
-ShapeReport CheckLingGanLot(int lotIndex, const QString& first, const QString& second);
+ShapeReport checkGuandiLot(int lotIndex, const QString& first, const QString& second);
+ShapeReport checkHuangDaXianLot(int lotIndex, const QString& first, const QString& second);
+ShapeReport checkGuanyinLot(int lotIndex, const QString& first, const QString& second);
+ShapeReport checkMazuLot(int lotIndex, const QString& first, const QString& second);
+ShapeReport checkZhugeLot(int lotIndex, const QString& text);
+ShapeReport checkJinQianLot(int lotIndex, const QString& text);
+ShapeReport checkLingGanLot(int lotIndex, const QString& first, const QString& second);
 
 // The checker of the lot's system.
-ShapeReport CheckLot(const QianSystem& system, int lotIndex, const QString& first, const QString& second);
+ShapeReport checkLot(const QianSystem& system, int lotIndex, const QString& first, const QString& second);
 
 // Whether a second string of 关帝灵签 tells a second story (three lots do).
-bool GuandiHasSecondStory(const QString& second);
+bool guandiHasSecondStory(const QString& second);
 inline constexpr int kGuandiLotsWithTwoStories = 3;

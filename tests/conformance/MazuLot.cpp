@@ -8,15 +8,15 @@
 
 namespace {
 
-const QianSystem& Mazu() { return QianSystems[3]; }
+const QianSystem& mazu() { return qianSystems[3]; }
 
 const QString kMazuIndent = QStringLiteral("\u3000\u3000");
 const QChar kEarth = QChar(0x571F);  // 土: its lots suit every direction
 
 // The headers lot n may have: its pair is the n-th of the cycle and its element that pair's 纳音;
 // the season and direction go with the element, while an earth lot suits "四方" in any season.
-QStringList MazuHeaders(int n) {
-  const QChar element = CycleElement(n);
+QStringList mazuHeaders(int n) {
+  const QChar element = cycleElement(n);
   QStringList endings;
   if (element == kEarth) {
     for (const QString& season : {QStringLiteral("四季"), QStringLiteral("春"), QStringLiteral("夏"),
@@ -24,73 +24,73 @@ QStringList MazuHeaders(int n) {
       endings.append(QStringLiteral("利%1，四方皆宜。").arg(season));
     }
   } else {
-    endings.append(QStringLiteral("利%1，宜其%2。").arg(SeasonOf(element), DirectionOf(element)));
+    endings.append(QStringLiteral("利%1，宜其%2。").arg(seasonOf(element), directionOf(element)));
   }
   QStringList headers;
-  for (const QString& ordinal : EitherNumeral(n)) {
+  for (const QString& ordinal : eitherNumeral(n)) {
     for (const QString& ending : endings) {
-      headers.append(QStringLiteral("第%1签：%2：属%3").arg(ordinal, CyclePair(n), element) + ending);
+      headers.append(QStringLiteral("第%1签：%2：属%3").arg(ordinal, cyclePair(n), element) + ending);
     }
   }
   return headers;
 }
 
-bool IsIndented(const QString& line) {
+bool isIndented(const QString& line) {
   const QString text = line.mid(kMazuIndent.size());
-  return line.startsWith(kMazuIndent) && !text.isEmpty() && !HasOuterSpace(text);
+  return line.startsWith(kMazuIndent) && !text.isEmpty() && !hasOuterSpace(text);
 }
 
 // At least one indented line; all of them, or only one when one is true.
-bool TakeIndentedLines(const QString& what, LineReader& lines, bool one) {
-  if (lines.AtEnd() || !IsIndented(lines.Peek())) {
-    lines.Problem(
-        QStringLiteral("expected %1 indented by two ideographic spaces, found %2").arg(what, lines.Found()));
+bool takeIndentedLines(const QString& what, LineReader& lines, bool one) {
+  if (lines.atEnd() || !isIndented(lines.peek())) {
+    lines.problem(
+        QStringLiteral("expected %1 indented by two ideographic spaces, found %2").arg(what, lines.found()));
     return false;
   }
-  lines.Take();
-  while (!one && !lines.AtEnd() && IsIndented(lines.Peek())) lines.Take();
+  lines.take();
+  while (!one && !lines.atEnd() && isIndented(lines.peek())) lines.take();
   return true;
 }
 
-void CheckMazuFirst(int n, LineReader& lines) {
+void checkMazuFirst(int n, LineReader& lines) {
   if (n == 0) {
-    if (!lines.TakeExact(QStringLiteral("签王"))) return;
-  } else if (MazuHeaders(n).contains(lines.Peek())) {
-    lines.Take();
+    if (!lines.takeExact(QStringLiteral("签王"))) return;
+  } else if (mazuHeaders(n).contains(lines.peek())) {
+    lines.take();
   } else {
-    lines.Problem(QStringLiteral("expected the header “%1” (the lot's pair of the sexagenary cycle, its 纳音 "
+    lines.problem(QStringLiteral("expected the header “%1” (the lot's pair of the sexagenary cycle, its 纳音 "
                                  "element, and the season and direction of that element), found %2")
-                      .arg(MazuHeaders(n).front(), lines.Found()));
+                      .arg(mazuHeaders(n).front(), lines.found()));
     return;
   }
-  if (!lines.TakeEmpty() || !lines.TakeVerse(QStringLiteral("verse line 1 of 2"), kMazuIndent) ||
-      !lines.TakeVerse(QStringLiteral("verse line 2 of 2"), kMazuIndent)) {
+  if (!lines.takeEmpty() || !lines.takeVerse(QStringLiteral("verse line 1 of 2"), kMazuIndent) ||
+      !lines.takeVerse(QStringLiteral("verse line 2 of 2"), kMazuIndent)) {
     return;
   }
-  lines.ExpectEnd(false);
+  lines.expectEnd(false);
 }
 
-void CheckMazuSecond(int n, LineReader& lines) {
+void checkMazuSecond(int n, LineReader& lines) {
   const QString hint = QStringLiteral("the string starts with CR LF CR LF; the joiner adds nothing");
-  if (!lines.TakeEmpty(hint) || !lines.TakeEmpty(hint)) return;
+  if (!lines.takeEmpty(hint) || !lines.takeEmpty(hint)) return;
   if (n == 0) {
-    if (!TakeIndentedLines(QStringLiteral("the lot king's one line"), lines, true)) return;
-  } else if (!lines.TakeExact(QStringLiteral("解曰：")) ||
-             !TakeIndentedLines(QStringLiteral("the text of 解曰"), lines, false)) {
+    if (!takeIndentedLines(QStringLiteral("the lot king's one line"), lines, true)) return;
+  } else if (!lines.takeExact(QStringLiteral("解曰：")) ||
+             !takeIndentedLines(QStringLiteral("the text of 解曰"), lines, false)) {
     return;
   }
-  lines.ExpectEnd(false);
+  lines.expectEnd(false);
 }
 
 }  // namespace
 
-ShapeReport CheckMazuLot(int lotIndex, const QString& first, const QString& second) {
+ShapeReport checkMazuLot(int lotIndex, const QString& first, const QString& second) {
   ShapeReport report;
-  const int n = lotIndex + Mazu().FirstLotNo;
-  const LotStringNumbers numbers = StringNumbersOfLot(Mazu(), lotIndex);
-  LineReader firstLines = LineReader::ForString(numbers.first, first, report);
-  CheckMazuFirst(n, firstLines);
-  LineReader secondLines = LineReader::ForString(numbers.second, second, report);
-  CheckMazuSecond(n, secondLines);
+  const int n = lotIndex + mazu().firstLotNo;
+  const LotStringNumbers numbers = stringNumbersOfLot(mazu(), lotIndex);
+  LineReader firstLines = LineReader::forString(numbers.first, first, report);
+  checkMazuFirst(n, firstLines);
+  LineReader secondLines = LineReader::forString(numbers.second, second, report);
+  checkMazuSecond(n, secondLines);
   return report;
 }

@@ -4,49 +4,49 @@ namespace {
 
 const QString kDigits = QStringLiteral("一二三四五六七八九");
 
-QString DigitName(int d) { return kDigits.mid(d - 1, 1); }
+QString digitName(int d) { return kDigits.mid(d - 1, 1); }
 
 }  // namespace
 
-QString ChineseNumeral(int n) {
+QString chineseNumeral(int n) {
   const int tens = n / 10;
   const int units = n % 10;
   QString numeral;
-  if (tens > 1) numeral += DigitName(tens);
+  if (tens > 1) numeral += digitName(tens);
   if (tens > 0) numeral += QStringLiteral("十");
-  if (units > 0) numeral += DigitName(units);
+  if (units > 0) numeral += digitName(units);
   return numeral;
 }
 
-QString ShortChineseNumeral(int n) {
+QString shortChineseNumeral(int n) {
   const int tens = n / 10;
   const int units = n % 10;
-  if (tens < 2 || units == 0) return ChineseNumeral(n);
-  return DigitName(tens) + DigitName(units);
+  if (tens < 2 || units == 0) return chineseNumeral(n);
+  return digitName(tens) + digitName(units);
 }
 
-QStringList EitherNumeral(int n) {
-  QStringList forms = {ChineseNumeral(n)};
-  if (ShortChineseNumeral(n) != forms.front()) forms.append(ShortChineseNumeral(n));
+QStringList eitherNumeral(int n) {
+  QStringList forms = {chineseNumeral(n)};
+  if (shortChineseNumeral(n) != forms.front()) forms.append(shortChineseNumeral(n));
   return forms;
 }
 
-QString ThreeDigitNumeral(int n) {
+QString threeDigitNumeral(int n) {
   const QString digits = QStringLiteral("○一二三四五六七八九");
   return digits.mid(n / 100 % 10, 1) + digits.mid(n / 10 % 10, 1) + digits.mid(n % 10, 1);
 }
 
-QString CyclePair(int n) {
+QString cyclePair(int n) {
   return kHeavenlyStems.mid((n - 1) % 10, 1) + kEarthlyBranches.mid((n - 1) % 12, 1);
 }
 
-QChar CycleElement(int n) {
+QChar cycleElement(int n) {
   // One element for each two pairs; the second thirty pairs repeat the first thirty.
   static const QString kNayin = QStringLiteral("金火木土金火水土金木水土火木水");
   return kNayin[((n - 1) / 2) % 15];
 }
 
-QString SeasonOf(QChar element) {
+QString seasonOf(QChar element) {
   static const QString kElements = QStringLiteral("木火金水");
   static const QStringList kSeasons = {QStringLiteral("春"), QStringLiteral("夏"), QStringLiteral("秋"),
                                        QStringLiteral("冬")};
@@ -54,7 +54,7 @@ QString SeasonOf(QChar element) {
   return at < 0 ? QString() : kSeasons[at];
 }
 
-QString DirectionOf(QChar element) {
+QString directionOf(QChar element) {
   static const QString kElements = QStringLiteral("木火金水");
   static const QStringList kDirections = {QStringLiteral("东方"), QStringLiteral("南方"),
                                           QStringLiteral("西方"), QStringLiteral("北方")};
@@ -62,21 +62,21 @@ QString DirectionOf(QChar element) {
   return at < 0 ? QString() : kDirections[at];
 }
 
-bool IsGrade(const QString& text) {
+bool isGrade(const QString& text) {
   return text.size() == 2 && QStringLiteral("上中下大").contains(text[0]) &&
          QStringLiteral("上中下平吉凶").contains(text[1]);
 }
 
-bool IsGradeLine(const QString& text) {
+bool isGradeLine(const QString& text) {
   const QStringList grades = text.split(QStringLiteral("■"));
   if (grades.size() > 2) return false;
   for (const QString& grade : grades) {
-    if (!IsGrade(grade)) return false;
+    if (!isGrade(grade)) return false;
   }
   return true;
 }
 
-bool IsHanPhrase(const QString& text, int length) {
+bool isHanPhrase(const QString& text, int length) {
   if (text.size() != length) return false;
   for (QChar ch : text) {
     if (ch.script() != QChar::Script_Han) return false;
@@ -84,7 +84,7 @@ bool IsHanPhrase(const QString& text, int length) {
   return true;
 }
 
-QStringList Phrases(const QString& verse) {
+QStringList phrases(const QString& verse) {
   QStringList phrases;
   QString current;
   for (QChar ch : verse) {
@@ -99,11 +99,11 @@ QStringList Phrases(const QString& verse) {
   return phrases;
 }
 
-bool HasPhrases(const QString& verse, int count, int length) {
-  const QStringList phrases = Phrases(verse);
-  if (phrases.size() != count) return false;
-  for (const QString& phrase : phrases) {
-    if (!IsHanPhrase(phrase, length)) return false;
+bool hasPhrases(const QString& verse, int count, int length) {
+  const QStringList found = phrases(verse);
+  if (found.size() != count) return false;
+  for (const QString& phrase : found) {
+    if (!isHanPhrase(phrase, length)) return false;
   }
   return true;
 }

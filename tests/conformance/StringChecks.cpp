@@ -8,16 +8,16 @@
 
 namespace {
 
-bool IsBlank(const QString& text) {
+bool isBlank(const QString& text) {
   return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.isSpace(); });
 }
 
-QStringList EncodingProblems(const QByteArray& gbk, const QString& text) {
+QStringList encodingProblems(const QByteArray& gbk, const QString& text) {
   QStringList problems;
   const qsizetype bad = text.indexOf(QChar::ReplacementCharacter);
   if (bad >= 0) {
     problems.append(QStringLiteral("character %1 is no GBK character").arg(bad + 1));
-  } else if (ToGbk(text) != gbk) {
+  } else if (toGbk(text) != gbk) {
     problems.append(QStringLiteral("does not convert from GBK and back to the same bytes"));
   }
   // A character without a GBK form reaches the store's reader as '?'.
@@ -29,7 +29,7 @@ QStringList EncodingProblems(const QByteArray& gbk, const QString& text) {
   return problems;
 }
 
-QStringList LengthProblems(int number, const QByteArray& gbk, const QString& text) {
+QStringList lengthProblems(int number, const QByteArray& gbk, const QString& text) {
   if (number == kLongestString) {
     if (text.size() == kLongestLength && gbk.size() == kLongestBytes) return {};
     return {QStringLiteral("has %1 characters and %2 GBK bytes; expected exactly %3 and %4")
@@ -46,7 +46,7 @@ QStringList LengthProblems(int number, const QByteArray& gbk, const QString& tex
               .arg(kLongestLength)};
 }
 
-QStringList CharacterProblems(const QString& text) {
+QStringList characterProblems(const QString& text) {
   QStringList problems;
   int line = 1;
   for (qsizetype i = 0; i < text.size(); ++i) {
@@ -71,7 +71,7 @@ QStringList CharacterProblems(const QString& text) {
   return problems;
 }
 
-QStringList SpaceProblems(const QString& text) {
+QStringList spaceProblems(const QString& text) {
   QStringList problems;
   const QStringList lines = text.split(QStringLiteral("\r\n"));
   for (qsizetype k = 0; k < lines.size(); ++k) {
@@ -86,27 +86,27 @@ QStringList SpaceProblems(const QString& text) {
   return problems;
 }
 
-QStringList BlankProblems(int number, const QString& text) {
-  if (const auto blank = BlankStringText(number)) {
+QStringList blankProblems(int number, const QString& text) {
+  if (const auto blank = blankStringText(number)) {
     if (text == *blank) return {};
-    return {QStringLiteral("must be exactly %1, found %2").arg(Escaped(*blank), Escaped(text.left(40)))};
+    return {QStringLiteral("must be exactly %1, found %2").arg(escaped(*blank), escaped(text.left(40)))};
   }
-  if (IsBlank(text)) {
+  if (isBlank(text)) {
     QStringList allowed;
-    for (int blank : BlankStringNumbers()) allowed.append(QString::number(blank));
+    for (int blank : blankStringNumbers()) allowed.append(QString::number(blank));
     return {QStringLiteral("is blank; only %1 may be").arg(allowed.join(QStringLiteral(", ")))};
   }
-  return SpaceProblems(text);
+  return spaceProblems(text);
 }
 
 }  // namespace
 
-QStringList CheckNumberedString(int number, const QByteArray& gbk) {
-  const QString text = FromGbk(gbk);
-  QStringList problems = EncodingProblems(gbk, text);
-  problems += LengthProblems(number, gbk, text);
-  problems += CharacterProblems(text);
-  problems += BlankProblems(number, text);
+QStringList checkNumberedString(int number, const QByteArray& gbk) {
+  const QString text = fromGbk(gbk);
+  QStringList problems = encodingProblems(gbk, text);
+  problems += lengthProblems(number, gbk, text);
+  problems += characterProblems(text);
+  problems += blankProblems(number, text);
   for (QString& problem : problems) problem.prepend(QStringLiteral("string %1: ").arg(number));
   return problems;
 }

@@ -6,4 +6,4 @@
 #include <QStringList>
 
 // The string as the store hands it out, in GBK. Problems start "string N: ".
-QStringList CheckNumberedString(int number, const QByteArray& gbk);
+QStringList checkNumberedString(int number, const QByteArray& gbk);

@@ -14,39 +14,39 @@ namespace {
 // The GB2312 table of the C library, to tell its characters from the rest of GBK.
 class Gb2312Table final {
  public:
-  Gb2312Table() : converter_(iconv_open("UTF-8", "GB2312")) {}
+  Gb2312Table() : m_converter(iconv_open("UTF-8", "GB2312")) {}
   ~Gb2312Table() {
-    if (Valid()) iconv_close(converter_);
+    if (valid()) iconv_close(m_converter);
   }
   Gb2312Table(const Gb2312Table&) = delete;
   Gb2312Table& operator=(const Gb2312Table&) = delete;
 
-  bool Holds(unsigned char lead, unsigned char trail) const {
+  bool holds(unsigned char lead, unsigned char trail) const {
     if (lead < 0xA1 || lead > 0xF7 || trail < 0xA1 || trail > 0xFE) return false;
-    if (!Valid()) return true;  // without the table, the byte ranges are all there is to go by
+    if (!valid()) return true;  // without the table, the byte ranges are all there is to go by
     char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
     char* input = pair;
     size_t inputLeft = sizeof pair;
     char output[8];
     char* out = output;
     size_t outputLeft = sizeof output;
-    iconv(converter_, nullptr, nullptr, nullptr, nullptr);
-    return iconv(converter_, &input, &inputLeft, &out, &outputLeft) != static_cast<size_t>(-1);
+    iconv(m_converter, nullptr, nullptr, nullptr, nullptr);
+    return iconv(m_converter, &input, &inputLeft, &out, &outputLeft) != static_cast<size_t>(-1);
   }
 
  private:
-  bool Valid() const { return converter_ != reinterpret_cast<iconv_t>(-1); }
-  iconv_t converter_;
+  bool valid() const { return m_converter != reinterpret_cast<iconv_t>(-1); }
+  iconv_t m_converter;
 };
 
-QString HexPair(unsigned char lead, unsigned char trail) {
+QString hexPair(unsigned char lead, unsigned char trail) {
   return QStringLiteral("%1 %2")
       .arg(lead, 2, 16, QLatin1Char('0'))
       .arg(trail, 2, 16, QLatin1Char('0'))
       .toUpper();
 }
 
-QStringList ByteProblems(const QByteArray& bytes) {
+QStringList byteProblems(const QByteArray& bytes) {
   static const Gb2312Table gb2312;
   QStringList problems;
   if (bytes.startsWith("\xEF\xBB\xBF")) problems.append(QStringLiteral("starts with a byte-order mark"));
@@ -68,8 +68,8 @@ QStringList ByteProblems(const QByteArray& bytes) {
     } else if (byte < 0x20 || byte == 0x7F) {
       problems.append(where + QStringLiteral("control byte %1").arg(byte));
     } else if (byte >= 0x80) {
-      if (!gb2312.Holds(byte, next)) {
-        problems.append(where + QStringLiteral("bytes %1 are no GB2312 character").arg(HexPair(byte, next)));
+      if (!gb2312.holds(byte, next)) {
+        problems.append(where + QStringLiteral("bytes %1 are no GB2312 character").arg(hexPair(byte, next)));
       }
       if (next >= 0x40) ++i;  // the second byte of the pair
     }
@@ -108,7 +108,7 @@ const QString kFirstBracketTitle = QStringLiteral("[风占]");
 const QString kVerseIndent = QStringLiteral("\u3000\u3000");
 
 // Why a line is no line of verse or prose indented by two ideographic spaces, or an empty text.
-QString IndentFault(const QString& line) {
+QString indentFault(const QString& line) {
   const QString text = line.mid(kVerseIndent.size());
   if (line.startsWith(u' ')) {
     return QStringLiteral("is indented with ASCII spaces; indent with two ideographic spaces");
@@ -122,138 +122,138 @@ QString IndentFault(const QString& line) {
 }
 
 // The title of poem or lesson k: "其三", "第三课".
-QString TitleOf(Opening opening, int k) {
-  return opening == Opening::Poems ? QStringLiteral("其%1").arg(ChineseNumeral(k))
-                                   : QStringLiteral("第%1课").arg(ChineseNumeral(k));
+QString titleOf(Opening opening, int k) {
+  return opening == Opening::Poems ? QStringLiteral("其%1").arg(chineseNumeral(k))
+                                   : QStringLiteral("第%1课").arg(chineseNumeral(k));
 }
 
-bool IsSignRow(const QString& line) {
+bool isSignRow(const QString& line) {
   return line.size() == 6 &&
          std::all_of(line.begin(), line.end(), [](QChar ch) { return ch == u'○' || ch == u'●'; });
 }
 
 // A lesson's title is followed by its row of six signs and its grade.
-bool TakeLessonHead(LineReader& lines) {
-  lines.Take();
-  if (!IsSignRow(lines.Peek())) {
-    lines.Problem(QStringLiteral("expected a row of six signs ○ and ●, found %1").arg(lines.Found()));
+bool takeLessonHead(LineReader& lines) {
+  lines.take();
+  if (!isSignRow(lines.peek())) {
+    lines.problem(QStringLiteral("expected a row of six signs ○ and ●, found %1").arg(lines.found()));
     return false;
   }
-  lines.Take();
-  if (!IsGrade(lines.Peek())) {
-    lines.Problem(
-        QStringLiteral("expected the lesson's grade (such as “上上”), found %1").arg(lines.Found()));
+  lines.take();
+  if (!isGrade(lines.peek())) {
+    lines.problem(
+        QStringLiteral("expected the lesson's grade (such as “上上”), found %1").arg(lines.found()));
     return false;
   }
-  lines.Take();
+  lines.take();
   return true;
 }
 
 // The introduction, and after it an empty line or not.
-bool TakeIntroduction(Opening opening, LineReader& lines) {
-  if (lines.Peek().isEmpty() || HasOuterSpace(lines.Peek())) {
-    lines.Problem(
-        QStringLiteral("expected a line of introduction, not indented, found %1").arg(lines.Found()));
+bool takeIntroduction(Opening opening, LineReader& lines) {
+  if (lines.peek().isEmpty() || hasOuterSpace(lines.peek())) {
+    lines.problem(
+        QStringLiteral("expected a line of introduction, not indented, found %1").arg(lines.found()));
     return false;
   }
-  lines.Take();
+  lines.take();
   if (opening == Opening::Introduction) {
-    if (!lines.Peek().isEmpty()) return true;
-    lines.Problem(QStringLiteral("the text follows the introduction without an empty line"));
+    if (!lines.peek().isEmpty()) return true;
+    lines.problem(QStringLiteral("the text follows the introduction without an empty line"));
     return false;
   }
-  return lines.TakeEmpty();
+  return lines.takeEmpty();
 }
 
 // Lines indented by two ideographic spaces, empty lines between them, and the titles of poems or
 // lessons where the item has them.
-void CheckIndentedLines(Opening opening, LineReader& lines) {
+void checkIndentedLines(Opening opening, LineReader& lines) {
   const bool titled = opening == Opening::Poems || opening == Opening::Lessons;
   int titles = 0;
   int titleLine = 0;  // of the last title that has no lines under it yet
-  while (!lines.AtEnd()) {
-    const QString line = lines.Peek();
+  while (!lines.atEnd()) {
+    const QString line = lines.peek();
     if (line.isEmpty()) {
-      lines.Take();
-    } else if (titled && line == TitleOf(opening, titles + 1)) {
-      if (titleLine > 0) lines.ProblemAtLine(titleLine, QStringLiteral("the title has no lines under it"));
-      titleLine = lines.LineNo();
+      lines.take();
+    } else if (titled && line == titleOf(opening, titles + 1)) {
+      if (titleLine > 0) lines.problemAtLine(titleLine, QStringLiteral("the title has no lines under it"));
+      titleLine = lines.lineNo();
       ++titles;
-      if (opening == Opening::Lessons && !TakeLessonHead(lines)) return;
-      if (opening == Opening::Poems) lines.Take();
-    } else if (const QString fault = IndentFault(line); !fault.isEmpty()) {
+      if (opening == Opening::Lessons && !takeLessonHead(lines)) return;
+      if (opening == Opening::Poems) lines.take();
+    } else if (const QString fault = indentFault(line); !fault.isEmpty()) {
       const QString title =
-          titled ? QStringLiteral(" or the title “%1”").arg(TitleOf(opening, titles + 1)) : QString();
-      lines.Problem(QStringLiteral("expected a line indented by two ideographic spaces%1; %2 %3")
-                        .arg(title, Quote(line), fault));
-      lines.Take();
+          titled ? QStringLiteral(" or the title “%1”").arg(titleOf(opening, titles + 1)) : QString();
+      lines.problem(QStringLiteral("expected a line indented by two ideographic spaces%1; %2 %3")
+                        .arg(title, quote(line), fault));
+      lines.take();
     } else if (titled && titles == 0) {
-      lines.Problem(QStringLiteral("expected the title “%1” before the first line").arg(TitleOf(opening, 1)));
-      lines.Take();
+      lines.problem(QStringLiteral("expected the title “%1” before the first line").arg(titleOf(opening, 1)));
+      lines.take();
     } else {
-      lines.TakeAsVerse();
+      lines.takeAsVerse();
       titleLine = 0;
     }
   }
-  if (titleLine > 0) lines.ProblemAtLine(titleLine, QStringLiteral("the title has no lines under it"));
+  if (titleLine > 0) lines.problemAtLine(titleLine, QStringLiteral("the title has no lines under it"));
   if (opening == Opening::Lessons && titles != kLessons) {
-    lines.TextProblem(QStringLiteral("has %1 lessons; expected %2").arg(titles).arg(kLessons));
+    lines.textProblem(QStringLiteral("has %1 lessons; expected %2").arg(titles).arg(kLessons));
   }
 }
 
-bool IsBracketTitle(const QString& line) {
+bool isBracketTitle(const QString& line) {
   static const QRegularExpression kTitle(QStringLiteral("^\\[[^\\[\\]\\s]+\\]$"));
   return kTitle.match(line).hasMatch();
 }
 
-bool IsSpaceIndented(const QString& line) {
+bool isSpaceIndented(const QString& line) {
   qsizetype indent = 0;
   while (indent < line.size() && line[indent] == u' ') ++indent;
   const QString text = line.mid(indent);
-  return indent > 0 && !text.isEmpty() && !HasOuterSpace(text);
+  return indent > 0 && !text.isEmpty() && !hasOuterSpace(text);
 }
 
 // Eighteen distinct titles in square brackets, "[风占]" first, each with lines indented by ASCII
 // spaces under it.
-void CheckBracketTitles(LineReader& lines) {
-  if (lines.Peek() != kFirstBracketTitle) {
-    lines.Problem(
-        QStringLiteral("expected the first title “%1”, found %2").arg(kFirstBracketTitle, lines.Found()));
+void checkBracketTitles(LineReader& lines) {
+  if (lines.peek() != kFirstBracketTitle) {
+    lines.problem(
+        QStringLiteral("expected the first title “%1”, found %2").arg(kFirstBracketTitle, lines.found()));
   }
   QStringList titles;
   int titleLine = 0;
-  while (!lines.AtEnd()) {
-    const QString line = lines.Peek();
+  while (!lines.atEnd()) {
+    const QString line = lines.peek();
     if (line.isEmpty()) {
-      lines.Take();
-    } else if (IsBracketTitle(line)) {
-      if (titleLine > 0) lines.ProblemAtLine(titleLine, QStringLiteral("the title has no lines under it"));
+      lines.take();
+    } else if (isBracketTitle(line)) {
+      if (titleLine > 0) lines.problemAtLine(titleLine, QStringLiteral("the title has no lines under it"));
       if (titles.contains(line)) {
-        lines.Problem(QStringLiteral("the title %1 comes a second time").arg(Quote(line)));
+        lines.problem(QStringLiteral("the title %1 comes a second time").arg(quote(line)));
       }
       titles.append(line);
-      titleLine = lines.LineNo();
-      lines.Take();
-    } else if (IsSpaceIndented(line) && !titles.isEmpty()) {
-      lines.TakeAsVerse();
+      titleLine = lines.lineNo();
+      lines.take();
+    } else if (isSpaceIndented(line) && !titles.isEmpty()) {
+      lines.takeAsVerse();
       titleLine = 0;
     } else {
-      lines.Problem(
+      lines.problem(
           QStringLiteral("expected a title in square brackets or a line under it indented with ASCII "
                          "spaces, found %1")
-              .arg(Quote(line)));
-      lines.Take();
+              .arg(quote(line)));
+      lines.take();
     }
   }
-  if (titleLine > 0) lines.ProblemAtLine(titleLine, QStringLiteral("the title has no lines under it"));
+  if (titleLine > 0) lines.problemAtLine(titleLine, QStringLiteral("the title has no lines under it"));
   if (titles.size() != kBracketTitles) {
-    lines.TextProblem(QStringLiteral("has %1 titles; expected %2").arg(titles.size()).arg(kBracketTitles));
+    lines.textProblem(QStringLiteral("has %1 titles; expected %2").arg(titles.size()).arg(kBracketTitles));
   }
 }
 
 }  // namespace
 
-ShapeReport CheckProphecyLayout(const QByteArray& name, const QList<QByteArray>& lines) {
+ShapeReport checkProphecyLayout(const QByteArray& name, const QList<QByteArray>& lines) {
   ShapeReport report;
   const auto layout = std::find_if(std::begin(kLayouts), std::end(kLayouts),
                                    [&](const Layout& candidate) { return name == candidate.name; });
@@ -262,26 +262,26 @@ ShapeReport CheckProphecyLayout(const QByteArray& name, const QList<QByteArray>&
     return report;
   }
   QStringList text;
-  for (const QByteArray& line : lines) text.append(FromGbk(line));
+  for (const QByteArray& line : lines) text.append(fromGbk(line));
   LineReader reader(QStringLiteral("item %1").arg(QString::fromLatin1(name)), text, true, report);
   switch (layout->opening) {
     case Opening::BracketTitles:
-      CheckBracketTitles(reader);
+      checkBracketTitles(reader);
       break;
     case Opening::Poems:
-      if (reader.Peek() != TitleOf(Opening::Poems, 1)) {
-        reader.Problem(QStringLiteral("expected the first title “%1”, found %2")
-                           .arg(TitleOf(Opening::Poems, 1), reader.Found()));
+      if (reader.peek() != titleOf(Opening::Poems, 1)) {
+        reader.problem(QStringLiteral("expected the first title “%1”, found %2")
+                           .arg(titleOf(Opening::Poems, 1), reader.found()));
       }
-      CheckIndentedLines(layout->opening, reader);
+      checkIndentedLines(layout->opening, reader);
       break;
     default:
-      if (TakeIntroduction(layout->opening, reader)) CheckIndentedLines(layout->opening, reader);
+      if (takeIntroduction(layout->opening, reader)) checkIndentedLines(layout->opening, reader);
   }
   return report;
 }
 
-QStringList CheckTextItemBytes(const TextItemFacts& facts, const QByteArray& bytes,
+QStringList checkTextItemBytes(const TextItemFacts& facts, const QByteArray& bytes,
                                const QList<QByteArray>& lines) {
   QStringList problems;
   if (bytes.size() != facts.bytes) {
@@ -295,7 +295,7 @@ QStringList CheckTextItemBytes(const TextItemFacts& facts, const QByteArray& byt
     problems.append(facts.lastLineEmpty ? QStringLiteral("the last line must be empty")
                                         : QStringLiteral("the last line must not be empty"));
   }
-  problems += ByteProblems(bytes);
+  problems += byteProblems(bytes);
   for (QString& problem : problems) {
     problem.prepend(QStringLiteral("item %1: ").arg(QString::fromLatin1(facts.name)));
   }

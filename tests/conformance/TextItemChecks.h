@@ -12,9 +12,9 @@
 // Byte and line counts, CR LF after every line and no lone CR or LF, no byte-order mark, tab,
 // NUL or other control byte, and only GB2312 characters besides ASCII. lines are the item's lines
 // as the store splits them. Problems start "item NAME: ".
-QStringList CheckTextItemBytes(const TextItemFacts& facts, const QByteArray& bytes,
+QStringList checkTextItemBytes(const TextItemFacts& facts, const QByteArray& bytes,
                                const QList<QByteArray>& lines);
 
 // The opening, the titles and the indentation of an item's lines (GBK, as the store splits them).
 // The lines of verse and prose are handed back as verses.
-ShapeReport CheckProphecyLayout(const QByteArray& name, const QList<QByteArray>& lines);
+ShapeReport checkProphecyLayout(const QByteArray& name, const QList<QByteArray>& lines);

@@ -12,40 +12,40 @@ const QString kCommentaryMarker = QStringLiteral("金圣叹：");
 const QStringList kVerseMarkers = {QStringLiteral("谶曰"), QStringLiteral("颂曰")};
 
 // A verse line, which no marker line can stand for.
-bool TakeTuiBeiVerse(const QString& what, LineReader& lines) {
-  if (kVerseMarkers.contains(lines.Peek()) || lines.Peek().startsWith(kCommentaryMarker)) {
-    lines.Problem(QStringLiteral("expected %1, found %2").arg(what, lines.Found()));
+bool takeTuiBeiVerse(const QString& what, LineReader& lines) {
+  if (kVerseMarkers.contains(lines.peek()) || lines.peek().startsWith(kCommentaryMarker)) {
+    lines.problem(QStringLiteral("expected %1, found %2").arg(what, lines.found()));
     return false;
   }
-  return lines.TakeVerse(what);
+  return lines.takeVerse(what);
 }
 
-bool TakeMarkedVerse(const QString& marker, LineReader& lines) {
-  return lines.TakeExact(marker) && TakeTuiBeiVerse(QStringLiteral("line 1 of %1").arg(marker), lines) &&
-         TakeTuiBeiVerse(QStringLiteral("line 2 of %1").arg(marker), lines);
+bool takeMarkedVerse(const QString& marker, LineReader& lines) {
+  return lines.takeExact(marker) && takeTuiBeiVerse(QStringLiteral("line 1 of %1").arg(marker), lines) &&
+         takeTuiBeiVerse(QStringLiteral("line 2 of %1").arg(marker), lines);
 }
 
 }  // namespace
 
-ShapeReport CheckTuiBeiText(int image, const QString& text) {
+ShapeReport checkTuiBeiText(int image, const QString& text) {
   ShapeReport report;
-  LineReader lines = LineReader::ForString(kTuiBeiFirstString + image - 1, text, report);
+  LineReader lines = LineReader::forString(kTuiBeiFirstString + image - 1, text, report);
   if (text.size() < kShortestText || text.size() > kLongestText) {
-    lines.TextProblem(QStringLiteral("has %1 characters; expected %2 to %3")
+    lines.textProblem(QStringLiteral("has %1 characters; expected %2 to %3")
                           .arg(text.size())
                           .arg(kShortestText)
                           .arg(kLongestText));
   }
   // "推背图第一象 甲子": the image number, and the image's year of the sexagenary cycle.
-  const QString header = QStringLiteral("推背图第%1象 %2").arg(ChineseNumeral(image), CyclePair(image));
-  if (!lines.TakeExact(header) || !TakeMarkedVerse(kVerseMarkers[0], lines) ||
-      !TakeMarkedVerse(kVerseMarkers[1], lines)) {
+  const QString header = QStringLiteral("推背图第%1象 %2").arg(chineseNumeral(image), cyclePair(image));
+  if (!lines.takeExact(header) || !takeMarkedVerse(kVerseMarkers[0], lines) ||
+      !takeMarkedVerse(kVerseMarkers[1], lines)) {
     return report;
   }
-  if (lines.AtEnd() || lines.TakeSection(kCommentaryMarker)) lines.ExpectEnd(false);
+  if (lines.atEnd() || lines.takeSection(kCommentaryMarker)) lines.expectEnd(false);
   return report;
 }
 
-bool TuiBeiHasCommentary(const QString& text) {
+bool tuiBeiHasCommentary(const QString& text) {
   return text.contains(QStringLiteral("\r\n") + kCommentaryMarker);
 }

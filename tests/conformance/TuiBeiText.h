@@ -6,6 +6,6 @@
 
 #include <QString>
 
-ShapeReport CheckTuiBeiText(int image, const QString& text);
-bool TuiBeiHasCommentary(const QString& text);
+ShapeReport checkTuiBeiText(int image, const QString& text);
+bool tuiBeiHasCommentary(const QString& text);
 inline constexpr int kTuiBeiTextsWithoutCommentary = 1;

@@ -7,4 +7,4 @@
 #include <QStringList>
 
 // Lines that repeat an earlier one, ignoring spaces and punctuation; each names both places.
-QStringList FindVerseRepeats(const QList<VerseLine>& verses);
+QStringList findVerseRepeats(const QList<VerseLine>& verses);

@@ -6,22 +6,22 @@
 
 namespace {
 
-const QianSystem& Zhuge() { return QianSystems[4]; }
+const QianSystem& zhuge() { return qianSystems[4]; }
 
 }  // namespace
 
-ShapeReport CheckZhugeLot(int lotIndex, const QString& text) {
+ShapeReport checkZhugeLot(int lotIndex, const QString& text) {
   ShapeReport report;
-  LineReader lines = LineReader::ForString(StringNumbersOfLot(Zhuge(), lotIndex).first, text, report);
-  const QString head = QStringLiteral("第%1签签诗：").arg(ThreeDigitNumeral(lotIndex + Zhuge().FirstLotNo));
-  if (!lines.Peek().startsWith(head)) {
-    lines.Problem(QStringLiteral("expected “%1” and the verse, found %2").arg(head, lines.Found()));
+  LineReader lines = LineReader::forString(stringNumbersOfLot(zhuge(), lotIndex).first, text, report);
+  const QString head = QStringLiteral("第%1签签诗：").arg(threeDigitNumeral(lotIndex + zhuge().firstLotNo));
+  if (!lines.peek().startsWith(head)) {
+    lines.problem(QStringLiteral("expected “%1” and the verse, found %2").arg(head, lines.found()));
     return report;
   }
   const QString explanation = QStringLiteral("解签：");
   const auto isExplanation = [&](const QString& line) { return line.startsWith(explanation); };
-  if (lines.TakeVerseSection(head, isExplanation) && lines.TakeEmpty() && lines.TakeSection(explanation)) {
-    lines.ExpectEnd(false);
+  if (lines.takeVerseSection(head, isExplanation) && lines.takeEmpty() && lines.takeSection(explanation)) {
+    lines.expectEnd(false);
   }
   return report;
 }

@@ -216,9 +216,9 @@ void figure(QPainter &p, const Canvas &c, const Element &e)
 void horse(QPainter &p, const Canvas &c, const Element &e)
 {
     const QPointF foot = c.at(e.x, e.y);
-    const double L = c.len(e.size);
+    const double l = c.len(e.size);
     const bool galloping = e.variant >= 1;
-    Pose pose(p, foot, L, e.flip, galloping ? -4 : 0);
+    Pose pose(p, foot, l, e.flip, galloping ? -4 : 0);
     const double lift = galloping ? -0.08 : 0;
     p.translate(0, lift);
 
@@ -276,8 +276,8 @@ void horse(QPainter &p, const Canvas &c, const Element &e)
 void boat(QPainter &p, const Canvas &c, const Element &e)
 {
     const QPointF at = c.at(e.x, e.y);
-    const double L = c.len(e.size);
-    Pose pose(p, at, L, e.flip);
+    const double l = c.len(e.size);
+    Pose pose(p, at, l, e.flip);
     if (e.variant == 2) { // sail
         line(p, {0.05, -0.08}, {0.05, -0.95}, 0.014, 220);
         p.setBrush(inkTone(60));

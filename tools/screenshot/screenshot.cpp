@@ -46,18 +46,18 @@ bool shootScript(const QString& folder, const QString& name, int script) {
     window.show();
     QCoreApplication::processEvents();
     ModalScript modal;
-    modal.Drive([&](QWidget& form) {
+    modal.drive([&](QWidget& form) {
       auto& dialog = static_cast<TFrmSelQian&>(form);
-      dialog.BtoChou->click();
-      dialog.BtoChou->click();
-      dialog.CboQian->setCurrentIndex(6);  // lot 7
+      dialog.btoChou->click();
+      dialog.btoChou->click();
+      dialog.cboQian->setCurrentIndex(6);  // lot 7
       ok = save(dialog, QDir(folder).filePath(QStringLiteral("draw-%1.png").arg(name))) && ok;
-      dialog.BtoJie->click();
+      dialog.btoJie->click();
     });
-    Probe(window).BtoCe->click();
+    probe(window).btoCe->click();
     ok = save(window, QDir(folder).filePath(QStringLiteral("main-%1.png").arg(name))) && ok;
   }
-  SetCurrentScript(TextScript::Simplified);
+  setCurrentScript(TextScript::Simplified);
   return ok;
 }
 
@@ -65,7 +65,7 @@ bool shootScript(const QString& folder, const QString& name, int script) {
 
 int main(int argc, char** argv) {
   Application app(argc, argv);
-  SetApplicationTitle(kProgramTitle);
+  setApplicationTitle(kProgramTitle);
   if (argc == 3 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--scripts")) {
     const QString folder = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(folder);

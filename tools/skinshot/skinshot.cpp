@@ -51,13 +51,13 @@
 
 namespace {
 
-int g_parseFailures = 0;
-QtMessageHandler g_defaultHandler = nullptr;
+int gParseFailures = 0;
+QtMessageHandler gDefaultHandler = nullptr;
 
 // Qt reports a style sheet it cannot parse only as a warning: count it for the exit status.
 void watchMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.contains(QLatin1String("Could not parse"))) ++g_parseFailures;
-  g_defaultHandler(type, context, message);
+  if (message.contains(QLatin1String("Could not parse"))) ++gParseFailures;
+  gDefaultHandler(type, context, message);
 }
 
 // Lets the windows lay themselves out and paint.
@@ -101,7 +101,7 @@ QPoint beside(const Popup& menu, const QMenu& owner, QAction* item) {
 
 // Opens a menu of the main window's menu bar as a click does.
 Popup dropDown(TFrmMain& window, QMenu* menu) {
-  QMenuBar& bar = *Probe(window).MainMenu1;
+  QMenuBar& bar = *probe(window).mainMenu1;
   bar.setActiveAction(menu->menuAction());
   return {menu, below(window, bar, bar.actionGeometry(menu->menuAction()))};
 }
@@ -128,23 +128,23 @@ void pretendUnderMouse(QWidget& widget) {
 
 class Shots final {
  public:
-  explicit Shots(const QString& folder) : folder_(folder) {}
+  explicit Shots(const QString& folder) : m_folder(folder) {}
 
-  void Save(const QString& name, const QImage& picture) {
-    const QString path = folder_.filePath(name + QStringLiteral(".png"));
+  void save(const QString& name, const QImage& picture) {
+    const QString path = m_folder.filePath(name + QStringLiteral(".png"));
     if (picture.save(path)) return;
     std::cerr << "skinshot: cannot write " << path.toStdString() << '\n';
-    failed_ = true;
+    m_failed = true;
   }
-  void Missing(const QString& name) {
+  void missing(const QString& name) {
     std::cerr << "skinshot: " << name.toStdString() << " did not open\n";
-    failed_ = true;
+    m_failed = true;
   }
-  bool Failed() const { return failed_; }
+  bool failed() const { return m_failed; }
 
  private:
-  QDir folder_;
-  bool failed_ = false;
+  QDir m_folder;
+  bool m_failed = false;
 };
 
 // The reading pane's colours are the user's: the skin must leave them as they are without it.
@@ -169,49 +169,49 @@ PaneColours paneColours(QTextEdit& pane) {
 // caught as well. The colour is set without the skin: under a style sheet Qt does not pass a
 // palette change on from the pane to its viewport.
 bool skinKeepsPaneColours(TFrmMain& window) {
-  const int before = window.PaneBackground();
-  Probe(window).SkinData.SetActive(false);
-  window.SetPaneBackground(0xD8ECF8);
-  const PaneColours plain = paneColours(*Probe(window).RedtOut);
-  Probe(window).SkinData.SetActive(true);
-  const PaneColours skinned = paneColours(*Probe(window).RedtOut);
-  Probe(window).SkinData.SetActive(false);
-  window.SetPaneBackground(before);
-  Probe(window).SkinData.SetActive(true);
+  const int before = window.paneBackground();
+  probe(window).skinData.setActive(false);
+  window.setPaneBackground(0xD8ECF8);
+  const PaneColours plain = paneColours(*probe(window).redtOut);
+  probe(window).skinData.setActive(true);
+  const PaneColours skinned = paneColours(*probe(window).redtOut);
+  probe(window).skinData.setActive(false);
+  window.setPaneBackground(before);
+  probe(window).skinData.setActive(true);
   return skinned == plain;
 }
 
 void shootMainWindow(Shots& shots, TFrmMain& window) {
-  const QByteArray reading = ComposeReading(QianSystems[0], 0, Content());
-  Probe(window).RedtOut->setPlainText(ReadingLines(reading).join(u'\n'));
-  hover(*Probe(window).TabQian->Bar(), 2);
+  const QByteArray reading = composeReading(qianSystems[0], 0, content());
+  probe(window).redtOut->setPlainText(readingLines(reading).join(u'\n'));
+  hover(*probe(window).tabQian->bar(), 2);
   settle();
-  shots.Save(QStringLiteral("main"), compose(window));
+  shots.save(QStringLiteral("main"), compose(window));
 
-  QAction* textItem = Probe(window).N10->menuAction();
-  const Popup yuyan = dropDown(window, Probe(window).menuYuYan);
-  Probe(window).menuYuYan->setActiveAction(textItem);
-  Probe(window).N10->setActiveAction(Probe(window).N12);
+  QAction* textItem = probe(window).n10->menuAction();
+  const Popup yuyan = dropDown(window, probe(window).menuYuYan);
+  probe(window).menuYuYan->setActiveAction(textItem);
+  probe(window).n10->setActiveAction(probe(window).n12);
   settle();
-  const Popup text{Probe(window).N10, beside(yuyan, *Probe(window).menuYuYan, textItem)};
-  shots.Save(QStringLiteral("main-menu"), compose(window, {yuyan, text}));
-  Probe(window).menuYuYan->hide();
+  const Popup text{probe(window).n10, beside(yuyan, *probe(window).menuYuYan, textItem)};
+  shots.save(QStringLiteral("main-menu"), compose(window, {yuyan, text}));
+  probe(window).menuYuYan->hide();
 
-  QAction* skinItem = Probe(window).Opt_Skin->menuAction();
-  const Popup options = dropDown(window, Probe(window).menuOption);
-  Probe(window).menuOption->setActiveAction(skinItem);
+  QAction* skinItem = probe(window).optSkin->menuAction();
+  const Popup options = dropDown(window, probe(window).menuOption);
+  probe(window).menuOption->setActiveAction(skinItem);
   settle();
-  const Popup skins{Probe(window).Opt_Skin, beside(options, *Probe(window).menuOption, skinItem)};
-  shots.Save(QStringLiteral("main-skins"), compose(window, {options, skins}));
-  Probe(window).menuOption->hide();
-  Probe(window).MainMenu1->setActiveAction(nullptr);
+  const Popup skins{probe(window).optSkin, beside(options, *probe(window).menuOption, skinItem)};
+  shots.save(QStringLiteral("main-skins"), compose(window, {options, skins}));
+  probe(window).menuOption->hide();
+  probe(window).mainMenu1->setActiveAction(nullptr);
 
-  const QPoint at = Probe(window).RedtOut->mapTo(&window, QPoint(80, 120));
-  Probe(window).PopRdt->popup(window.mapToGlobal(at));
-  Probe(window).PopRdt->setActiveAction(Probe(window).RlysaveAs);
+  const QPoint at = probe(window).redtOut->mapTo(&window, QPoint(80, 120));
+  probe(window).popRdt->popup(window.mapToGlobal(at));
+  probe(window).popRdt->setActiveAction(probe(window).rlysaveAs);
   settle();
-  shots.Save(QStringLiteral("main-pane-menu"), compose(window, {{Probe(window).PopRdt, at}}));
-  Probe(window).PopRdt->hide();
+  shots.save(QStringLiteral("main-pane-menu"), compose(window, {{probe(window).popRdt, at}}));
+  probe(window).popRdt->hide();
 }
 
 // Runs open, which opens a modal window as the user would; look gets the window once it shows,
@@ -237,50 +237,50 @@ bool whileOpen(const std::function<void()>& open, const std::function<void(Dialo
 
 void shootModal(Shots& shots, const QString& name, const std::function<void()>& open) {
   const bool shown =
-      whileOpen<QDialog>(open, [&](QDialog& dialog) { shots.Save(name, compose(dialog)); });
-  if (!shown) shots.Missing(name);
+      whileOpen<QDialog>(open, [&](QDialog& dialog) { shots.save(name, compose(dialog)); });
+  if (!shown) shots.missing(name);
 }
 
 void shootSelQian(Shots& shots, TFrmMain& window) {
   const auto look = [&](TFrmSelQian& dialog) {
-    shots.Save(QStringLiteral("selqian"), compose(dialog));
-    QComboBox& lots = *dialog.CboQian;
+    shots.save(QStringLiteral("selqian"), compose(dialog));
+    QComboBox& lots = *dialog.cboQian;
     lots.showPopup();
     settle();
-    shots.Save(QStringLiteral("selqian-list"),
+    shots.save(QStringLiteral("selqian-list"),
                compose(dialog, {{lots.view()->window(), below(dialog, lots, lots.rect())}}));
     lots.hidePopup();
   };
-  if (!whileOpen<TFrmSelQian>([&] { Probe(window).BtoCe->click(); }, look)) {
-    shots.Missing(QStringLiteral("selqian"));
+  if (!whileOpen<TFrmSelQian>([&] { probe(window).btoCe->click(); }, look)) {
+    shots.missing(QStringLiteral("selqian"));
   }
 }
 
 // Opened by hand: the program opens it only after a lot has been drawn.
 void shootZhiBei(Shots& shots) {
   TFrmZhiBei dialog;
-  dialog.BeiNeed = 3;
+  dialog.beiNeed = 3;
   dialog.show();
-  dialog.PanOut->setText(QStringLiteral("第1次掷得圣杯！"));
+  dialog.panOut->setText(QStringLiteral("第1次掷得圣杯！"));
   settle();
-  shots.Save(QStringLiteral("zhibei"), compose(dialog));
+  shots.save(QStringLiteral("zhibei"), compose(dialog));
 }
 
 // The ">>" under the mouse with its tooltip.
 void shootTuiBei(Shots& shots, TFrmMain& window) {
   const auto look = [&](TFrmTuiBeiTu& viewer) {
-    QToolButton& next = *viewer.SbtoNext;
+    QToolButton& next = *viewer.sbtoNext;
     pretendUnderMouse(next);
     const QPoint tipAt = next.mapTo(&viewer, QPoint(next.width() / 2, next.height() + 4));
     QToolTip::showText(viewer.mapToGlobal(tipAt), next.toolTip(), &next);
     settle();
     QList<Popup> popups;
     if (QWidget* tip = shownToolTip()) popups.append({tip, tipAt});
-    shots.Save(QStringLiteral("tuibei"), compose(viewer, popups));
+    shots.save(QStringLiteral("tuibei"), compose(viewer, popups));
     QToolTip::hideText();
   };
-  if (!whileOpen<TFrmTuiBeiTu>([&] { Probe(window).menu_y_tuibei->trigger(); }, look)) {
-    shots.Missing(QStringLiteral("tuibei"));
+  if (!whileOpen<TFrmTuiBeiTu>([&] { probe(window).menuYTuibei->trigger(); }, look)) {
+    shots.missing(QStringLiteral("tuibei"));
   }
 }
 
@@ -288,17 +288,17 @@ void shootDialogs(Shots& shots, TFrmMain& window) {
   shootSelQian(shots, window);
   shootZhiBei(shots);
   shootTuiBei(shots, window);
-  shootModal(shots, QStringLiteral("text"), [&] { Probe(window).N2->trigger(); });
+  shootModal(shots, QStringLiteral("text"), [&] { probe(window).n2->trigger(); });
   shootModal(shots, QStringLiteral("box-info"), [&] {
-    MessageBox(&window, QStringLiteral("抽到第8签!"), QStringLiteral("抽签"), BoxButtons::Ok,
+    messageBox(&window, QStringLiteral("抽到第8签!"), QStringLiteral("抽签"), BoxButtons::Ok,
                BoxIcon::Information);
   });
   shootModal(shots, QStringLiteral("box-error"),
-             [] { Application::ShowException(QStringLiteral("无法写入文件 签文.rtf")); });
-  shootModal(shots, QStringLiteral("box-plain"), [] { ShowMessage(QStringLiteral("设置完成")); });
-  shootModal(shots, QStringLiteral("font"), [&] { Probe(window).N12->trigger(); });
-  shootModal(shots, QStringLiteral("colour"), [&] { Probe(window).N13->trigger(); });
-  shootModal(shots, QStringLiteral("save"), [&] { Probe(window).RlysaveAs->trigger(); });
+             [] { Application::showException(QStringLiteral("无法写入文件 签文.rtf")); });
+  shootModal(shots, QStringLiteral("box-plain"), [] { showMessage(QStringLiteral("设置完成")); });
+  shootModal(shots, QStringLiteral("font"), [&] { probe(window).n12->trigger(); });
+  shootModal(shots, QStringLiteral("colour"), [&] { probe(window).n13->trigger(); });
+  shootModal(shots, QStringLiteral("save"), [&] { probe(window).rlysaveAs->trigger(); });
 }
 
 // A sheet of the controls in the states the windows show only under the mouse or the keyboard.
@@ -315,33 +315,33 @@ class StatesSheet final : public QDialog {
     addRow(rows, QStringLiteral("输入框"), inputs());
     addRow(rows, QStringLiteral("选择"), choices());
     addRow(rows, QStringLiteral("滚动条"), scrollBars());
-    menuAnchor_ = new QWidget(this);
-    menuAnchor_->setFixedSize(160, 190);
-    addRow(rows, QStringLiteral("菜单"), {menuAnchor_});
-    menu_ = new QMenu(this);
+    m_menuAnchor = new QWidget(this);
+    m_menuAnchor->setFixedSize(160, 190);
+    addRow(rows, QStringLiteral("菜单"), {m_menuAnchor});
+    m_menu = new QMenu(this);
   }
 
   // The menu opens in its row with its second item selected.
-  QImage Picture() {
-    menu_->addAction(QStringLiteral("普通的项"));
-    QAction* selected = menu_->addAction(QStringLiteral("选中的项"));
-    menu_->addAction(QStringLiteral("不可用的项"))->setEnabled(false);
-    menu_->addSeparator();
-    QAction* checked = menu_->addAction(QStringLiteral("勾选的项"));
+  QImage picture() {
+    m_menu->addAction(QStringLiteral("普通的项"));
+    QAction* selected = m_menu->addAction(QStringLiteral("选中的项"));
+    m_menu->addAction(QStringLiteral("不可用的项"))->setEnabled(false);
+    m_menu->addSeparator();
+    QAction* checked = m_menu->addAction(QStringLiteral("勾选的项"));
     checked->setCheckable(true);
     checked->setChecked(true);
-    menu_->addAction(QStringLiteral("未勾选的项"))->setCheckable(true);
-    menu_->addMenu(new QMenu(QStringLiteral("子菜单"), menu_));
-    const QPoint at = menuAnchor_->mapTo(this, QPoint(0, 0));
-    menu_->popup(mapToGlobal(at));
-    menu_->setActiveAction(selected);
+    m_menu->addAction(QStringLiteral("未勾选的项"))->setCheckable(true);
+    m_menu->addMenu(new QMenu(QStringLiteral("子菜单"), m_menu));
+    const QPoint at = m_menuAnchor->mapTo(this, QPoint(0, 0));
+    m_menu->popup(mapToGlobal(at));
+    m_menu->setActiveAction(selected);
     settle();
-    return compose(*this, {{menu_, at}});
+    return compose(*this, {{m_menu, at}});
   }
 
-  void ShowFocus() {
+  void showFocus() {
     activateWindow();
-    focusButton_->setFocus();
+    m_focusButton->setFocus();
   }
 
  private:
@@ -356,7 +356,7 @@ class StatesSheet final : public QDialog {
     }
     pretendUnderMouse(*row[1]);
     row[2]->setDown(true);
-    focusButton_ = row[3];
+    m_focusButton = row[3];
     row[4]->setDefault(true);
     row[5]->setEnabled(false);
     return {row.begin(), row.end()};
@@ -438,17 +438,17 @@ class StatesSheet final : public QDialog {
     rows->addLayout(row);
   }
 
-  QMenu* menu_ = nullptr;
-  QWidget* menuAnchor_ = nullptr;
-  QWidget* focusButton_ = nullptr;
+  QMenu* m_menu = nullptr;
+  QWidget* m_menuAnchor = nullptr;
+  QWidget* m_focusButton = nullptr;
 };
 
 void shootStates(Shots& shots) {
   StatesSheet sheet;
   sheet.show();
-  sheet.ShowFocus();
+  sheet.showFocus();
   settle();
-  shots.Save(QStringLiteral("states"), sheet.Picture());
+  shots.save(QStringLiteral("states"), sheet.picture());
 }
 
 // A program folder whose settings choose the skin and whose skins/ is the skin's own folder,
@@ -457,11 +457,11 @@ bool makeProgramFolder(const QTemporaryDir& folder, const QFileInfo& skin) {
   if (!QDir(folder.path()).mkpath(QStringLiteral("dat"))) return false;
   if (!QFile::link(skin.absolutePath(), folder.filePath(kSkinFolder.chopped(1)))) return false;
   IniFile settings(folder.filePath(kSettingsFile));
-  settings.WriteBool(QStringLiteral("window"), QStringLiteral("skined"), true);
-  settings.WriteString(QStringLiteral("window"), QStringLiteral("skinname"),
+  settings.writeBool(QStringLiteral("window"), QStringLiteral("skined"), true);
+  settings.writeString(QStringLiteral("window"), QStringLiteral("skinname"),
                        skin.completeBaseName());
   // Wide enough to show the reading pane beside the tab strip.
-  settings.WriteInteger(QStringLiteral("window"), QStringLiteral("width"), 879);
+  settings.writeInteger(QStringLiteral("window"), QStringLiteral("width"), 879);
   return true;
 }
 
@@ -469,7 +469,7 @@ bool makeProgramFolder(const QTemporaryDir& folder, const QFileInfo& skin) {
 
 int main(int argc, char** argv) {
   Application app(argc, argv);
-  SetApplicationTitle(kProgramTitle);
+  setApplicationTitle(kProgramTitle);
   if (argc != 3) {
     std::cerr << "usage: skinshot SKIN.skn OUTDIR\n";
     return 2;
@@ -487,12 +487,12 @@ int main(int argc, char** argv) {
   }
   const ScopedExecutablePath executable(folder.filePath(QStringLiteral("chengxin")));
 
-  g_defaultHandler = qInstallMessageHandler(watchMessages);
+  gDefaultHandler = qInstallMessageHandler(watchMessages);
   TFrmMain window;
   window.show();
   settle();
   bool skinFaulty = false;
-  if (Probe(window).SkinData.StyleSheet().isEmpty() || g_parseFailures > 0) {
+  if (probe(window).skinData.styleSheet().isEmpty() || gParseFailures > 0) {
     std::cerr << "skinshot: the skin is empty or does not parse\n";
     skinFaulty = true;
   }
@@ -508,5 +508,5 @@ int main(int argc, char** argv) {
     std::cerr << "skinshot: the skin changes the colours of the reading pane RedtOut\n";
     skinFaulty = true;
   }
-  return skinFaulty || shots.Failed() ? 1 : 0;
+  return skinFaulty || shots.failed() ? 1 : 0;
 }

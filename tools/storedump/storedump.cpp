@@ -20,15 +20,15 @@ void writeBytes(const QByteArray& bytes) {
 }
 
 int list() {
-  const ContentStore& store = Content();
-  for (const QByteArray& name : store.ItemNames()) {
+  const ContentStore& store = content();
+  for (const QByteArray& name : store.itemNames()) {
     std::printf("item %s %lld\n", name.constData(),
-                static_cast<long long>(store.OpenItem(QString::fromLatin1(name))->size()));
+                static_cast<long long>(store.openItem(QString::fromLatin1(name))->size()));
   }
-  for (int number : store.StringNumbers()) {
-    const QByteArray gbk = store.LoadNumberedString(number);
+  for (int number : store.stringNumbers()) {
+    const QByteArray gbk = store.loadNumberedString(number);
     std::printf("string %d %lld chars %lld bytes\n", number,
-                static_cast<long long>(FromGbk(gbk).size()), static_cast<long long>(gbk.size()));
+                static_cast<long long>(fromGbk(gbk).size()), static_cast<long long>(gbk.size()));
   }
   return 0;
 }
@@ -46,11 +46,11 @@ int main(int argc, char** argv) {
         std::cerr << "storedump: not a string number: " << argv[2] << '\n';
         return 2;
       }
-      writeBytes(Content().LoadNumberedString(number));
+      writeBytes(content().loadNumberedString(number));
       return 0;
     }
     if (argc == 3 && std::strcmp(argv[1], "item") == 0) {
-      writeBytes(Content().OpenItem(QString::fromLatin1(argv[2]))->readAll());
+      writeBytes(content().openItem(QString::fromLatin1(argv[2]))->readAll());
       return 0;
     }
   } catch (const Exception& error) {

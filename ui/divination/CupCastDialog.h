@@ -15,16 +15,16 @@ class TFrmZhiBei final : public Form {
  public:
   explicit TFrmZhiBei(QWidget* owner = nullptr);
 
-  QLabel* Label1;
-  QLabel* PanOut;
-  QPushButton* BtoZhi;
+  QLabel* label1;
+  QLabel* panOut;
+  QPushButton* btoZhi;
 
-  std::int32_t BeiCount;
-  std::int32_t BeiNeed = 0;
+  std::int32_t beiCount;
+  std::int32_t beiNeed = 0;
 
-  void FormShow();
-  void BtoZhiClick();
+  void formShow();
+  void btoZhiClick();
 };
 
 // The cup gate of "解签": runs the cup dialog for beiNeed holy cups; true when the lot is accepted.
-bool PassCupGate(int beiNeed);
+bool passCupGate(int beiNeed);

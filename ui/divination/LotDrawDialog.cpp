@@ -22,119 +22,119 @@ constexpr int kListWidth = 73;  // as designed
 }  // namespace
 
 TFrmSelQian::TFrmSelQian(QWidget* owner) : Form(owner) {
-  UseDialogFrame(323, 344);
-  Image1 = new ImageControl(this);
-  Image1->setGeometry(16, 8, 289, 281);
-  BtoReSet = new QPushButton(QStringLiteral("重来"), this);
-  BtoReSet->setGeometry(8, 308, 65, 25);
-  CboQian = new QComboBox(this);
-  CboQian->setGeometry(80, 312, kListWidth, 20);
-  UseDropDownList(CboQian, 30);
-  BtoChou = new QPushButton(QStringLiteral("抽签"), this);
-  BtoChou->setGeometry(168, 308, 65, 25);
-  BtoJie = new QPushButton(QStringLiteral("解签"), this);
-  BtoJie->setGeometry(240, 308, 65, 25);
-  CboBei = new QComboBox(this);
-  CboBei->setGeometry(80, 290, kListWidth, 20);
-  CboBei->addItems({QStringLiteral("不用掷杯"), QStringLiteral("一次掷杯"), QStringLiteral("二次掷杯"),
+  useDialogFrame(323, 344);
+  image1 = new ImageControl(this);
+  image1->setGeometry(16, 8, 289, 281);
+  btoReSet = new QPushButton(QStringLiteral("重来"), this);
+  btoReSet->setGeometry(8, 308, 65, 25);
+  cboQian = new QComboBox(this);
+  cboQian->setGeometry(80, 312, kListWidth, 20);
+  useDropDownList(cboQian, 30);
+  btoChou = new QPushButton(QStringLiteral("抽签"), this);
+  btoChou->setGeometry(168, 308, 65, 25);
+  btoJie = new QPushButton(QStringLiteral("解签"), this);
+  btoJie->setGeometry(240, 308, 65, 25);
+  cboBei = new QComboBox(this);
+  cboBei->setGeometry(80, 290, kListWidth, 20);
+  cboBei->addItems({QStringLiteral("不用掷杯"), QStringLiteral("一次掷杯"), QStringLiteral("二次掷杯"),
                     QStringLiteral("三次掷杯")});
-  setTabOrder(BtoReSet, CboQian);
-  setTabOrder(CboQian, BtoChou);
-  setTabOrder(BtoChou, BtoJie);
-  setTabOrder(BtoJie, CboBei);
-  Timer1 = new QTimer(this);
-  Timer1->setInterval(300);
+  setTabOrder(btoReSet, cboQian);
+  setTabOrder(cboQian, btoChou);
+  setTabOrder(btoChou, btoJie);
+  setTabOrder(btoJie, cboBei);
+  timer1 = new QTimer(this);
+  timer1->setInterval(300);
 
-  OnClick(BtoReSet, [this] { BtoReSetClick(); });
-  OnClick(BtoChou, [this] { BtoChouClick(); });
-  OnClick(BtoJie, [this] { BtoJieClick(); }, mrOk);
-  ConnectHandler(CboBei, &QComboBox::activated, this, [this] { CboBeiClick(); });
-  ConnectHandler(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
-  OnShow = [this] { FormShow(); };
-  OnClose = [this] { FormClose(); };
+  onClick(btoReSet, [this] { btoReSetClick(); });
+  onClick(btoChou, [this] { btoChouClick(); });
+  onClick(btoJie, [this] { btoJieClick(); }, mrOk);
+  connectHandler(cboBei, &QComboBox::activated, this, [this] { cboBeiClick(); });
+  connectHandler(timer1, &QTimer::timeout, this, [this] { timer1Timer(); });
+  onShow = [this] { formShow(); };
+  onClose = [this] { formClose(); };
 }
 
 TFrmSelQian::~TFrmSelQian() = default;
 
-void TFrmSelQian::FormShow() {
-  Random().Seed(static_cast<std::uint32_t>(CalendarSeconds()));
-  JpgTong = std::make_unique<JpegPicture>();
-  const QianSystem& system = QianSystems[QianKind];
-  setWindowTitle(system.Caption());
-  CboBei->setCurrentIndex(BeiSel);
-  ChouState = 0;
-  BtoReSetClick();
-  QianCount = system.LotCount();
-  for (int i = 0; i < QianCount; ++i) CboQian->addItem(LotLabel(system, i));
-  CboQian->setCurrentIndex(0);
+void TFrmSelQian::formShow() {
+  theRandomGenerator().seed(static_cast<std::uint32_t>(calendarSeconds()));
+  jpgTong = std::make_unique<JpegPicture>();
+  const QianSystem& system = qianSystems[qianKind];
+  setWindowTitle(system.caption());
+  cboBei->setCurrentIndex(beiSel);
+  chouState = 0;
+  btoReSetClick();
+  qianCount = system.lotCount();
+  for (int i = 0; i < qianCount; ++i) cboQian->addItem(lotLabel(system, i));
+  cboQian->setCurrentIndex(0);
   fitListWidths();
-  ShowQianPic();
+  showQianPic();
 }
 
 // Some styles need more than the designed 73 pixels for "不用掷杯" or "第384签": the lists grow
 // into the gap before "抽签" rather than clip their entries.
 void TFrmSelQian::fitListWidths() {
-  for (QComboBox* box : {CboQian, CboBei}) {
-    const int widest = BtoChou->x() - 2 - box->x();
+  for (QComboBox* box : {cboQian, cboBei}) {
+    const int widest = btoChou->x() - 2 - box->x();
     box->resize(std::clamp(box->sizeHint().width(), kListWidth, widest), box->height());
   }
 }
 
-void TFrmSelQian::ShowQianPic() {
-  Content().LoadItemPicture(TheLotTube().NextPicture(), *JpgTong);
-  Image1->SetPicture(*JpgTong);
+void TFrmSelQian::showQianPic() {
+  content().loadItemPicture(theLotTube().nextPicture(), *jpgTong);
+  image1->setPicture(*jpgTong);
 }
 
 void TFrmSelQian::drawLot() {
-  QianNo = LotNumberFromDraw(QianSystems[QianKind], Random().Draw());
-  DrawnThisShaking = true;
+  qianNo = lotNumberFromDraw(qianSystems[qianKind], theRandomGenerator().draw());
+  drawnThisShaking = true;
 }
 
-void TFrmSelQian::Timer1Timer() {
+void TFrmSelQian::timer1Timer() {
   drawLot();
-  ShowQianPic();
+  showQianPic();
 }
 
-void TFrmSelQian::BtoChouClick() {
-  if (ChouState == 0) {
-    Timer1->start();
-    DrawnThisShaking = false;
-    ChouState = 1;
-    BtoChou->setText(Shown(QStringLiteral("完毕")));
-  } else if (ChouState == 1) {
-    Timer1->stop();
-    ChouState = 2;
-    BtoChou->setEnabled(false);
-    BtoJie->setEnabled(true);
+void TFrmSelQian::btoChouClick() {
+  if (chouState == 0) {
+    timer1->start();
+    drawnThisShaking = false;
+    chouState = 1;
+    btoChou->setText(shown(QStringLiteral("完毕")));
+  } else if (chouState == 1) {
+    timer1->stop();
+    chouState = 2;
+    btoChou->setEnabled(false);
+    btoJie->setEnabled(true);
     // A stop before the first tick still names a lot of the system.
-    if (!DrawnThisShaking) drawLot();
-    CboQian->setCurrentIndex(LotIndexOfNumber(QianSystems[QianKind], QianNo));
-    MessageBox(this, QStringLiteral("抽到第%1签!").arg(QianNo), QStringLiteral("抽签"), BoxButtons::Ok,
+    if (!drawnThisShaking) drawLot();
+    cboQian->setCurrentIndex(lotIndexOfNumber(qianSystems[qianKind], qianNo));
+    messageBox(this, QStringLiteral("抽到第%1签!").arg(qianNo), QStringLiteral("抽签"), BoxButtons::Ok,
                BoxIcon::Information);
   }
 }
 
-void TFrmSelQian::BtoReSetClick() {
-  if (ChouState == 1) Timer1->stop();
-  ChouState = 0;
-  BtoChou->setText(Shown(QStringLiteral("抽签")));
-  BtoChou->setEnabled(true);
-  BtoJie->setEnabled(false);
+void TFrmSelQian::btoReSetClick() {
+  if (chouState == 1) timer1->stop();
+  chouState = 0;
+  btoChou->setText(shown(QStringLiteral("抽签")));
+  btoChou->setEnabled(true);
+  btoJie->setEnabled(false);
 }
 
-void TFrmSelQian::BtoJieClick() {
-  BeiSel = CboBei->currentIndex();
-  if (BeiSel > 0 && !PassCupGate(BeiSel)) {
-    SetModalResult(mrNone);
-    BtoReSetClick();
+void TFrmSelQian::btoJieClick() {
+  beiSel = cboBei->currentIndex();
+  if (beiSel > 0 && !passCupGate(beiSel)) {
+    setModalResult(mrNone);
+    btoReSetClick();
     return;
   }
-  QianNo = CboQian->currentIndex();
+  qianNo = cboQian->currentIndex();
 }
 
-void TFrmSelQian::CboBeiClick() { BeiSel = CboBei->currentIndex(); }
+void TFrmSelQian::cboBeiClick() { beiSel = cboBei->currentIndex(); }
 
-void TFrmSelQian::FormClose() {
-  JpgTong.reset();
-  if (ChouState == 1) Timer1->stop();
+void TFrmSelQian::formClose() {
+  jpgTong.reset();
+  if (chouState == 1) timer1->stop();
 }

@@ -25,32 +25,32 @@ class TFrmSelQian final : public Form {
   ~TFrmSelQian() override;
 
   // Controls.
-  ImageControl* Image1;
-  QPushButton* BtoReSet;
-  QComboBox* CboQian;
-  QPushButton* BtoChou;
-  QPushButton* BtoJie;
-  QComboBox* CboBei;
-  QTimer* Timer1;
+  ImageControl* image1;
+  QPushButton* btoReSet;
+  QComboBox* cboQian;
+  QPushButton* btoChou;
+  QPushButton* btoJie;
+  QComboBox* cboBei;
+  QTimer* timer1;
 
   // Fields; the caller sets QianKind and BeiSel and reads BeiSel and, on OK, QianNo.
-  std::unique_ptr<JpegPicture> JpgTong;
-  std::int32_t QianKind = 0;
-  std::int32_t QianCount = 0;
-  std::int32_t QianNo = 0;  // while drawing: the lot number drawn; after "解签": the lot index
-  std::int32_t BeiSel = 0;
-  std::int16_t ChouState = 0;
+  std::unique_ptr<JpegPicture> jpgTong;
+  std::int32_t qianKind = 0;
+  std::int32_t qianCount = 0;
+  std::int32_t qianNo = 0;  // while drawing: the lot number drawn; after "解签": the lot index
+  std::int32_t beiSel = 0;
+  std::int16_t chouState = 0;
   // Whether the current shaking has drawn a lot yet; a stop before the first tick draws one.
-  bool DrawnThisShaking = false;
+  bool drawnThisShaking = false;
 
-  void FormShow();
-  void Timer1Timer();
-  void BtoChouClick();
-  void BtoReSetClick();
-  void BtoJieClick();
-  void CboBeiClick();
-  void FormClose();
-  void ShowQianPic();
+  void formShow();
+  void timer1Timer();
+  void btoChouClick();
+  void btoReSetClick();
+  void btoJieClick();
+  void cboBeiClick();
+  void formClose();
+  void showQianPic();
 
  private:
   void drawLot();

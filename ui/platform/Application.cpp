@@ -14,14 +14,14 @@
 namespace {
 
 // The translator in use, replaced when the script changes.
-QTranslator* g_translator = nullptr;
+QTranslator* gTranslator = nullptr;
 
 }  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
-  InstallChineseFonts();
-  setFont(FormFont());
-  InstallQtTranslations(TextScript::Simplified);
+  installChineseFonts();
+  setFont(formFont());
+  installQtTranslations(TextScript::Simplified);
 }
 
 namespace {
@@ -44,7 +44,7 @@ void keepModalWindowShown(QObject* receiver, QEvent* event) {
 
 // Qt's own buttons and standard dialogs read in Chinese: Simplified, or Traditional for either
 // Traditional script (Qt has one Traditional catalogue).
-void Application::InstallQtTranslations(TextScript script) {
+void Application::installQtTranslations(TextScript script) {
   const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   const QStringList catalogues = script == TextScript::Simplified
                                      ? QStringList{QStringLiteral("qtbase_zh_CN"), QStringLiteral("qt_zh_CN")}
@@ -52,12 +52,12 @@ void Application::InstallQtTranslations(TextScript script) {
   auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
   for (const QString& catalogue : catalogues) {
     if (!translator->load(catalogue, folder)) continue;
-    if (g_translator) {
-      QCoreApplication::removeTranslator(g_translator);
-      delete g_translator;
+    if (gTranslator) {
+      QCoreApplication::removeTranslator(gTranslator);
+      delete gTranslator;
     }
-    g_translator = translator.release();
-    QCoreApplication::installTranslator(g_translator);
+    gTranslator = translator.release();
+    QCoreApplication::installTranslator(gTranslator);
     return;
   }
 }
@@ -67,24 +67,24 @@ bool Application::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (const std::exception& error) {
-    ShowException(error);
+    showException(error);
   } catch (...) {
-    ShowException(QString());
+    showException(QString());
   }
   return true;
 }
 
-void Application::ShowException(const std::exception& error) {
+void Application::showException(const std::exception& error) {
   const auto* own = dynamic_cast<const Exception*>(&error);
-  ShowException(own ? own->Message() : QString::fromUtf8(error.what()));
+  showException(own ? own->message() : QString::fromUtf8(error.what()));
 }
 
-void Application::ShowException(const QString& message) {
-  MessageBox(QApplication::activeWindow(), ErrorBoxText(message), ApplicationTitle(), BoxButtons::Ok,
+void Application::showException(const QString& message) {
+  messageBox(QApplication::activeWindow(), errorBoxText(message), applicationTitle(), BoxButtons::Ok,
              BoxIcon::Error);
 }
 
-QString ErrorBoxText(const QString& message) {
+QString errorBoxText(const QString& message) {
   if (!message.isEmpty() && message.back() > u'.') return message + u'.';
   return message;
 }

@@ -14,12 +14,12 @@ class Application final : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 
   // Qt's own buttons and dialogs in the script's language, where Qt has a translation for it.
-  static void InstallQtTranslations(TextScript script);
+  static void installQtTranslations(TextScript script);
 
   // The error box: the error's message (see ErrorBoxText), the title, the error icon.
-  static void ShowException(const std::exception& error);
-  static void ShowException(const QString& message);
+  static void showException(const std::exception& error);
+  static void showException(const QString& message);
 };
 
 // The error's message with a full stop appended when its last character sorts after ".".
-QString ErrorBoxText(const QString& message);
+QString errorBoxText(const QString& message);

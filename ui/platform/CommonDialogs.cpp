@@ -21,12 +21,12 @@ namespace {
 
 // The script's answer in place of the real dialog, or nothing when no script runs.
 std::optional<bool> scriptedAnswer(QObject& dialog, const char* name) {
-  ModalScript* script = ModalScript::Active();
+  ModalScript* script = ModalScript::active();
   if (!script) return std::nullopt;
   ModalEvent event;
   event.kind = ModalEvent::Kind::Dialog;
   event.formClass = QString::fromLatin1(name);
-  const ModalScript::DialogAnswer answer = script->TakeDialogAnswer(event);
+  const ModalScript::DialogAnswer answer = script->takeDialogAnswer(event);
   return answer ? answer(dialog) : false;
 }
 
@@ -42,44 +42,44 @@ QStringList nameFilters(const QString& filter) {
 
 }  // namespace
 
-FileDialog::FileDialog(Kind kind, QWidget* owner) : QObject(owner), kind_(kind), owner_(owner) {}
+FileDialog::FileDialog(Kind kind, QWidget* owner) : QObject(owner), m_kind(kind), m_owner(owner) {}
 
-bool FileDialog::Execute() {
-  if (const auto answer = scriptedAnswer(*this, kind_ == Kind::Open ? "OpenDialog" : "SaveDialog")) {
+bool FileDialog::execute() {
+  if (const auto answer = scriptedAnswer(*this, m_kind == Kind::Open ? "OpenDialog" : "SaveDialog")) {
     return *answer;
   }
-  QFileDialog dialog(owner_);
-  dialog.setAcceptMode(kind_ == Kind::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  QFileDialog dialog(m_owner);
+  dialog.setAcceptMode(m_kind == Kind::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
   // A typed name need not exist, and an existing file is replaced without a question.
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  const QStringList filters = nameFilters(Filter);
+  const QStringList filters = nameFilters(filter);
   dialog.setNameFilters(filters);
-  if (FilterIndex >= 1 && FilterIndex <= filters.size()) dialog.selectNameFilter(filters[FilterIndex - 1]);
-  dialog.setDefaultSuffix(DefaultExt);
-  if (!FileName.isEmpty()) dialog.selectFile(FileName);
+  if (filterIndex >= 1 && filterIndex <= filters.size()) dialog.selectNameFilter(filters[filterIndex - 1]);
+  dialog.setDefaultSuffix(defaultExt);
+  if (!fileName.isEmpty()) dialog.selectFile(fileName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
-  FileName = dialog.selectedFiles().first();
-  FilterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+  fileName = dialog.selectedFiles().first();
+  filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
   return true;
 }
 
-FontDialog::FontDialog(QWidget* owner) : QObject(owner), owner_(owner) {}
+FontDialog::FontDialog(QWidget* owner) : QObject(owner), m_owner(owner) {}
 
-bool FontDialog::Execute() {
+bool FontDialog::execute() {
   if (const auto answer = scriptedAnswer(*this, "FontDialog")) return *answer;
   // Qt's font chooser with a colour button below it: name, size, style, effects and colour.
-  QDialog dialog(owner_);
+  QDialog dialog(m_owner);
   dialog.setWindowTitle(QStringLiteral("字体"));
   // A name such as 宋体 stands for a substitute face; the chooser shows that face, the one the
   // text is drawn in, and an unchanged choice gives the name back as it was.
-  const QString shownFace = QFontInfo(Font).family();
-  QFont offered = Font;
+  const QString shownFace = QFontInfo(font).family();
+  QFont offered = font;
   offered.setFamily(shownFace);
   auto* chooser = new QFontDialog(offered, &dialog);
   chooser->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
   chooser->setWindowFlags(Qt::Widget);
-  QColor chosen = Color;
+  QColor chosen = color;
   auto* colour = new QPushButton(QStringLiteral("颜色…"), &dialog);
   // A swatch, which reads under any skin.
   const auto paintButton = [&] {
@@ -101,44 +101,44 @@ bool FontDialog::Execute() {
   layout->addWidget(colour, 0, Qt::AlignLeft);
   layout->addWidget(buttons);
   if (dialog.exec() != QDialog::Accepted) return false;
-  const QString family = Font.family();
-  Font = chooser->currentFont();
-  if (Font.family() == shownFace) Font.setFamily(family);
-  Color = chosen;
+  const QString family = font.family();
+  font = chooser->currentFont();
+  if (font.family() == shownFace) font.setFamily(family);
+  color = chosen;
   return true;
 }
 
-ColorDialog::ColorDialog(QWidget* owner) : QObject(owner), owner_(owner) {}
+ColorDialog::ColorDialog(QWidget* owner) : QObject(owner), m_owner(owner) {}
 
-bool ColorDialog::Execute() {
+bool ColorDialog::execute() {
   if (const auto answer = scriptedAnswer(*this, "ColorDialog")) return *answer;
-  const QColor picked = QColorDialog::getColor(Color, owner_);
+  const QColor picked = QColorDialog::getColor(color, m_owner);
   if (!picked.isValid()) return false;
-  Color = picked;
+  color = picked;
   return true;
 }
 
 namespace {
-std::function<bool()> g_printerCheck;
+std::function<bool()> gPrinterCheck;
 }  // namespace
 
 // Laid out at the printer's own resolution, not the screen's.
 PrintDialog::PrintDialog(QWidget* owner)
-    : QObject(owner), owner_(owner), printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+    : QObject(owner), m_owner(owner), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
 
-ScopedPrinterCheck::ScopedPrinterCheck(bool installed) : previous_(std::move(g_printerCheck)) {
-  g_printerCheck = [installed] { return installed; };
+ScopedPrinterCheck::ScopedPrinterCheck(bool installed) : m_previous(std::move(gPrinterCheck)) {
+  gPrinterCheck = [installed] { return installed; };
 }
 
-ScopedPrinterCheck::~ScopedPrinterCheck() { g_printerCheck = std::move(previous_); }
+ScopedPrinterCheck::~ScopedPrinterCheck() { gPrinterCheck = std::move(m_previous); }
 
 PrintDialog::~PrintDialog() = default;
 
-bool PrintDialog::Execute() {
-  const bool installed = g_printerCheck ? g_printerCheck() : !QPrinterInfo::availablePrinters().isEmpty();
+bool PrintDialog::execute() {
+  const bool installed = gPrinterCheck ? gPrinterCheck() : !QPrinterInfo::availablePrinters().isEmpty();
   if (!installed) throw Exception(QStringLiteral("no printer installed"));
   if (const auto answer = scriptedAnswer(*this, "PrintDialog")) return *answer;
-  QPrintDialog dialog(printer_.get(), owner_);
+  QPrintDialog dialog(m_printer.get(), m_owner);
   // Printer, its properties and copies; no page range, no selection, no printing to a file.
   dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);

@@ -21,16 +21,16 @@ class FileDialog final : public QObject {
   enum class Kind { Open, Save };
   FileDialog(Kind kind, QWidget* owner);
 
-  QString Filter;       // "name|pattern|name|pattern"
-  int FilterIndex = 1;  // 1-based
-  QString FileName;
-  QString DefaultExt;
+  QString filter;       // "name|pattern|name|pattern"
+  int filterIndex = 1;  // 1-based
+  QString fileName;
+  QString defaultExt;
 
-  bool Execute();
+  bool execute();
 
  private:
-  Kind kind_;
-  QWidget* owner_;
+  Kind m_kind;
+  QWidget* m_owner;
 };
 
 class FontDialog final : public QObject {
@@ -39,13 +39,13 @@ class FontDialog final : public QObject {
  public:
   explicit FontDialog(QWidget* owner);
 
-  QFont Font;
-  QColor Color;
+  QFont font;
+  QColor color;
 
-  bool Execute();
+  bool execute();
 
  private:
-  QWidget* owner_;
+  QWidget* m_owner;
 };
 
 class ColorDialog final : public QObject {
@@ -54,12 +54,12 @@ class ColorDialog final : public QObject {
  public:
   explicit ColorDialog(QWidget* owner);
 
-  QColor Color;
+  QColor color;
 
-  bool Execute();
+  bool execute();
 
  private:
-  QWidget* owner_;
+  QWidget* m_owner;
 };
 
 class PrintDialog final : public QObject {
@@ -70,14 +70,14 @@ class PrintDialog final : public QObject {
   ~PrintDialog() override;
 
   // The printer chosen, which the next print uses.
-  QPrinter& Printer() { return *printer_; }
+  QPrinter& printer() { return *m_printer; }
 
   // Throws when no printer is installed, before any dialog opens.
-  bool Execute();
+  bool execute();
 
  private:
-  QWidget* owner_;
-  std::unique_ptr<QPrinter> printer_;
+  QWidget* m_owner;
+  std::unique_ptr<QPrinter> m_printer;
 };
 
 // Makes PrintDialog::Execute() see a printer installed, or none, for as long as it lives (tests).
@@ -89,5 +89,5 @@ class ScopedPrinterCheck final {
   ScopedPrinterCheck& operator=(const ScopedPrinterCheck&) = delete;
 
  private:
-  std::function<bool()> previous_;
+  std::function<bool()> m_previous;
 };

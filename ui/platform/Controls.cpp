@@ -16,14 +16,14 @@ namespace {
 // List rows of one fixed height.
 class FixedRowDelegate final : public QStyledItemDelegate {
  public:
-  FixedRowDelegate(int rowHeight, QObject* parent) : QStyledItemDelegate(parent), rowHeight_(rowHeight) {}
+  FixedRowDelegate(int rowHeight, QObject* parent) : QStyledItemDelegate(parent), m_rowHeight(rowHeight) {}
 
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return {QStyledItemDelegate::sizeHint(option, index).width(), rowHeight_};
+    return {QStyledItemDelegate::sizeHint(option, index).width(), m_rowHeight};
   }
 
  private:
-  int rowHeight_;
+  int m_rowHeight;
 };
 
 // Tabs that share the strip's whole width, so that every caption shows without scroll arrows.
@@ -65,79 +65,79 @@ class FittedTabBar final : public QTabBar {
 
 }  // namespace
 
-TabControl::TabControl(QWidget* parent) : QWidget(parent), bar_(new FittedTabBar(this)) {
-  bar_->setDrawBase(false);
-  bar_->setExpanding(false);
-  bar_->setUsesScrollButtons(true);
-  bar_->setElideMode(Qt::ElideNone);
-  bar_->setFocusPolicy(Qt::TabFocus);
-  connect(bar_, &QTabBar::currentChanged, this, [this] {
-    if (!settingByCode_ && OnChange) RunHandler(OnChange);
+TabControl::TabControl(QWidget* parent) : QWidget(parent), m_bar(new FittedTabBar(this)) {
+  m_bar->setDrawBase(false);
+  m_bar->setExpanding(false);
+  m_bar->setUsesScrollButtons(true);
+  m_bar->setElideMode(Qt::ElideNone);
+  m_bar->setFocusPolicy(Qt::TabFocus);
+  connect(m_bar, &QTabBar::currentChanged, this, [this] {
+    if (!m_settingByCode && onChange) runHandler(onChange);
   });
 }
 
-void TabControl::AddTab(const QString& caption) {
-  settingByCode_ = true;
-  bar_->addTab(caption);
-  settingByCode_ = false;
-  bar_->resize(width(), bar_->sizeHint().height());
+void TabControl::addTab(const QString& caption) {
+  m_settingByCode = true;
+  m_bar->addTab(caption);
+  m_settingByCode = false;
+  m_bar->resize(width(), m_bar->sizeHint().height());
 }
 
-int TabControl::TabCount() const { return bar_->count(); }
+int TabControl::tabCount() const { return m_bar->count(); }
 
-QString TabControl::TabCaption(int index) const { return bar_->tabText(index); }
+QString TabControl::tabCaption(int index) const { return m_bar->tabText(index); }
 
-int TabControl::TabIndex() const { return bar_->currentIndex(); }
+int TabControl::tabIndex() const { return m_bar->currentIndex(); }
 
-void TabControl::SetTabIndex(int index) {
-  if (index < 0 || index >= bar_->count()) return;
-  settingByCode_ = true;
-  bar_->setCurrentIndex(index);
-  settingByCode_ = false;
+void TabControl::setTabIndex(int index) {
+  if (index < 0 || index >= m_bar->count()) return;
+  m_settingByCode = true;
+  m_bar->setCurrentIndex(index);
+  m_settingByCode = false;
 }
 
 void TabControl::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  bar_->setGeometry(0, 0, width(), bar_->sizeHint().height());
+  m_bar->setGeometry(0, 0, width(), m_bar->sizeHint().height());
 }
 
 void TabControl::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   QStyleOptionTabWidgetFrame frame;
   frame.initFrom(this);
-  const int top = bar_->sizeHint().height() - 1;
+  const int top = m_bar->sizeHint().height() - 1;
   frame.rect = QRect(0, top, width(), height() - top);
   frame.shape = QTabBar::RoundedNorth;
-  frame.tabBarSize = bar_->sizeHint();
-  frame.tabBarRect = QRect(QPoint(0, 0), bar_->sizeHint());
-  frame.selectedTabRect = bar_->tabRect(bar_->currentIndex());
+  frame.tabBarSize = m_bar->sizeHint();
+  frame.tabBarRect = QRect(QPoint(0, 0), m_bar->sizeHint());
+  frame.selectedTabRect = m_bar->tabRect(m_bar->currentIndex());
   style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
 }
 
 ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {}
 
-void ImageControl::SetPicture(const JpegPicture& picture) {
-  image_ = picture.Image().copy();
-  stretched_ = QImage();
+void ImageControl::setPicture(const JpegPicture& picture) {
+  m_image = picture.image().copy();
+  m_stretched = QImage();
   update();
 }
 
 // Stretched once per picture and size, not at every paint.
 void ImageControl::paintEvent(QPaintEvent*) {
-  if (image_.isNull()) return;
-  if (stretched_.size() != size()) stretched_ = StretchPicture(image_, size());
+  if (m_image.isNull()) return;
+  if (m_stretched.size() != size()) m_stretched = stretchPicture(m_image, size());
   QPainter painter(this);
-  painter.drawImage(0, 0, stretched_);
+  painter.drawImage(0, 0, m_stretched);
 }
 
-QImage StretchPicture(const QImage& picture, QSize box) {
+QImage stretchPicture(const QImage& picture, QSize box) {
   return picture.scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 MenuItem::MenuItem(const QString& caption, QObject* parent)
-    : QAction(QString(caption).replace(u'&', QStringLiteral("&&")), parent), caption_(caption) {}
+    : QAction(QString(caption).replace(u'&', QStringLiteral("&&")), parent), m_caption(caption) {}
 
-void UseDropDownList(QComboBox* box, int visibleRows, int rowHeight) {
+void useDropDownList(QComboBox* box, int visibleRows, int rowHeight) {
   box->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
   box->setMaxVisibleItems(visibleRows);
   if (rowHeight > 0) box->setItemDelegate(new FixedRowDelegate(rowHeight, box));

@@ -19,24 +19,24 @@ class TabControl final : public QWidget {
  public:
   explicit TabControl(QWidget* parent = nullptr);
 
-  void AddTab(const QString& caption);
-  int TabCount() const;
-  QString TabCaption(int index) const;
+  void addTab(const QString& caption);
+  int tabCount() const;
+  QString tabCaption(int index) const;
   // The selected tab, or -1 when there is none.
-  int TabIndex() const;
+  int tabIndex() const;
   // Selects a tab from code; fires no change event. An index outside the tabs is refused.
-  void SetTabIndex(int index);
-  QTabBar* Bar() const { return bar_; }
+  void setTabIndex(int index);
+  QTabBar* bar() const { return m_bar; }
 
-  std::function<void()> OnChange;
+  std::function<void()> onChange;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QTabBar* bar_;
-  bool settingByCode_ = false;
+  QTabBar* m_bar;
+  bool m_settingByCode = false;
 };
 
 // A picture control: keeps its own copy of the picture and draws it stretched to its box.
@@ -46,19 +46,19 @@ class ImageControl final : public QWidget {
  public:
   explicit ImageControl(QWidget* parent = nullptr);
 
-  void SetPicture(const JpegPicture& picture);
-  const QImage& Picture() const { return image_; }
+  void setPicture(const JpegPicture& picture);
+  const QImage& picture() const { return m_image; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QImage image_;
-  QImage stretched_;  // image_ at the control's size
+  QImage m_image;
+  QImage m_stretched;  // image_ at the control's size
 };
 
 // A picture stretched to a box as a picture control draws it.
-QImage StretchPicture(const QImage& picture, QSize box);
+QImage stretchPicture(const QImage& picture, QSize box);
 
 // A menu item whose caption is shown exactly as given (no accelerator characters), with a Tag.
 class MenuItem final : public QAction {
@@ -66,15 +66,15 @@ class MenuItem final : public QAction {
 
  public:
   MenuItem(const QString& caption, QObject* parent);
-  const QString& Caption() const { return caption_; }
+  const QString& caption() const { return m_caption; }
 
-  int Tag = 0;
+  int tag = 0;
 
  private:
-  QString caption_;
+  QString m_caption;
 };
 
 // Makes box a plain drop-down list that opens below it with at most visibleRows rows (some styles
 // otherwise open a list centred on the current item, as tall as the screen), each rowHeight
 // pixels high when rowHeight is given.
-void UseDropDownList(QComboBox* box, int visibleRows, int rowHeight = 0);
+void useDropDownList(QComboBox* box, int visibleRows, int rowHeight = 0);

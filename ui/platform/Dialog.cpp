@@ -14,37 +14,37 @@
 #include <QScreen>
 
 Form::Form(QWidget* owner) : QDialog(owner) {
-  setFont(FormFont());
+  setFont(formFont());
   setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
-int Form::ShowModal() {
-  modalResult_ = mrNone;
-  closing_ = false;
+int Form::showModal() {
+  m_modalResult = mrNone;
+  m_closing = false;
   centreOnScreen();
-  if (ModalScript* script = ModalScript::Active()) {
+  if (ModalScript* script = ModalScript::active()) {
     ModalEvent event;
     event.kind = ModalEvent::Kind::Form;
     event.caption = windowTitle();
     event.owner = parentWidget();
     event.formClass = QString::fromLatin1(metaObject()->className());
-    const ModalScript::FormAction action = script->TakeFormAction(event);
+    const ModalScript::FormAction action = script->takeFormAction(event);
     show();
     if (action && isVisible()) action(*this);
     if (isVisible()) close();
-    return modalResult_;
+    return m_modalResult;
   }
   exec();
-  return modalResult_;
+  return m_modalResult;
 }
 
-void Form::UseDialogFrame(int clientWidth, int clientHeight) {
+void Form::useDialogFrame(int clientWidth, int clientHeight) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(clientWidth, clientHeight);
 }
 
-void Form::UseSizeableFrame(int clientWidth, int clientHeight) {
+void Form::useSizeableFrame(int clientWidth, int clientHeight) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -52,25 +52,25 @@ void Form::UseSizeableFrame(int clientWidth, int clientHeight) {
   resize(clientWidth, clientHeight);
 }
 
-void Form::OnClick(QAbstractButton* button, std::function<void()> handler, int modalResult) {
+void Form::onClick(QAbstractButton* button, std::function<void()> handler, int modalResult) {
   connect(button, &QAbstractButton::clicked, this, [this, handler = std::move(handler), modalResult] {
-    if (modalResult != mrNone) modalResult_ = modalResult;
-    RunHandler(handler);
+    if (modalResult != mrNone) m_modalResult = modalResult;
+    runHandler(handler);
     // The result was set before the handler ran, so a failed handler still closes the form.
-    if (modalResult_ != mrNone && isVisible() && !closing_) RunHandler([this] { finish(); });
+    if (m_modalResult != mrNone && isVisible() && !m_closing) runHandler([this] { finish(); });
   });
 }
 
 void Form::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous() && OnShow) RunHandler(OnShow);
-  if (!event->spontaneous()) ShowWindowInScript(this);
+  if (!event->spontaneous() && onShow) runHandler(onShow);
+  if (!event->spontaneous()) showWindowInScript(this);
 }
 
 void Form::closeEvent(QCloseEvent* event) {
-  if (!closing_) {
-    if (modalResult_ == mrNone) modalResult_ = mrCancel;
-    RunHandler([this] { finish(); });
+  if (!m_closing) {
+    if (m_modalResult == mrNone) m_modalResult = mrCancel;
+    runHandler([this] { finish(); });
   }
   event->accept();
 }
@@ -99,8 +99,8 @@ void Form::centreOnScreen() {
 }
 
 void Form::finish() {
-  closing_ = true;
+  m_closing = true;
   // The form closes even when its close handler fails.
-  const auto done = qScopeGuard([this] { QDialog::done(modalResult_); });
-  if (OnClose) OnClose();
+  const auto done = qScopeGuard([this] { QDialog::done(m_modalResult); });
+  if (onClose) onClose();
 }

@@ -21,22 +21,22 @@ class Form : public QDialog {
  public:
   explicit Form(QWidget* owner = nullptr);
 
-  int ModalResult() const { return modalResult_; }
-  void SetModalResult(int result) { modalResult_ = result; }
+  int modalResult() const { return m_modalResult; }
+  void setModalResult(int result) { m_modalResult = result; }
 
   // Shows the form modally (or as a test's ModalScript drives it) and returns its modal result.
-  int ShowModal();
+  int showModal();
 
   // A fixed dialog frame of the given client size with a close box only.
-  void UseDialogFrame(int clientWidth, int clientHeight);
+  void useDialogFrame(int clientWidth, int clientHeight);
   // A sizeable frame with a maximise box and no minimise box.
-  void UseSizeableFrame(int clientWidth, int clientHeight);
+  void useSizeableFrame(int clientWidth, int clientHeight);
 
   // Runs handler on every click of button; a nonzero modalResult is set before the handler runs.
-  void OnClick(QAbstractButton* button, std::function<void()> handler, int modalResult = mrNone);
+  void onClick(QAbstractButton* button, std::function<void()> handler, int modalResult = mrNone);
 
-  std::function<void()> OnShow;
-  std::function<void()> OnClose;
+  std::function<void()> onShow;
+  std::function<void()> onClose;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -48,6 +48,6 @@ class Form : public QDialog {
   void centreOnScreen();
   void finish();
 
-  int modalResult_ = mrNone;
-  bool closing_ = false;
+  int m_modalResult = mrNone;
+  bool m_closing = false;
 };

@@ -2,12 +2,12 @@
 
 #include "ui/platform/Application.h"
 
-void RunHandler(const std::function<void()>& handler) {
+void runHandler(const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& error) {
-    Application::ShowException(error);
+    Application::showException(error);
   } catch (...) {
-    Application::ShowException(QString());
+    Application::showException(QString());
   }
 }

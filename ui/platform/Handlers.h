@@ -7,10 +7,10 @@
 
 #include <functional>
 
-void RunHandler(const std::function<void()>& handler);
+void runHandler(const std::function<void()>& handler);
 
 // Connects a signal to an event handler that runs under RunHandler.
 template <typename Sender, typename Signal, typename Handler>
-void ConnectHandler(Sender* sender, Signal signal, QObject* context, Handler handler) {
-  QObject::connect(sender, signal, context, [handler = std::move(handler)] { RunHandler(handler); });
+void connectHandler(Sender* sender, Signal signal, QObject* context, Handler handler) {
+  QObject::connect(sender, signal, context, [handler = std::move(handler)] { runHandler(handler); });
 }

@@ -15,9 +15,9 @@
 
 namespace {
 
-ModalScript* g_script = nullptr;
+ModalScript* gScript = nullptr;
 constexpr int kTitleBarButtons = 120;  // room for the window manager's icon and buttons
-QString g_title;
+QString gTitle;
 
 QMessageBox::Icon toQtIcon(BoxIcon icon) {
   switch (icon) {
@@ -70,29 +70,29 @@ int runRealBox(QWidget* owner, const QString& text, const QString& caption, BoxB
 
 }  // namespace
 
-void SetApplicationTitle(const QString& title) { g_title = title; }
+void setApplicationTitle(const QString& title) { gTitle = title; }
 
-QString ApplicationTitle() { return g_title; }
+QString applicationTitle() { return gTitle; }
 
-int MessageBox(QWidget* owner, const QString& shownText, const QString& shownCaption, BoxButtons buttons,
+int messageBox(QWidget* owner, const QString& shownText, const QString& shownCaption, BoxButtons buttons,
                BoxIcon icon) {
-  const QString text = Shown(shownText);
-  const QString caption = Shown(shownCaption);
+  const QString text = shown(shownText);
+  const QString caption = shown(shownCaption);
   ModalEvent event{ModalEvent::Kind::Box, text, caption, buttons, icon, owner,
                    owner ? QString::fromLatin1(owner->metaObject()->className()) : QString(), {}};
-  if (ModalScript* script = ModalScript::Active()) return script->TakeBoxAnswer(event);
+  if (ModalScript* script = ModalScript::active()) return script->takeBoxAnswer(event);
   return runRealBox(owner, text, caption, buttons, icon);
 }
 
-void ShowMessage(const QString& shownText) {
-  const QString text = Shown(shownText);
-  ModalEvent event{ModalEvent::Kind::Message, text, ApplicationTitle(), BoxButtons::Ok,
+void showMessage(const QString& shownText) {
+  const QString text = shown(shownText);
+  ModalEvent event{ModalEvent::Kind::Message, text, applicationTitle(), BoxButtons::Ok,
                    BoxIcon::None, nullptr, {}, {}};
-  if (ModalScript* script = ModalScript::Active()) {
-    script->TakeBoxAnswer(event);
+  if (ModalScript* script = ModalScript::active()) {
+    script->takeBoxAnswer(event);
     return;
   }
-  runRealBox(nullptr, text, Shown(ApplicationTitle()), BoxButtons::Ok, BoxIcon::None);
+  runRealBox(nullptr, text, shown(applicationTitle()), BoxButtons::Ok, BoxIcon::None);
 }
 
 namespace {
@@ -110,33 +110,33 @@ bool desktopHasViewer(const QString& path) {
 
 }  // namespace
 
-bool OpenDocument(const QString& path) {
-  if (ModalScript* script = ModalScript::Active()) {
-    script->Record({ModalEvent::Kind::Document, path, {}, BoxButtons::Ok, BoxIcon::None, nullptr, {}, {}});
-    return script->Opens(path);
+bool openDocument(const QString& path) {
+  if (ModalScript* script = ModalScript::active()) {
+    script->record({ModalEvent::Kind::Document, path, {}, BoxButtons::Ok, BoxIcon::None, nullptr, {}, {}});
+    return script->opens(path);
   }
   return desktopHasViewer(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-ModalScript::ModalScript() : previous_(g_script) { g_script = this; }
+ModalScript::ModalScript() : m_previous(gScript) { gScript = this; }
 
-ModalScript::~ModalScript() { g_script = previous_; }
+ModalScript::~ModalScript() { gScript = m_previous; }
 
-ModalScript* ModalScript::Active() { return g_script; }
+ModalScript* ModalScript::active() { return gScript; }
 
-void ModalScript::Answer(int answer) { queue_.emplace_back(answer); }
+void ModalScript::answer(int answer) { m_queue.emplace_back(answer); }
 
-void ModalScript::Drive(FormAction action) { queue_.emplace_back(std::move(action)); }
+void ModalScript::drive(FormAction action) { m_queue.emplace_back(std::move(action)); }
 
-void ModalScript::Choose(DialogAnswer answer) { queue_.emplace_back(std::move(answer)); }
+void ModalScript::choose(DialogAnswer answer) { m_queue.emplace_back(std::move(answer)); }
 
-ModalScript::DialogAnswer ModalScript::TakeDialogAnswer(const ModalEvent& event) {
+ModalScript::DialogAnswer ModalScript::takeDialogAnswer(const ModalEvent& event) {
   return takeQueued<DialogAnswer>(event);
 }
 
-QList<ModalEvent> ModalScript::Boxes() const {
+QList<ModalEvent> ModalScript::boxes() const {
   QList<ModalEvent> boxes;
-  for (const ModalEvent& event : shown_) {
+  for (const ModalEvent& event : m_shown) {
     if (event.kind == ModalEvent::Kind::Box || event.kind == ModalEvent::Kind::Message) {
       boxes.append(event);
     }
@@ -144,30 +144,30 @@ QList<ModalEvent> ModalScript::Boxes() const {
   return boxes;
 }
 
-int ModalScript::TakeBoxAnswer(const ModalEvent& event) {
-  Record(event);
+int ModalScript::takeBoxAnswer(const ModalEvent& event) {
+  record(event);
   if (event.buttons == BoxButtons::Ok) return IDOK;  // nothing to choose, nothing to queue
-  if (!queue_.empty() && std::holds_alternative<int>(queue_.front())) {
-    const int answer = std::get<int>(queue_.front());
-    queue_.pop_front();
+  if (!m_queue.empty() && std::holds_alternative<int>(m_queue.front())) {
+    const int answer = std::get<int>(m_queue.front());
+    m_queue.pop_front();
     return answer;
   }
-  ++unanswered_;
+  ++m_unanswered;
   return defaultAnswer(event.buttons);
 }
 
-ModalScript::FormAction ModalScript::TakeFormAction(const ModalEvent& event) {
+ModalScript::FormAction ModalScript::takeFormAction(const ModalEvent& event) {
   return takeQueued<FormAction>(event);
 }
 
 template <typename Answer>
 Answer ModalScript::takeQueued(const ModalEvent& event) {
-  Record(event);
-  if (!queue_.empty() && std::holds_alternative<Answer>(queue_.front())) {
-    Answer answer = std::get<Answer>(std::move(queue_.front()));
-    queue_.pop_front();
+  record(event);
+  if (!m_queue.empty() && std::holds_alternative<Answer>(m_queue.front())) {
+    Answer answer = std::get<Answer>(std::move(m_queue.front()));
+    m_queue.pop_front();
     return answer;
   }
-  ++unanswered_;
+  ++m_unanswered;
   return {};
 }

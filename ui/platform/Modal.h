@@ -22,17 +22,17 @@ inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 
 // The application title: the caption of the plain message and of the error box.
-void SetApplicationTitle(const QString& title);
-QString ApplicationTitle();
+void setApplicationTitle(const QString& title);
+QString applicationTitle();
 
 // A window system message box owned by owner; returns the button pressed.
-int MessageBox(QWidget* owner, const QString& text, const QString& caption, BoxButtons buttons,
+int messageBox(QWidget* owner, const QString& text, const QString& caption, BoxButtons buttons,
                BoxIcon icon);
 // The framework's plain message: OK only, no icon, the application title, centred on the screen.
-void ShowMessage(const QString& text);
+void showMessage(const QString& text);
 // Hands a document to the viewer the desktop has for its type; false when there is none or it
 // could not be started.
-bool OpenDocument(const QString& path);
+bool openDocument(const QString& path);
 
 struct ModalEvent {
   enum class Kind { Box, Message, Form, Document, Dialog };
@@ -58,38 +58,38 @@ class ModalScript final {
   ModalScript& operator=(const ModalScript&) = delete;
 
   // Queues the answer for the next message box that offers a choice (OK-only boxes take none).
-  void Answer(int answer);
+  void answer(int answer);
   // Queues what the user does in the next form; a form still open afterwards is closed by its
   // close box.
-  void Drive(FormAction action);
+  void drive(FormAction action);
   // Queues what the user does in the next common dialog.
-  void Choose(DialogAnswer answer);
+  void choose(DialogAnswer answer);
   // Which documents the desktop has a viewer for (all, unless told otherwise).
-  void Viewers(std::function<bool(const QString& path)> opens) { viewers_ = std::move(opens); }
-  bool Opens(const QString& path) const { return !viewers_ || viewers_(path); }
+  void viewers(std::function<bool(const QString& path)> opens) { m_viewers = std::move(opens); }
+  bool opens(const QString& path) const { return !m_viewers || m_viewers(path); }
 
-  const QList<ModalEvent>& Shown() const { return shown_; }
-  QList<ModalEvent> Boxes() const;  // message boxes and plain messages only
+  const QList<ModalEvent>& shown() const { return m_shown; }
+  QList<ModalEvent> boxes() const;  // message boxes and plain messages only
   // Modal things that found no fitting answer queued (OK-only boxes need none).
-  int Unanswered() const { return unanswered_; }
-  bool QueueEmpty() const { return queue_.empty(); }
+  int unanswered() const { return m_unanswered; }
+  bool queueEmpty() const { return m_queue.empty(); }
 
-  static ModalScript* Active();
+  static ModalScript* active();
 
   // Called by the platform when something modal opens.
-  int TakeBoxAnswer(const ModalEvent& event);
-  FormAction TakeFormAction(const ModalEvent& event);
-  DialogAnswer TakeDialogAnswer(const ModalEvent& event);
-  void Record(const ModalEvent& event) { shown_.append(event); }
+  int takeBoxAnswer(const ModalEvent& event);
+  FormAction takeFormAction(const ModalEvent& event);
+  DialogAnswer takeDialogAnswer(const ModalEvent& event);
+  void record(const ModalEvent& event) { m_shown.append(event); }
 
  private:
   // The answer at the front of the queue when it is of the kind asked, else an empty one.
   template <typename Answer>
   Answer takeQueued(const ModalEvent& event);
 
-  std::deque<std::variant<int, FormAction, DialogAnswer>> queue_;
-  std::function<bool(const QString&)> viewers_;
-  QList<ModalEvent> shown_;
-  int unanswered_ = 0;
-  ModalScript* previous_;
+  std::deque<std::variant<int, FormAction, DialogAnswer>> m_queue;
+  std::function<bool(const QString&)> m_viewers;
+  QList<ModalEvent> m_shown;
+  int m_unanswered = 0;
+  ModalScript* m_previous;
 };

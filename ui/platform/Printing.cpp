@@ -91,7 +91,7 @@ int printPages(const QTextDocument& pages, QPrinter& printer, QPainter& painter,
 
 }  // namespace
 
-int PrintDocument(const QTextDocument& document, QPrinter& printer, const QString& title,
+int printDocument(const QTextDocument& document, QPrinter& printer, const QString& title,
                   const PrintProgress& progress) {
   printer.setDocName(title);
   printer.setFullPage(false);  // the painter's origin is the printable area's corner

@@ -11,5 +11,5 @@ class QTextDocument;
 using PrintProgress = std::function<bool(int printedPages)>;
 
 // Returns the number of pages printed; throws Exception when the printer cannot be used.
-int PrintDocument(const QTextDocument& document, QPrinter& printer, const QString& title,
+int printDocument(const QTextDocument& document, QPrinter& printer, const QString& title,
                   const PrintProgress& progress = {});

@@ -7,5 +7,5 @@
 class QObject;
 class QWidget;
 
-void ShowWindowInScript(QWidget* window);
-void KeepScript(QObject* object);
+void showWindowInScript(QWidget* window);
+void keepScript(QObject* object);

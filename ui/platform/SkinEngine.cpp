@@ -6,29 +6,29 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-void SkinData::SetSkinFile(const QString& path) {
-  skinFile_ = path;
-  if (CheckSkinFile(path) != SkinFileState::Usable) return;
-  const QString found = FindFileIgnoringCase(path);
+void SkinData::setSkinFile(const QString& path) {
+  m_skinFile = path;
+  if (checkSkinFile(path) != SkinFileState::Usable) return;
+  const QString found = findFileIgnoringCase(path);
   QFile file(found);
   if (!file.open(QIODevice::ReadOnly)) return;
-  styleSheet_ = ResolveSkinUrls(QString::fromUtf8(file.readAll()), QFileInfo(found).absolutePath());
-  if (active_) apply();
+  m_styleSheet = resolveSkinUrls(QString::fromUtf8(file.readAll()), QFileInfo(found).absolutePath());
+  if (m_active) apply();
 }
 
-void SkinData::SetActive(bool active) {
-  if (active == active_) return;
-  active_ = active;
+void SkinData::setActive(bool active) {
+  if (active == m_active) return;
+  m_active = active;
   apply();
 }
 
 void SkinData::apply() const {
   if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
-    app->setStyleSheet(active_ ? styleSheet_ : QString());
+    app->setStyleSheet(m_active ? m_styleSheet : QString());
   }
 }
 
-QString ResolveSkinUrls(const QString& styleSheet, const QString& folder) {
+QString resolveSkinUrls(const QString& styleSheet, const QString& folder) {
   static const QRegularExpression url(QString::fromLatin1("url\\(\\s*([\"']?)([^)\"']+)\\1\\s*\\)"));
   QString resolved;
   qsizetype last = 0;
@@ -43,15 +43,15 @@ QString ResolveSkinUrls(const QString& styleSheet, const QString& folder) {
   return resolved + styleSheet.mid(last);
 }
 
-SkinFileState CheckSkinFile(const QString& path) {
-  const QString found = FindFileIgnoringCase(path);
+SkinFileState checkSkinFile(const QString& path) {
+  const QString found = findFileIgnoringCase(path);
   if (found.isEmpty()) return SkinFileState::Missing;
   QFile file(found);
   if (!file.open(QIODevice::ReadOnly)) return SkinFileState::Unreadable;
   return file.size() > kLargestSkinFile ? SkinFileState::TooLarge : SkinFileState::Usable;
 }
 
-QString FindFileIgnoringCase(const QString& path) {
+QString findFileIgnoringCase(const QString& path) {
   const QFileInfo info(path);
   if (info.isFile()) return path;
   const QDir folder = info.absoluteDir();

@@ -8,19 +8,19 @@ class SkinData final {
  public:
   // Loads the skin from path when it is usable (any other file loads nothing and says nothing)
   // and applies it at once when active.
-  void SetSkinFile(const QString& path);
-  const QString& SkinFile() const { return skinFile_; }
+  void setSkinFile(const QString& path);
+  const QString& skinFile() const { return m_skinFile; }
   // Shows the loaded skin on every window, or gives them the system's own look back.
-  void SetActive(bool active);
-  bool Active() const { return active_; }
-  const QString& StyleSheet() const { return styleSheet_; }
+  void setActive(bool active);
+  bool active() const { return m_active; }
+  const QString& styleSheet() const { return m_styleSheet; }
 
  private:
   void apply() const;
 
-  QString skinFile_;
-  QString styleSheet_;
-  bool active_ = false;
+  QString m_skinFile;
+  QString m_styleSheet;
+  bool m_active = false;
 };
 
 // Whether a skin file can be used: there (found without regard to letter case), readable, and
@@ -28,11 +28,11 @@ class SkinData final {
 // window while the toolkit parses it.
 enum class SkinFileState { Usable, Missing, Unreadable, TooLarge };
 inline constexpr qint64 kLargestSkinFile = 1024 * 1024;
-SkinFileState CheckSkinFile(const QString& path);
+SkinFileState checkSkinFile(const QString& path);
 
 // The style sheet with its relative url()s made absolute against folder.
-QString ResolveSkinUrls(const QString& styleSheet, const QString& folder);
+QString resolveSkinUrls(const QString& styleSheet, const QString& folder);
 
 // The existing file in path's folder whose name equals path's name without regard to letter case;
 // empty when there is none.
-QString FindFileIgnoringCase(const QString& path);
+QString findFileIgnoringCase(const QString& path);

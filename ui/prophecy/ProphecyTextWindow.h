@@ -11,5 +11,5 @@ class TFrmText final : public Form {
  public:
   explicit TFrmText(QWidget* owner = nullptr);
 
-  QPlainTextEdit* Memo1;
+  QPlainTextEdit* memo1;
 };

@@ -28,60 +28,60 @@ QToolButton* speedButton(QWidget* parent, const QString& caption, const QString&
 }  // namespace
 
 TFrmTuiBeiTu::TFrmTuiBeiTu(QWidget* owner) : Form(owner) {
-  UseDialogFrame(514, 294);
+  useDialogFrame(514, 294);
   setWindowTitle(QStringLiteral("李淳风－推背图"));
-  Image1 = new ImageControl(this);
-  Image1->setGeometry(8, 8, 273, 281);
-  Memo1 = new QPlainTextEdit(this);
-  Memo1->setGeometry(288, 8, 217, 249);
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  Memo1->setPlainText(QStringLiteral("\n"));
-  SbtoPrev = speedButton(this, QStringLiteral("<<"), QStringLiteral("上一图"), QRect(296, 264, 33, 22));
-  SbtoNext = speedButton(this, QStringLiteral(">>"), QStringLiteral("下一图"), QRect(328, 264, 33, 22));
-  CboXiang = new QComboBox(this);
-  CboXiang->setGeometry(400, 264, 105, 20);
-  UseDropDownList(CboXiang, 20, 12);
-  setTabOrder(Memo1, CboXiang);
+  image1 = new ImageControl(this);
+  image1->setGeometry(8, 8, 273, 281);
+  memo1 = new QPlainTextEdit(this);
+  memo1->setGeometry(288, 8, 217, 249);
+  memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  memo1->setPlainText(QStringLiteral("\n"));
+  sbtoPrev = speedButton(this, QStringLiteral("<<"), QStringLiteral("上一图"), QRect(296, 264, 33, 22));
+  sbtoNext = speedButton(this, QStringLiteral(">>"), QStringLiteral("下一图"), QRect(328, 264, 33, 22));
+  cboXiang = new QComboBox(this);
+  cboXiang->setGeometry(400, 264, 105, 20);
+  useDropDownList(cboXiang, 20, 12);
+  setTabOrder(memo1, cboXiang);
 
-  ConnectHandler(SbtoPrev, &QToolButton::clicked, this, [this] { SbtoPrevClick(); });
-  ConnectHandler(SbtoNext, &QToolButton::clicked, this, [this] { SbtoNextClick(); });
+  connectHandler(sbtoPrev, &QToolButton::clicked, this, [this] { sbtoPrevClick(); });
+  connectHandler(sbtoNext, &QToolButton::clicked, this, [this] { sbtoNextClick(); });
   // activated comes only from the user; selecting from code raises no change event.
-  ConnectHandler(CboXiang, &QComboBox::activated, this, [this] { CboXiangChange(); });
-  OnShow = [this] { FormShow(); };
-  OnClose = [this] { FormClose(); };
+  connectHandler(cboXiang, &QComboBox::activated, this, [this] { cboXiangChange(); });
+  onShow = [this] { formShow(); };
+  onClose = [this] { formClose(); };
 }
 
 TFrmTuiBeiTu::~TFrmTuiBeiTu() = default;
 
-void TFrmTuiBeiTu::FormShow() {
-  JpgXiang = std::make_unique<JpegPicture>();
-  for (int i = 0; i < kXiangCount; ++i) CboXiang->addItem(TuiBeiLabel(i));
-  CboXiang->setCurrentIndex(XiangIndex);
-  ShowXiang();
+void TFrmTuiBeiTu::formShow() {
+  jpgXiang = std::make_unique<JpegPicture>();
+  for (int i = 0; i < kXiangCount; ++i) cboXiang->addItem(tuiBeiLabel(i));
+  cboXiang->setCurrentIndex(xiangIndex);
+  showXiang();
 }
 
-void TFrmTuiBeiTu::ShowXiang() {
-  XiangIndex = CboXiang->currentIndex();
-  const QString text = FromGbk(Content().LoadNumberedString(TuiBeiTextNumber(XiangIndex)));
-  Memo1->setPlainText(Shown(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
-  Memo1->moveCursor(QTextCursor::Start);
-  Content().LoadItemPicture(TuiBeiPictureName(XiangIndex), *JpgXiang);
-  Image1->SetPicture(*JpgXiang);
+void TFrmTuiBeiTu::showXiang() {
+  xiangIndex = cboXiang->currentIndex();
+  const QString text = fromGbk(content().loadNumberedString(tuiBeiTextNumber(xiangIndex)));
+  memo1->setPlainText(shown(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
+  memo1->moveCursor(QTextCursor::Start);
+  content().loadItemPicture(tuiBeiPictureName(xiangIndex), *jpgXiang);
+  image1->setPicture(*jpgXiang);
 }
 
-void TFrmTuiBeiTu::CboXiangChange() { ShowXiang(); }
+void TFrmTuiBeiTu::cboXiangChange() { showXiang(); }
 
-void TFrmTuiBeiTu::SbtoNextClick() {
-  CboXiang->setCurrentIndex((CboXiang->currentIndex() + 1) % kXiangCount);
-  ShowXiang();
+void TFrmTuiBeiTu::sbtoNextClick() {
+  cboXiang->setCurrentIndex((cboXiang->currentIndex() + 1) % kXiangCount);
+  showXiang();
 }
 
-void TFrmTuiBeiTu::SbtoPrevClick() {
-  int i = CboXiang->currentIndex() - 1;
+void TFrmTuiBeiTu::sbtoPrevClick() {
+  int i = cboXiang->currentIndex() - 1;
   if (i < 0) i = kXiangCount - 1;
-  CboXiang->setCurrentIndex(i);
-  ShowXiang();
+  cboXiang->setCurrentIndex(i);
+  showXiang();
 }
 
-void TFrmTuiBeiTu::FormClose() { JpgXiang.reset(); }
+void TFrmTuiBeiTu::formClose() { jpgXiang.reset(); }

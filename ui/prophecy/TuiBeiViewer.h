@@ -20,18 +20,18 @@ class TFrmTuiBeiTu final : public Form {
   explicit TFrmTuiBeiTu(QWidget* owner = nullptr);
   ~TFrmTuiBeiTu() override;
 
-  ImageControl* Image1;
-  QPlainTextEdit* Memo1;
-  QComboBox* CboXiang;
-  QToolButton* SbtoPrev;
-  QToolButton* SbtoNext;
-  std::unique_ptr<JpegPicture> JpgXiang;
-  std::int32_t XiangIndex = 0;
+  ImageControl* image1;
+  QPlainTextEdit* memo1;
+  QComboBox* cboXiang;
+  QToolButton* sbtoPrev;
+  QToolButton* sbtoNext;
+  std::unique_ptr<JpegPicture> jpgXiang;
+  std::int32_t xiangIndex = 0;
 
-  void FormShow();
-  void ShowXiang();
-  void CboXiangChange();
-  void SbtoNextClick();
-  void SbtoPrevClick();
-  void FormClose();
+  void formShow();
+  void showXiang();
+  void cboXiangChange();
+  void sbtoNextClick();
+  void sbtoPrevClick();
+  void formClose();
 };

@@ -57,7 +57,7 @@ QAction* addGlyphItem(QMenu* menu, const QString& caption, const QString& glyph)
 TFrmMain::TFrmMain(QWidget* owner) : QMainWindow(owner) {
   setWindowTitle(kProgramTitle);
   setWindowIcon(QIcon(QStringLiteral(":/icons/app.png")));
-  setFont(FormFont());
+  setFont(formFont());
   setObjectName(QStringLiteral("FrmMain"));
   auto* client = new QWidget(this);
   // The window may be narrower than the tab strip; the strip is then cut off, not the size changed.
@@ -69,202 +69,202 @@ TFrmMain::TFrmMain(QWidget* owner) : QMainWindow(owner) {
   createPaneMenu();
   createDialogs();
   move(192, 107);
-  SetClientSize(879, 600);
-  FormCreate();
+  setClientSize(879, 600);
+  formCreate();
 }
 
 TFrmMain::~TFrmMain() = default;
 
 void TFrmMain::createTabStrip(QWidget* client) {
-  TabQian = new TabControl(client);
-  TabQian->setObjectName(QStringLiteral("TabQian"));
-  TabQian->setFixedWidth(450);
-  TabQian->OnChange = [this] { TabQianChange(); };
-  ImgQian = new ImageControl(TabQian);
-  ImgQian->setGeometry(26, 66, 399, 407);
-  BtoCe = new QPushButton(QStringLiteral("诚心求测"), TabQian);
-  BtoCe->setGeometry(344, 477, 83, 36);
-  ConnectHandler(BtoCe, &QPushButton::clicked, this, [this] { BtoCeClick(); });
+  m_tabQian = new TabControl(client);
+  m_tabQian->setObjectName(QStringLiteral("TabQian"));
+  m_tabQian->setFixedWidth(450);
+  m_tabQian->onChange = [this] { tabQianChange(); };
+  m_imgQian = new ImageControl(m_tabQian);
+  m_imgQian->setGeometry(26, 66, 399, 407);
+  m_btoCe = new QPushButton(QStringLiteral("诚心求测"), m_tabQian);
+  m_btoCe->setGeometry(344, 477, 83, 36);
+  connectHandler(m_btoCe, &QPushButton::clicked, this, [this] { btoCeClick(); });
 }
 
 void TFrmMain::createPane(QWidget* client) {
-  pane_ = std::make_unique<ReadingPane>(client);
-  RedtOut = pane_->Editor();
-  RedtOut->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(RedtOut, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { PopRdt->popup(RedtOut->viewport()->mapToGlobal(at)); });
+  m_pane = std::make_unique<ReadingPane>(client);
+  m_redtOut = m_pane->editor();
+  m_redtOut->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(m_redtOut, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { m_popRdt->popup(m_redtOut->viewport()->mapToGlobal(at)); });
 
   auto* layout = new QHBoxLayout(client);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  layout->addWidget(TabQian);
-  layout->addWidget(RedtOut, 1);
-  setTabOrder(TabQian, RedtOut);
+  layout->addWidget(m_tabQian);
+  layout->addWidget(m_redtOut, 1);
+  setTabOrder(m_tabQian, m_redtOut);
 }
 
 void TFrmMain::createMainMenu() {
-  MainMenu1 = menuBar();
-  menuYuYan = MainMenu1->addMenu(QStringLiteral("民间预言"));
-  menu_y_tuibei = addItem(menuYuYan, QStringLiteral("李淳风－推背图"));
-  ConnectHandler(menu_y_tuibei, &QAction::triggered, this, [this] { menu_y_tuibeiClick(); });
-  menuYuYan->addSeparator();
-  N2 = addProphecyItem(Prophecy::QianKun, &TFrmMain::N2Click);
-  N3 = addProphecyItem(Prophecy::Chang, &TFrmMain::N3Click);
-  N4 = addProphecyItem(Prophecy::ShaoBing, &TFrmMain::N4Click);
-  N5 = addProphecyItem(Prophecy::MeiHua, &TFrmMain::N5Click);
-  N6 = addProphecyItem(Prophecy::TouTian, &TFrmMain::N6Click);
-  N7 = addProphecyItem(Prophecy::MaQianKe, &TFrmMain::N7Click);
-  N9 = addProphecyItem(Prophecy::ZaZhan, &TFrmMain::N9Click);
-  menuYuYan->addSeparator();
-  N10 = menuYuYan->addMenu(QStringLiteral("文本设置"));
-  N11 = addItem(N10, QStringLiteral("默认值"));
-  N12 = addItem(N10, QStringLiteral("字体"));
-  N13 = addItem(N10, QStringLiteral("背景色"));
-  ConnectHandler(N11, &QAction::triggered, this, [this] { N11Click(); });
-  ConnectHandler(N12, &QAction::triggered, this, [this] { N12Click(); });
-  ConnectHandler(N13, &QAction::triggered, this, [this] { N13Click(); });
+  m_mainMenu1 = menuBar();
+  m_menuYuYan = m_mainMenu1->addMenu(QStringLiteral("民间预言"));
+  m_menuYTuibei = addItem(m_menuYuYan, QStringLiteral("李淳风－推背图"));
+  connectHandler(m_menuYTuibei, &QAction::triggered, this, [this] { menuYTuibeiClick(); });
+  m_menuYuYan->addSeparator();
+  m_n2 = addProphecyItem(Prophecy::QianKun, &TFrmMain::n2Click);
+  m_n3 = addProphecyItem(Prophecy::Chang, &TFrmMain::n3Click);
+  m_n4 = addProphecyItem(Prophecy::ShaoBing, &TFrmMain::n4Click);
+  m_n5 = addProphecyItem(Prophecy::MeiHua, &TFrmMain::n5Click);
+  m_n6 = addProphecyItem(Prophecy::TouTian, &TFrmMain::n6Click);
+  m_n7 = addProphecyItem(Prophecy::MaQianKe, &TFrmMain::n7Click);
+  m_n9 = addProphecyItem(Prophecy::ZaZhan, &TFrmMain::n9Click);
+  m_menuYuYan->addSeparator();
+  m_n10 = m_menuYuYan->addMenu(QStringLiteral("文本设置"));
+  m_n11 = addItem(m_n10, QStringLiteral("默认值"));
+  m_n12 = addItem(m_n10, QStringLiteral("字体"));
+  m_n13 = addItem(m_n10, QStringLiteral("背景色"));
+  connectHandler(m_n11, &QAction::triggered, this, [this] { n11Click(); });
+  connectHandler(m_n12, &QAction::triggered, this, [this] { n12Click(); });
+  connectHandler(m_n13, &QAction::triggered, this, [this] { n13Click(); });
 
-  menuOption = MainMenu1->addMenu(QStringLiteral("选项(&O)"));
-  Opt_Skin = menuOption->addMenu(QStringLiteral("界面风格"));
+  m_menuOption = m_mainMenu1->addMenu(QStringLiteral("选项(&O)"));
+  m_optSkin = m_menuOption->addMenu(QStringLiteral("界面风格"));
   createScriptItems();
 
-  menuHelp = MainMenu1->addMenu(QStringLiteral("帮助"));
-  menu_h_help = addItem(menuHelp, QStringLiteral("软件帮助"));
-  ConnectHandler(menu_h_help, &QAction::triggered, this, [this] { menu_h_helpClick(); });
+  m_menuHelp = m_mainMenu1->addMenu(QStringLiteral("帮助"));
+  m_menuHHelp = addItem(m_menuHelp, QStringLiteral("软件帮助"));
+  connectHandler(m_menuHHelp, &QAction::triggered, this, [this] { menuHHelpClick(); });
 }
 
 // Each choice is written in its own script, whatever the program shows.
 void TFrmMain::createScriptItems() {
-  menuOption->addSeparator();
+  m_menuOption->addSeparator();
   auto* group = new QActionGroup(this);
   const std::pair<TextScript, QString> choices[] = {{TextScript::Simplified, QStringLiteral("简体中文")},
                                                     {TextScript::HongKong, QStringLiteral("繁體中文（香港）")},
                                                     {TextScript::Taiwan, QStringLiteral("繁體中文（台灣）")}};
   for (const auto& choice : choices) {
     const TextScript script = choice.first;
-    QAction* item = addItem(menuOption, choice.second);
+    QAction* item = addItem(m_menuOption, choice.second);
     item->setCheckable(true);
     item->setChecked(script == TextScript::Simplified);
-    KeepScript(item);
+    keepScript(item);
     group->addAction(item);
-    ConnectHandler(item, &QAction::triggered, this, [this, script] { ScriptItemClick(script); });
-    scriptItems_.append(item);
+    connectHandler(item, &QAction::triggered, this, [this, script] { scriptItemClick(script); });
+    m_scriptItems.append(item);
   }
 }
 
-void TFrmMain::ScriptItemClick(TextScript script) {
+void TFrmMain::scriptItemClick(TextScript script) {
   showInScript(script);
   SettingsWrite write;
-  write.Put(settings::kScript, static_cast<int>(script));
-  write.Commit(*IniFile);
+  write.put(settings::kScript, static_cast<int>(script));
+  write.commit(*m_iniFile);
 }
 
 // The window's words, the Song face and Qt's own dialogs follow the script; what the pane holds
 // stays as it is, the next reading comes in the new script.
 void TFrmMain::showInScript(TextScript script) {
-  SetCurrentScript(script);
-  for (qsizetype i = 0; i < scriptItems_.size(); ++i) scriptItems_[i]->setChecked(static_cast<int>(script) == i);
-  InstallChineseFonts(script);
-  Application::InstallQtTranslations(script);
+  setCurrentScript(script);
+  for (qsizetype i = 0; i < m_scriptItems.size(); ++i) m_scriptItems[i]->setChecked(static_cast<int>(script) == i);
+  installChineseFonts(script);
+  Application::installQtTranslations(script);
   // The same font asked for again would come from the toolkit's cache, resolved by the old
   // substitutions: the script's faces are named after it, so it is resolved anew.
-  QFont paneFont = pane_->Font();
+  QFont paneFont = m_pane->font();
   paneFont.setFamilies(QStringList{paneFont.family()} + QFont::substitutes(paneFont.family()));
-  ShowWindowInScript(this);
-  pane_->SetFont(paneFont);
+  showWindowInScript(this);
+  m_pane->setFont(paneFont);
 }
 
 QAction* TFrmMain::addProphecyItem(Prophecy prophecy, void (TFrmMain::*handler)()) {
-  QAction* item = addItem(menuYuYan, ProphecyTextOf(prophecy).caption);
-  ConnectHandler(item, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+  QAction* item = addItem(m_menuYuYan, prophecyTextOf(prophecy).caption);
+  connectHandler(item, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
   return item;
 }
 
 void TFrmMain::createPaneMenu() {
-  PopRdt = new QMenu(this);
-  MenuItem5 = addItem(PopRdt, QStringLiteral("撤销"));
-  PopRdt->addSeparator();
-  MenuItem7 = addItem(PopRdt, QStringLiteral("复制"));
-  MenuItem8 = addItem(PopRdt, QStringLiteral("粘贴"));
-  MenuItem9 = addItem(PopRdt, QStringLiteral("剪切"));
-  MenuItem10 = addItem(PopRdt, QStringLiteral("删除"));
-  MenuItem11 = addItem(PopRdt, QStringLiteral("全选"));
-  PopRdt->addSeparator();
-  RlySetFont = addGlyphItem(PopRdt, QStringLiteral("设置选中文字"), QStringLiteral("setfont"));
-  PopRdt->addSeparator();
-  Rlyimport = addGlyphItem(PopRdt, QStringLiteral("导入文件"), QStringLiteral("import"));
-  RlysaveAs = addGlyphItem(PopRdt, QStringLiteral("另存为"), QStringLiteral("saveas"));
-  Rlyprint = addGlyphItem(PopRdt, QStringLiteral("打印"), QStringLiteral("print"));
-  ConnectHandler(MenuItem5, &QAction::triggered, this, [this] { MenuItem5Click(); });
-  ConnectHandler(MenuItem7, &QAction::triggered, this, [this] { MenuItem7Click(); });
-  ConnectHandler(MenuItem8, &QAction::triggered, this, [this] { MenuItem8Click(); });
-  ConnectHandler(MenuItem9, &QAction::triggered, this, [this] { MenuItem9Click(); });
-  ConnectHandler(MenuItem10, &QAction::triggered, this, [this] { MenuItem10Click(); });
-  ConnectHandler(MenuItem11, &QAction::triggered, this, [this] { MenuItem11Click(); });
-  ConnectHandler(RlySetFont, &QAction::triggered, this, [this] { RlySetFontClick(); });
-  ConnectHandler(Rlyimport, &QAction::triggered, this, [this] { RlyimportClick(); });
-  ConnectHandler(RlysaveAs, &QAction::triggered, this, [this] { RlysaveAsClick(); });
-  ConnectHandler(Rlyprint, &QAction::triggered, this, [this] { RlyprintClick(); });
+  m_popRdt = new QMenu(this);
+  m_menuItem5 = addItem(m_popRdt, QStringLiteral("撤销"));
+  m_popRdt->addSeparator();
+  m_menuItem7 = addItem(m_popRdt, QStringLiteral("复制"));
+  m_menuItem8 = addItem(m_popRdt, QStringLiteral("粘贴"));
+  m_menuItem9 = addItem(m_popRdt, QStringLiteral("剪切"));
+  m_menuItem10 = addItem(m_popRdt, QStringLiteral("删除"));
+  m_menuItem11 = addItem(m_popRdt, QStringLiteral("全选"));
+  m_popRdt->addSeparator();
+  m_rlySetFont = addGlyphItem(m_popRdt, QStringLiteral("设置选中文字"), QStringLiteral("setfont"));
+  m_popRdt->addSeparator();
+  m_rlyimport = addGlyphItem(m_popRdt, QStringLiteral("导入文件"), QStringLiteral("import"));
+  m_rlysaveAs = addGlyphItem(m_popRdt, QStringLiteral("另存为"), QStringLiteral("saveas"));
+  m_rlyprint = addGlyphItem(m_popRdt, QStringLiteral("打印"), QStringLiteral("print"));
+  connectHandler(m_menuItem5, &QAction::triggered, this, [this] { menuItem5Click(); });
+  connectHandler(m_menuItem7, &QAction::triggered, this, [this] { menuItem7Click(); });
+  connectHandler(m_menuItem8, &QAction::triggered, this, [this] { menuItem8Click(); });
+  connectHandler(m_menuItem9, &QAction::triggered, this, [this] { menuItem9Click(); });
+  connectHandler(m_menuItem10, &QAction::triggered, this, [this] { menuItem10Click(); });
+  connectHandler(m_menuItem11, &QAction::triggered, this, [this] { menuItem11Click(); });
+  connectHandler(m_rlySetFont, &QAction::triggered, this, [this] { rlySetFontClick(); });
+  connectHandler(m_rlyimport, &QAction::triggered, this, [this] { rlyimportClick(); });
+  connectHandler(m_rlysaveAs, &QAction::triggered, this, [this] { rlysaveAsClick(); });
+  connectHandler(m_rlyprint, &QAction::triggered, this, [this] { rlyprintClick(); });
 }
 
 // Owned by the window for its whole life.
 void TFrmMain::createDialogs() {
-  dlgsave = new FileDialog(FileDialog::Kind::Save, this);
-  dlgimport = new FileDialog(FileDialog::Kind::Open, this);
-  dlgprint = new PrintDialog(this);
-  dlgfont = new FontDialog(this);
+  m_dlgsave = new FileDialog(FileDialog::Kind::Save, this);
+  m_dlgimport = new FileDialog(FileDialog::Kind::Open, this);
+  m_dlgprint = new PrintDialog(this);
+  m_dlgfont = new FontDialog(this);
   QFont designFont(QStringLiteral("MS Sans Serif"));
   designFont.setPixelSize(11);
-  dlgfont->Font = designFont;
-  dlgcolor = new ColorDialog(this);
+  m_dlgfont->font = designFont;
+  m_dlgcolor = new ColorDialog(this);
 }
 
 // The client area lies below the menu bar, whether or not the window has been laid out yet.
-int TFrmMain::ClientWidth() const { return width(); }
+int TFrmMain::clientWidth() const { return width(); }
 
-int TFrmMain::ClientHeight() const { return height() - MainMenu1->sizeHint().height(); }
+int TFrmMain::clientHeight() const { return height() - m_mainMenu1->sizeHint().height(); }
 
-void TFrmMain::SetClientSize(int width, int height) {
-  resize(width, height + MainMenu1->sizeHint().height());
+void TFrmMain::setClientSize(int width, int height) {
+  resize(width, height + m_mainMenu1->sizeHint().height());
 }
 
-void TFrmMain::FormCreate() { AppPath = AppPathFromExecutable(ExecutablePath()); }
+void TFrmMain::formCreate() { appPath = appPathFromExecutable(executablePath()); }
 
-void TFrmMain::FormShow() {
-  JpgQian = std::make_unique<JpegPicture>();
-  for (const QianSystem& system : QianSystems) TabQian->AddTab(system.Caption());
-  const UserFolders user = UserFoldersFromEnvironment();
-  IniFile = std::make_unique<::IniFile>(SettingsFilePath(AppPath, QFileInfo(AppPath).isWritable(), user));
-  skinFolders_ = SkinFolders(AppPath, user);
-  BuildSkinMenu(Opt_Skin);
-  RestoreSkin();
+void TFrmMain::formShow() {
+  m_jpgQian = std::make_unique<JpegPicture>();
+  for (const QianSystem& system : qianSystems) m_tabQian->addTab(system.caption());
+  const UserFolders user = userFoldersFromEnvironment();
+  m_iniFile = std::make_unique<::IniFile>(settingsFilePath(appPath, QFileInfo(appPath).isWritable(), user));
+  m_skinFolders = skinFolders(appPath, user);
+  buildSkinMenu(m_optSkin);
+  restoreSkin();
   restoreGeometry();
   restorePane();
-  showInScript(TextScriptFromSetting(ReadSetting(*IniFile, settings::kScript)));
+  showInScript(textScriptFromSetting(readSetting(*m_iniFile, settings::kScript)));
   // A stored tab below 0 selects the first; one past the last is refused and the first stays.
-  TabQian->SetTabIndex(std::max(0, ReadSetting(*IniFile, settings::kSelectedTab)));
-  LoadQianPicture();
+  m_tabQian->setTabIndex(std::max(0, readSetting(*m_iniFile, settings::kSelectedTab)));
+  loadQianPicture();
 }
 
 // Stored values the screens can show come back exactly; others are brought within reach.
 void TFrmMain::restoreGeometry() {
-  move(ReadSetting(*IniFile, settings::kLeft), y());
-  move(x(), ReadSetting(*IniFile, settings::kTop));
-  SetClientSize(ReadSetting(*IniFile, settings::kWidth), ClientHeight());
-  SetClientSize(ClientWidth(), ReadSetting(*IniFile, settings::kHeight));
+  move(readSetting(*m_iniFile, settings::kLeft), y());
+  move(x(), readSetting(*m_iniFile, settings::kTop));
+  setClientSize(readSetting(*m_iniFile, settings::kWidth), clientHeight());
+  setClientSize(clientWidth(), readSetting(*m_iniFile, settings::kHeight));
   QList<QRect> screens;
   for (const QScreen* screen : QGuiApplication::screens()) screens.append(screen->availableGeometry());
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QSize extra(frameGeometry().width() - width(), frameGeometry().height() - height() +
-                                                              MainMenu1->sizeHint().height());
+                                                              m_mainMenu1->sizeHint().height());
     const QSize fitted =
-        FitClientSize({ClientWidth(), ClientHeight()}, screen->availableVirtualGeometry().size(), extra);
-    if (fitted != QSize(ClientWidth(), ClientHeight())) SetClientSize(fitted.width(), fitted.height());
+        fitClientSize({clientWidth(), clientHeight()}, screen->availableVirtualGeometry().size(), extra);
+    if (fitted != QSize(clientWidth(), clientHeight())) setClientSize(fitted.width(), fitted.height());
   }
-  move(KeepTitleBarOnScreen(pos(), frameGeometry().width(), screens));
-  framePosition_ = pos();
+  move(keepTitleBarOnScreen(pos(), frameGeometry().width(), screens));
+  m_framePosition = pos();
   // A state outside 0..2 is no window state: the window stays normal.
-  switch (ReadSetting(*IniFile, settings::kState)) {
+  switch (readSetting(*m_iniFile, settings::kState)) {
     case 1: setWindowState(Qt::WindowMinimized); break;
     case 2: setWindowState(Qt::WindowMaximized); break;
     default: break;
@@ -272,138 +272,138 @@ void TFrmMain::restoreGeometry() {
 }
 
 void TFrmMain::restorePane() {
-  QFont font = pane_->Font();
-  font.setFamily(ReadSetting(*IniFile, settings::kFontName));
-  const int size = ReadSetting(*IniFile, settings::kFontSize);
+  QFont font = m_pane->font();
+  font.setFamily(readSetting(*m_iniFile, settings::kFontName));
+  const int size = readSetting(*m_iniFile, settings::kFontSize);
   if (size > 0) font.setPointSize(size);
-  pane_->SetFont(font);
-  SetPaneBackground(ReadSetting(*IniFile, settings::kBackground));
+  m_pane->setFont(font);
+  setPaneBackground(readSetting(*m_iniFile, settings::kBackground));
 }
 
-int TFrmMain::PaneBackground() const { return pane_->Background(); }
+int TFrmMain::paneBackground() const { return m_pane->background(); }
 
-void TFrmMain::SetPaneBackground(int colour) { pane_->SetBackground(colour); }
+void TFrmMain::setPaneBackground(int colour) { m_pane->setBackground(colour); }
 
-QColor TFrmMain::PaneFontColor() const { return pane_->FontColor(); }
+QColor TFrmMain::paneFontColor() const { return m_pane->fontColor(); }
 
-void TFrmMain::SetPaneFontColor(const QColor& colour) { pane_->SetFontColor(colour); }
+void TFrmMain::setPaneFontColor(const QColor& colour) { m_pane->setFontColor(colour); }
 
-void TFrmMain::N11Click() {
-  QFont font = pane_->Font();
+void TFrmMain::n11Click() {
+  QFont font = m_pane->font();
   font.setFamily(kSongFace);
   font.setPointSize(12);
-  pane_->SetFont(font);
-  SetPaneBackground(0x00C0CCD0);
-  ShowMessage(QStringLiteral("设置完成"));
+  m_pane->setFont(font);
+  setPaneBackground(0x00C0CCD0);
+  showMessage(QStringLiteral("设置完成"));
 }
 
-void TFrmMain::N12Click() {
-  dlgfont->Font = pane_->Font();
-  dlgfont->Color = PaneFontColor();
-  if (!dlgfont->Execute()) return;
+void TFrmMain::n12Click() {
+  m_dlgfont->font = m_pane->font();
+  m_dlgfont->color = paneFontColor();
+  if (!m_dlgfont->execute()) return;
   // Name, size and colour only: a style or script chosen in the dialog is not applied.
-  QFont font = pane_->Font();
-  font.setFamily(dlgfont->Font.family());
-  font.setPointSizeF(dlgfont->Font.pointSizeF());
-  pane_->SetFont(font);
-  SetPaneFontColor(dlgfont->Color);
-  ShowMessage(QStringLiteral("设置完成"));
+  QFont font = m_pane->font();
+  font.setFamily(m_dlgfont->font.family());
+  font.setPointSizeF(m_dlgfont->font.pointSizeF());
+  m_pane->setFont(font);
+  setPaneFontColor(m_dlgfont->color);
+  showMessage(QStringLiteral("设置完成"));
 }
 
-void TFrmMain::N13Click() {
-  dlgcolor->Color = ColorFromTColor(PaneBackground());
-  if (!dlgcolor->Execute()) return;
-  SetPaneBackground(TColorFromColor(dlgcolor->Color));
-  ShowMessage(QStringLiteral("设置完成"));
+void TFrmMain::n13Click() {
+  m_dlgcolor->color = colorFromTColor(paneBackground());
+  if (!m_dlgcolor->execute()) return;
+  setPaneBackground(tColorFromColor(m_dlgcolor->color));
+  showMessage(QStringLiteral("设置完成"));
 }
 
-void TFrmMain::MenuItem5Click() { RedtOut->undo(); }
-void TFrmMain::MenuItem7Click() { RedtOut->copy(); }
-void TFrmMain::MenuItem8Click() { RedtOut->paste(); }
-void TFrmMain::MenuItem9Click() { RedtOut->cut(); }
-void TFrmMain::MenuItem10Click() { RedtOut->textCursor().removeSelectedText(); }
-void TFrmMain::MenuItem11Click() { RedtOut->selectAll(); }
+void TFrmMain::menuItem5Click() { m_redtOut->undo(); }
+void TFrmMain::menuItem7Click() { m_redtOut->copy(); }
+void TFrmMain::menuItem8Click() { m_redtOut->paste(); }
+void TFrmMain::menuItem9Click() { m_redtOut->cut(); }
+void TFrmMain::menuItem10Click() { m_redtOut->textCursor().removeSelectedText(); }
+void TFrmMain::menuItem11Click() { m_redtOut->selectAll(); }
 
-void TFrmMain::RlySetFontClick() {
-  QTextCursor cursor = RedtOut->textCursor();
+void TFrmMain::rlySetFontClick() {
+  QTextCursor cursor = m_redtOut->textCursor();
   if (cursor.selectionEnd() - cursor.selectionStart() <= 0) return;
   const QTextCharFormat selection = cursor.charFormat();
-  dlgfont->Font = selection.font().resolve(pane_->Font());
-  dlgfont->Color = selection.hasProperty(QTextFormat::ForegroundBrush) ? selection.foreground().color()
-                                                                      : PaneFontColor();
-  if (!dlgfont->Execute()) return;
+  m_dlgfont->font = selection.font().resolve(m_pane->font());
+  m_dlgfont->color = selection.hasProperty(QTextFormat::ForegroundBrush) ? selection.foreground().color()
+                                                                      : paneFontColor();
+  if (!m_dlgfont->execute()) return;
   QTextCharFormat chosen;
-  chosen.setFont(dlgfont->Font, QTextCharFormat::FontPropertiesAll);
-  chosen.setForeground(dlgfont->Color);
+  chosen.setFont(m_dlgfont->font, QTextCharFormat::FontPropertiesAll);
+  chosen.setForeground(m_dlgfont->color);
   cursor.mergeCharFormat(chosen);
 }
 
-void TFrmMain::RlyimportClick() {
-  dlgimport->Filter = QStringLiteral("All.rtf|*.rtf|All.txt|*.txt");
-  dlgimport->FilterIndex = 1;
-  if (!dlgimport->Execute()) return;
+void TFrmMain::rlyimportClick() {
+  m_dlgimport->filter = QStringLiteral("All.rtf|*.rtf|All.txt|*.txt");
+  m_dlgimport->filterIndex = 1;
+  if (!m_dlgimport->execute()) return;
   bool imported = false;
   {
     const BusyCursor busy;
-    imported = pane_->Import(dlgimport->FileName);
+    imported = m_pane->import(m_dlgimport->fileName);
   }
   if (!imported) {
-    MessageBox(this, QStringLiteral("导入文件出错,请重试一次"), QStringLiteral("重试一次"), BoxButtons::Ok,
+    messageBox(this, QStringLiteral("导入文件出错,请重试一次"), QStringLiteral("重试一次"), BoxButtons::Ok,
                BoxIcon::None);
   }
 }
 
-void TFrmMain::RlysaveAsClick() {
-  dlgsave->Filter = QStringLiteral("Rtf格式|*.rtf|Txt格式|*.txt");
-  dlgsave->DefaultExt = QString();
-  if (!dlgsave->Execute()) return;
+void TFrmMain::rlysaveAsClick() {
+  m_dlgsave->filter = QStringLiteral("Rtf格式|*.rtf|Txt格式|*.txt");
+  m_dlgsave->defaultExt = QString();
+  if (!m_dlgsave->execute()) return;
   QString extension = QStringLiteral(".rtf");
-  if (dlgsave->FilterIndex == 2) {
+  if (m_dlgsave->filterIndex == 2) {
     // A character GBK lacks is reported before anything is written, not lost as "?".
-    if (const QString problem = pane_->GbkProblem(); !problem.isEmpty()) {
-      MessageBox(this, problem, QStringLiteral("另存为"), BoxButtons::Ok, BoxIcon::Warning);
+    if (const QString problem = m_pane->gbkProblem(); !problem.isEmpty()) {
+      messageBox(this, problem, QStringLiteral("另存为"), BoxButtons::Ok, BoxIcon::Warning);
       return;
     }
     extension = QStringLiteral(".txt");
-    pane_->PlainText = true;
+    m_pane->plainText = true;
   }
   {
-    const auto switchOff = qScopeGuard([this] { pane_->PlainText = false; });
+    const auto switchOff = qScopeGuard([this] { m_pane->plainText = false; });
     const BusyCursor busy;
-    pane_->Save(dlgsave->FileName + extension);
+    m_pane->save(m_dlgsave->fileName + extension);
   }
-  ShowMessage(QStringLiteral("已保存！"));
+  showMessage(QStringLiteral("已保存！"));
 }
 
-void TFrmMain::RlyprintClick() {
-  if (MessageBox(this, QStringLiteral("准备开始打印吗?"), QStringLiteral("打印"), BoxButtons::YesNo,
+void TFrmMain::rlyprintClick() {
+  if (messageBox(this, QStringLiteral("准备开始打印吗?"), QStringLiteral("打印"), BoxButtons::YesNo,
                  BoxIcon::Information) != IDYES) {
     return;
   }
   try {
-    if (!dlgprint->Execute()) return;
+    if (!m_dlgprint->execute()) return;
     // The longest of the pane's jobs: its progress shows, and it can be stopped between pages.
     const BusyCursor busy;
     QProgressDialog progress(QStringLiteral("正在打印…"), QStringLiteral("取消"), 0, 0, this);
     progress.setWindowTitle(QStringLiteral("打印"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
-    pane_->Print(dlgprint->Printer(), [&progress](int printedPages) {
+    m_pane->print(m_dlgprint->printer(), [&progress](int printedPages) {
       progress.setLabelText(QStringLiteral("正在打印…已印 %1 页").arg(printedPages));
       QCoreApplication::processEvents();
       return !progress.wasCanceled();
     });
   } catch (const std::exception&) {
-    MessageBox(this, QStringLiteral("打印错误，请检查打印设备！"), QStringLiteral("打印错误"), BoxButtons::Ok,
+    messageBox(this, QStringLiteral("打印错误，请检查打印设备！"), QStringLiteral("打印错误"), BoxButtons::Ok,
                BoxIcon::Error);
   }
 }
 
-void TFrmMain::FormClose() {
-  if (!IniFile) return;  // closed before it was ever shown: no settings were read
+void TFrmMain::formClose() {
+  if (!m_iniFile) return;  // closed before it was ever shown: no settings were read
   writeSettings();
-  JpgQian.reset();
-  IniFile.reset();
+  m_jpgQian.reset();
+  m_iniFile.reset();
 }
 
 // One pass over the file: every key in its place, then one replacement.
@@ -411,24 +411,24 @@ void TFrmMain::writeSettings() {
   SettingsWrite write;
   const Qt::WindowStates state = windowState();
   if (!(state & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
-    write.Put(settings::kLeft, x());
-    write.Put(settings::kTop, y());
-    write.Put(settings::kWidth, ClientWidth());
-    write.Put(settings::kHeight, ClientHeight());
+    write.put(settings::kLeft, x());
+    write.put(settings::kTop, y());
+    write.put(settings::kWidth, clientWidth());
+    write.put(settings::kHeight, clientHeight());
   }
-  write.Put(settings::kState, state & Qt::WindowMinimized ? 1 : state & Qt::WindowMaximized ? 2 : 0);
-  write.Put(settings::kFontName, pane_->Font().family());
-  write.Put(settings::kFontSize, pane_->Font().pointSize());
-  write.Put(settings::kBackground, PaneBackground());
-  write.Put(settings::kSelectedTab, TabQian->TabIndex());
-  write.Commit(*IniFile);
+  write.put(settings::kState, state & Qt::WindowMinimized ? 1 : state & Qt::WindowMaximized ? 2 : 0);
+  write.put(settings::kFontName, m_pane->font().family());
+  write.put(settings::kFontSize, m_pane->font().pointSize());
+  write.put(settings::kBackground, paneBackground());
+  write.put(settings::kSelectedTab, m_tabQian->tabIndex());
+  write.commit(*m_iniFile);
 }
 
-void TFrmMain::BuildSkinMenu(QMenu* Parent) {
+void TFrmMain::buildSkinMenu(QMenu* parent) {
   // Listed by name without regard to case, so the order does not depend on the file system; a
   // user's skin of the same name as one of the program's is the program's.
   QStringList names;
-  for (const QString& folder : skinFolders_) {
+  for (const QString& folder : m_skinFolders) {
     for (const QString& name : QDir(folder).entryList({QStringLiteral("*.skn")}, QDir::Files | QDir::Hidden)) {
       if (!names.contains(name, Qt::CaseInsensitive)) names.append(name);
     }
@@ -437,38 +437,38 @@ void TFrmMain::BuildSkinMenu(QMenu* Parent) {
             [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
   if (names.isEmpty()) {
     // Without skins the item is a plain one that does nothing, not an empty submenu.
-    Parent->menuAction()->setMenu(static_cast<QMenu*>(nullptr));
+    parent->menuAction()->setMenu(static_cast<QMenu*>(nullptr));
     return;
   }
   for (const QString& name : names) {
-    auto* item = new MenuItem(name.section(u'.', 0, 0), Parent);
-    KeepScript(item);  // a file's name
+    auto* item = new MenuItem(name.section(u'.', 0, 0), parent);
+    keepScript(item);  // a file's name
     item->setCheckable(true);
-    ConnectHandler(item, &QAction::triggered, this, [this, item] { SkinItemClick(item); });
-    Parent->addAction(item);
+    connectHandler(item, &QAction::triggered, this, [this, item] { skinItemClick(item); });
+    parent->addAction(item);
   }
   // A line, without the "-" some styles would draw as text.
-  Parent->addSeparator();
-  auto* system = new MenuItem(QStringLiteral("系统默认"), Parent);
-  system->Tag = 1;
+  parent->addSeparator();
+  auto* system = new MenuItem(QStringLiteral("系统默认"), parent);
+  system->tag = 1;
   system->setCheckable(true);
-  ConnectHandler(system, &QAction::triggered, this, [this, system] { SkinItemClick(system); });
-  Parent->addAction(system);
+  connectHandler(system, &QAction::triggered, this, [this, system] { skinItemClick(system); });
+  parent->addAction(system);
 }
 
 // The skin file of a skin's name: the first folder that holds it, else where the program keeps
 // its own.
 QString TFrmMain::skinPath(const QString& name) const {
   const QString file = name + QStringLiteral(".skn");
-  for (const QString& folder : skinFolders_) {
-    if (!FindFileIgnoringCase(folder + file).isEmpty()) return folder + file;
+  for (const QString& folder : m_skinFolders) {
+    if (!findFileIgnoringCase(folder + file).isEmpty()) return folder + file;
   }
-  return AppPath + kSkinFolder + file;
+  return appPath + kSkinFolder + file;
 }
 
-QList<MenuItem*> TFrmMain::SkinItems() const {
+QList<MenuItem*> TFrmMain::skinItems() const {
   QList<MenuItem*> items;
-  for (QAction* action : Opt_Skin->actions()) {
+  for (QAction* action : m_optSkin->actions()) {
     if (auto* item = qobject_cast<MenuItem*>(action)) items.append(item);
   }
   return items;
@@ -477,134 +477,134 @@ QList<MenuItem*> TFrmMain::SkinItems() const {
 namespace {
 
 QString tooLargeSkinText(const QString& path) {
-  return QStringLiteral("皮肤文件 %1 太大（超过 1 MB），未能使用。").arg(QDir::toNativeSeparators(FindFileIgnoringCase(path)));
+  return QStringLiteral("皮肤文件 %1 太大（超过 1 MB），未能使用。").arg(QDir::toNativeSeparators(findFileIgnoringCase(path)));
 }
 
 }  // namespace
 
-void TFrmMain::RestoreSkin() {
-  const QList<MenuItem*> items = SkinItems();
-  if (ReadSetting(*IniFile, settings::kSkinned)) {
-    const QString name = ReadSetting(*IniFile, settings::kSkinName);
+void TFrmMain::restoreSkin() {
+  const QList<MenuItem*> items = skinItems();
+  if (readSetting(*m_iniFile, settings::kSkinned)) {
+    const QString name = readSetting(*m_iniFile, settings::kSkinName);
     const QString path = skinPath(name);
-    for (MenuItem* item : items) item->setChecked(item->Caption() == name);
-    if (CheckSkinFile(path) == SkinFileState::TooLarge) ShowMessage(tooLargeSkinText(path));
-    pane_->KeepLookThrough([&] {
-      SkinData.SetSkinFile(path);
-      SkinData.SetActive(true);
+    for (MenuItem* item : items) item->setChecked(item->caption() == name);
+    if (checkSkinFile(path) == SkinFileState::TooLarge) showMessage(tooLargeSkinText(path));
+    m_pane->keepLookThrough([&] {
+      m_skinData.setSkinFile(path);
+      m_skinData.setActive(true);
     });
   } else {
-    pane_->KeepLookThrough([&] { SkinData.SetActive(false); });
+    m_pane->keepLookThrough([&] { m_skinData.setActive(false); });
     if (items.size() >= 2) items.back()->setChecked(true);
   }
 }
 
-void TFrmMain::SkinItemClick(MenuItem* Sender) {
-  for (MenuItem* item : SkinItems()) item->setChecked(item == Sender);
-  if (Sender->Tag == 1) {
-    pane_->KeepLookThrough([&] { SkinData.SetActive(false); });
+void TFrmMain::skinItemClick(MenuItem* sender) {
+  for (MenuItem* item : skinItems()) item->setChecked(item == sender);
+  if (sender->tag == 1) {
+    m_pane->keepLookThrough([&] { m_skinData.setActive(false); });
     repaint();
     SettingsWrite write;
-    write.Put(settings::kSkinned, false);
-    write.Commit(*IniFile);
+    write.put(settings::kSkinned, false);
+    write.commit(*m_iniFile);
     return;
   }
-  const QString path = skinPath(Sender->Caption());
-  switch (CheckSkinFile(path)) {
+  const QString path = skinPath(sender->caption());
+  switch (checkSkinFile(path)) {
     case SkinFileState::Usable: break;
     case SkinFileState::Missing:
     case SkinFileState::Unreadable:
-      ShowMessage(QStringLiteral("对应的皮肤文件已经丢失，请关闭软件，再重新打开软件！"));
+      showMessage(QStringLiteral("对应的皮肤文件已经丢失，请关闭软件，再重新打开软件！"));
       return;
-    case SkinFileState::TooLarge: ShowMessage(tooLargeSkinText(path)); return;
+    case SkinFileState::TooLarge: showMessage(tooLargeSkinText(path)); return;
   }
-  pane_->KeepLookThrough([&] {
-    SkinData.SetSkinFile(path);
-    SkinData.SetActive(true);
+  m_pane->keepLookThrough([&] {
+    m_skinData.setSkinFile(path);
+    m_skinData.setActive(true);
   });
   SettingsWrite write;
-  write.Put(settings::kSkinName, Sender->Caption());
-  write.Put(settings::kSkinned, true);
-  write.Commit(*IniFile);
+  write.put(settings::kSkinName, sender->caption());
+  write.put(settings::kSkinned, true);
+  write.commit(*m_iniFile);
 }
 
-void TFrmMain::TabQianChange() { LoadQianPicture(); }
+void TFrmMain::tabQianChange() { loadQianPicture(); }
 
-void TFrmMain::LoadQianPicture() {
-  Content().LoadItemPicture(SystemPictureItem(TabQian->TabIndex()), *JpgQian);
-  ImgQian->SetPicture(*JpgQian);
+void TFrmMain::loadQianPicture() {
+  content().loadItemPicture(systemPictureItem(m_tabQian->tabIndex()), *m_jpgQian);
+  m_imgQian->setPicture(*m_jpgQian);
 }
 
-void TFrmMain::menu_h_helpClick() {
-  const QString path = AppPath + kHelpFile;
+void TFrmMain::menuHHelpClick() {
+  const QString path = appPath + kHelpFile;
   if (!QFileInfo(path).isFile()) return;
-  if (OpenDocument(path)) return;
+  if (openDocument(path)) return;
   // Most Linux desktops have no viewer for CHM files; the same pages as HTML open in a browser.
-  const QString pages = AppPath + kHelpPages;
-  if (QFileInfo(pages).isFile() && OpenDocument(pages)) return;
-  MessageBox(this, QStringLiteral("无法打开帮助：请安装 CHM 阅读器（Debian 软件包 xchm）或网页浏览器。"),
+  const QString pages = appPath + kHelpPages;
+  if (QFileInfo(pages).isFile() && openDocument(pages)) return;
+  messageBox(this, QStringLiteral("无法打开帮助：请安装 CHM 阅读器（Debian 软件包 xchm）或网页浏览器。"),
              QStringLiteral("软件帮助"), BoxButtons::Ok, BoxIcon::Information);
 }
 
-void TFrmMain::BtoCeClick() {
-  const int k = TabQian->TabIndex();
+void TFrmMain::btoCeClick() {
+  const int k = m_tabQian->tabIndex();
   auto dialog = std::make_unique<TFrmSelQian>();
-  dialog->QianKind = k;
-  dialog->BeiSel = BeiSel;
-  const int result = dialog->ShowModal();
-  BeiSel = dialog->BeiSel;
-  const int lotIndex = dialog->QianNo;
+  dialog->qianKind = k;
+  dialog->beiSel = beiSel;
+  const int result = dialog->showModal();
+  beiSel = dialog->beiSel;
+  const int lotIndex = dialog->qianNo;
   dialog.reset();
   if (result != mrOk) return;
-  const QByteArray reading = ComposeReading(QianSystems[k], lotIndex, Content());
-  QStringList lines = ReadingLines(reading);
-  for (QString& line : lines) line = Shown(line);
-  pane_->ShowReading(lines);
+  const QByteArray reading = composeReading(qianSystems[k], lotIndex, content());
+  QStringList lines = readingLines(reading);
+  for (QString& line : lines) line = shown(line);
+  m_pane->showReading(lines);
 }
 
-void TFrmMain::menu_y_tuibeiClick() {
+void TFrmMain::menuYTuibeiClick() {
   auto viewer = std::make_unique<TFrmTuiBeiTu>();
-  viewer->XiangIndex = XiangIndex;
-  viewer->ShowModal();
-  XiangIndex = viewer->XiangIndex;
+  viewer->xiangIndex = xiangIndex;
+  viewer->showModal();
+  xiangIndex = viewer->xiangIndex;
 }
 
-void TFrmMain::ShowYuYanText(Prophecy prophecy) {
-  const QString text = Shown(ProphecyLines(Content(), ProphecyTextOf(prophecy).item));
+void TFrmMain::showYuYanText(Prophecy prophecy) {
+  const QString text = shown(prophecyLines(content(), prophecyTextOf(prophecy).item));
   auto window = std::make_unique<TFrmText>();
-  window->Memo1->setPlainText(text);
-  window->Memo1->moveCursor(QTextCursor::Start);
-  window->ShowModal();
+  window->memo1->setPlainText(text);
+  window->memo1->moveCursor(QTextCursor::Start);
+  window->showModal();
 }
 
-void TFrmMain::N2Click() { ShowYuYanText(Prophecy::QianKun); }
-void TFrmMain::N3Click() { ShowYuYanText(Prophecy::Chang); }
-void TFrmMain::N4Click() { ShowYuYanText(Prophecy::ShaoBing); }
-void TFrmMain::N5Click() { ShowYuYanText(Prophecy::MeiHua); }
-void TFrmMain::N6Click() { ShowYuYanText(Prophecy::TouTian); }
-void TFrmMain::N7Click() { ShowYuYanText(Prophecy::MaQianKe); }
-void TFrmMain::N9Click() { ShowYuYanText(Prophecy::ZaZhan); }
+void TFrmMain::n2Click() { showYuYanText(Prophecy::QianKun); }
+void TFrmMain::n3Click() { showYuYanText(Prophecy::Chang); }
+void TFrmMain::n4Click() { showYuYanText(Prophecy::ShaoBing); }
+void TFrmMain::n5Click() { showYuYanText(Prophecy::MeiHua); }
+void TFrmMain::n6Click() { showYuYanText(Prophecy::TouTian); }
+void TFrmMain::n7Click() { showYuYanText(Prophecy::MaQianKe); }
+void TFrmMain::n9Click() { showYuYanText(Prophecy::ZaZhan); }
 
 void TFrmMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  if (shown_ || event->spontaneous()) return;
-  shown_ = true;
-  RunHandler([this] { FormShow(); });
+  if (m_shown || event->spontaneous()) return;
+  m_shown = true;
+  runHandler([this] { formShow(); });
 }
 
 // The window manager frames the window some time after it is shown, and the client area does not
 // move when it does; the first event after that puts the frame where it was stored.
 bool TFrmMain::event(QEvent* event) {
   const bool handled = QMainWindow::event(event);
-  if (framePosition_ && isVisible() && frameGeometry().topLeft() != geometry().topLeft()) {
-    const QPoint wanted = *framePosition_;
-    framePosition_.reset();
+  if (m_framePosition && isVisible() && frameGeometry().topLeft() != geometry().topLeft()) {
+    const QPoint wanted = *m_framePosition;
+    m_framePosition.reset();
     if (pos() != wanted) move(wanted);
   }
   return handled;
 }
 
 void TFrmMain::closeEvent(QCloseEvent* event) {
-  RunHandler([this] { FormClose(); });
+  runHandler([this] { formClose(); });
   event->accept();
 }

@@ -47,59 +47,59 @@ class TFrmMain final : public QMainWindow {
   ~TFrmMain() override;
 
   // The program folder, with one trailing separator: the running executable's folder.
-  QString AppPath;
+  QString appPath;
 
   // State that no control holds.
-  int XiangIndex = 0;
-  int BeiSel = 0;
+  int xiangIndex = 0;
+  int beiSel = 0;
 
   // Client area (below the menu bar), as the settings store it.
-  int ClientWidth() const;
-  int ClientHeight() const;
-  void SetClientSize(int width, int height);
+  int clientWidth() const;
+  int clientHeight() const;
+  void setClientSize(int width, int height);
 
   // Event handlers.
-  void FormCreate();
-  void FormShow();
-  void FormClose();
-  void TabQianChange();
-  void LoadQianPicture();
-  void menu_h_helpClick();
-  void BuildSkinMenu(QMenu* Parent);
-  void RestoreSkin();
-  void SkinItemClick(MenuItem* Sender);
+  void formCreate();
+  void formShow();
+  void formClose();
+  void tabQianChange();
+  void loadQianPicture();
+  void menuHHelpClick();
+  void buildSkinMenu(QMenu* parent);
+  void restoreSkin();
+  void skinItemClick(MenuItem* sender);
   // 选项's script choices (beyond the Parts): 简体中文, 繁體中文（香港）, 繁體中文（台灣）.
-  void ScriptItemClick(TextScript script);
-  QList<MenuItem*> SkinItems() const;
+  void scriptItemClick(TextScript script);
+  QList<MenuItem*> skinItems() const;
   // The pane's background as the settings store it (0x00BBGGRR).
-  int PaneBackground() const;
-  void SetPaneBackground(int colour);
+  int paneBackground() const;
+  void setPaneBackground(int colour);
   // The pane font's colour: the colour of text that carries none of its own.
-  QColor PaneFontColor() const;
-  void SetPaneFontColor(const QColor& colour);
-  void BtoCeClick();
-  void menu_y_tuibeiClick();
-  void ShowYuYanText(Prophecy prophecy);
-  void N2Click();
-  void N3Click();
-  void N4Click();
-  void N5Click();
-  void N6Click();
-  void N7Click();
-  void N9Click();
-  void N11Click();
-  void N12Click();
-  void N13Click();
-  void MenuItem5Click();
-  void MenuItem7Click();
-  void MenuItem8Click();
-  void MenuItem9Click();
-  void MenuItem10Click();
-  void MenuItem11Click();
-  void RlySetFontClick();
-  void RlyimportClick();
-  void RlysaveAsClick();
-  void RlyprintClick();
+  QColor paneFontColor() const;
+  void setPaneFontColor(const QColor& colour);
+  void btoCeClick();
+  void menuYTuibeiClick();
+  void showYuYanText(Prophecy prophecy);
+  void n2Click();
+  void n3Click();
+  void n4Click();
+  void n5Click();
+  void n6Click();
+  void n7Click();
+  void n9Click();
+  void n11Click();
+  void n12Click();
+  void n13Click();
+  void menuItem5Click();
+  void menuItem7Click();
+  void menuItem8Click();
+  void menuItem9Click();
+  void menuItem10Click();
+  void menuItem11Click();
+  void rlySetFontClick();
+  void rlyimportClick();
+  void rlysaveAsClick();
+  void rlyprintClick();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -124,56 +124,56 @@ class TFrmMain final : public QMainWindow {
   QString skinPath(const QString& name) const;
 
   // Controls.
-  TabControl* TabQian = nullptr;
-  ImageControl* ImgQian = nullptr;
-  QPushButton* BtoCe = nullptr;
-  std::unique_ptr<ReadingPane> pane_;
-  QTextEdit* RedtOut = nullptr;  // the pane's editor
-  QMenuBar* MainMenu1 = nullptr;
-  QMenu* menuYuYan = nullptr;
-  QAction* menu_y_tuibei = nullptr;
-  QAction* N2 = nullptr;
-  QAction* N3 = nullptr;
-  QAction* N4 = nullptr;
-  QAction* N5 = nullptr;
-  QAction* N6 = nullptr;
-  QAction* N7 = nullptr;
-  QAction* N9 = nullptr;
-  QMenu* N10 = nullptr;
-  QAction* N11 = nullptr;
-  QAction* N12 = nullptr;
-  QAction* N13 = nullptr;
-  QMenu* menuOption = nullptr;
-  QMenu* Opt_Skin = nullptr;
-  QMenu* menuHelp = nullptr;
-  QAction* menu_h_help = nullptr;
-  QMenu* PopRdt = nullptr;
-  QAction* MenuItem5 = nullptr;
-  QAction* MenuItem7 = nullptr;
-  QAction* MenuItem8 = nullptr;
-  QAction* MenuItem9 = nullptr;
-  QAction* MenuItem10 = nullptr;
-  QAction* MenuItem11 = nullptr;
-  QAction* RlySetFont = nullptr;
-  QAction* Rlyimport = nullptr;
-  QAction* RlysaveAs = nullptr;
-  QAction* Rlyprint = nullptr;
+  TabControl* m_tabQian = nullptr;
+  ImageControl* m_imgQian = nullptr;
+  QPushButton* m_btoCe = nullptr;
+  std::unique_ptr<ReadingPane> m_pane;
+  QTextEdit* m_redtOut = nullptr;  // the pane's editor
+  QMenuBar* m_mainMenu1 = nullptr;
+  QMenu* m_menuYuYan = nullptr;
+  QAction* m_menuYTuibei = nullptr;
+  QAction* m_n2 = nullptr;
+  QAction* m_n3 = nullptr;
+  QAction* m_n4 = nullptr;
+  QAction* m_n5 = nullptr;
+  QAction* m_n6 = nullptr;
+  QAction* m_n7 = nullptr;
+  QAction* m_n9 = nullptr;
+  QMenu* m_n10 = nullptr;
+  QAction* m_n11 = nullptr;
+  QAction* m_n12 = nullptr;
+  QAction* m_n13 = nullptr;
+  QMenu* m_menuOption = nullptr;
+  QMenu* m_optSkin = nullptr;
+  QMenu* m_menuHelp = nullptr;
+  QAction* m_menuHHelp = nullptr;
+  QMenu* m_popRdt = nullptr;
+  QAction* m_menuItem5 = nullptr;
+  QAction* m_menuItem7 = nullptr;
+  QAction* m_menuItem8 = nullptr;
+  QAction* m_menuItem9 = nullptr;
+  QAction* m_menuItem10 = nullptr;
+  QAction* m_menuItem11 = nullptr;
+  QAction* m_rlySetFont = nullptr;
+  QAction* m_rlyimport = nullptr;
+  QAction* m_rlysaveAs = nullptr;
+  QAction* m_rlyprint = nullptr;
 
-  FileDialog* dlgsave = nullptr;
-  FileDialog* dlgimport = nullptr;
-  PrintDialog* dlgprint = nullptr;
-  FontDialog* dlgfont = nullptr;
-  ColorDialog* dlgcolor = nullptr;
-  ::SkinData SkinData;
+  FileDialog* m_dlgsave = nullptr;
+  FileDialog* m_dlgimport = nullptr;
+  PrintDialog* m_dlgprint = nullptr;
+  FontDialog* m_dlgfont = nullptr;
+  ColorDialog* m_dlgcolor = nullptr;
+  ::SkinData m_skinData;
 
   // From the show to the close.
-  std::unique_ptr<::IniFile> IniFile;
-  std::unique_ptr<JpegPicture> JpgQian;
-  QStringList skinFolders_;  // the program's skins/, then the user's
-  QList<QAction*> scriptItems_;  // in the order of TextScript
+  std::unique_ptr<::IniFile> m_iniFile;
+  std::unique_ptr<JpegPicture> m_jpgQian;
+  QStringList m_skinFolders;  // the program's skins/, then the user's
+  QList<QAction*> m_scriptItems;  // in the order of TextScript
 
-  bool shown_ = false;
+  bool m_shown = false;
   // The restored frame position, until the window manager has framed the window: before that,
   // the toolkit places the client area there instead.
-  std::optional<QPoint> framePosition_;
+  std::optional<QPoint> m_framePosition;
 };

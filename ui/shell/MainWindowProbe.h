@@ -6,87 +6,87 @@
 
 struct TFrmMainProbe {
   explicit TFrmMainProbe(TFrmMain& window)
-      : TabQian(window.TabQian),
-        ImgQian(window.ImgQian),
-        BtoCe(window.BtoCe),
-        RedtOut(window.RedtOut),
-        MainMenu1(window.MainMenu1),
-        menuYuYan(window.menuYuYan),
-        menu_y_tuibei(window.menu_y_tuibei),
-        N2(window.N2),
-        N3(window.N3),
-        N4(window.N4),
-        N5(window.N5),
-        N6(window.N6),
-        N7(window.N7),
-        N9(window.N9),
-        N10(window.N10),
-        N11(window.N11),
-        N12(window.N12),
-        N13(window.N13),
-        menuOption(window.menuOption),
-        Opt_Skin(window.Opt_Skin),
-        menuHelp(window.menuHelp),
-        menu_h_help(window.menu_h_help),
-        PopRdt(window.PopRdt),
-        MenuItem5(window.MenuItem5),
-        MenuItem7(window.MenuItem7),
-        MenuItem8(window.MenuItem8),
-        MenuItem9(window.MenuItem9),
-        MenuItem10(window.MenuItem10),
-        MenuItem11(window.MenuItem11),
-        RlySetFont(window.RlySetFont),
-        Rlyimport(window.Rlyimport),
-        RlysaveAs(window.RlysaveAs),
-        Rlyprint(window.Rlyprint),
-        dlgsave(window.dlgsave),
-        dlgimport(window.dlgimport),
-        dlgprint(window.dlgprint),
-        dlgfont(window.dlgfont),
-        dlgcolor(window.dlgcolor),
-        SkinData(window.SkinData),
-        Pane(*window.pane_) {}
+      : tabQian(window.m_tabQian),
+        imgQian(window.m_imgQian),
+        btoCe(window.m_btoCe),
+        redtOut(window.m_redtOut),
+        mainMenu1(window.m_mainMenu1),
+        menuYuYan(window.m_menuYuYan),
+        menuYTuibei(window.m_menuYTuibei),
+        n2(window.m_n2),
+        n3(window.m_n3),
+        n4(window.m_n4),
+        n5(window.m_n5),
+        n6(window.m_n6),
+        n7(window.m_n7),
+        n9(window.m_n9),
+        n10(window.m_n10),
+        n11(window.m_n11),
+        n12(window.m_n12),
+        n13(window.m_n13),
+        menuOption(window.m_menuOption),
+        optSkin(window.m_optSkin),
+        menuHelp(window.m_menuHelp),
+        menuHHelp(window.m_menuHHelp),
+        popRdt(window.m_popRdt),
+        menuItem5(window.m_menuItem5),
+        menuItem7(window.m_menuItem7),
+        menuItem8(window.m_menuItem8),
+        menuItem9(window.m_menuItem9),
+        menuItem10(window.m_menuItem10),
+        menuItem11(window.m_menuItem11),
+        rlySetFont(window.m_rlySetFont),
+        rlyimport(window.m_rlyimport),
+        rlysaveAs(window.m_rlysaveAs),
+        rlyprint(window.m_rlyprint),
+        dlgsave(window.m_dlgsave),
+        dlgimport(window.m_dlgimport),
+        dlgprint(window.m_dlgprint),
+        dlgfont(window.m_dlgfont),
+        dlgcolor(window.m_dlgcolor),
+        skinData(window.m_skinData),
+        pane(*window.m_pane) {}
 
-  TabControl* const TabQian;
-  ImageControl* const ImgQian;
-  QPushButton* const BtoCe;
-  QTextEdit* const RedtOut;
-  QMenuBar* const MainMenu1;
+  TabControl* const tabQian;
+  ImageControl* const imgQian;
+  QPushButton* const btoCe;
+  QTextEdit* const redtOut;
+  QMenuBar* const mainMenu1;
   QMenu* const menuYuYan;
-  QAction* const menu_y_tuibei;
-  QAction* const N2;
-  QAction* const N3;
-  QAction* const N4;
-  QAction* const N5;
-  QAction* const N6;
-  QAction* const N7;
-  QAction* const N9;
-  QMenu* const N10;
-  QAction* const N11;
-  QAction* const N12;
-  QAction* const N13;
+  QAction* const menuYTuibei;
+  QAction* const n2;
+  QAction* const n3;
+  QAction* const n4;
+  QAction* const n5;
+  QAction* const n6;
+  QAction* const n7;
+  QAction* const n9;
+  QMenu* const n10;
+  QAction* const n11;
+  QAction* const n12;
+  QAction* const n13;
   QMenu* const menuOption;
-  QMenu* const Opt_Skin;
+  QMenu* const optSkin;
   QMenu* const menuHelp;
-  QAction* const menu_h_help;
-  QMenu* const PopRdt;
-  QAction* const MenuItem5;
-  QAction* const MenuItem7;
-  QAction* const MenuItem8;
-  QAction* const MenuItem9;
-  QAction* const MenuItem10;
-  QAction* const MenuItem11;
-  QAction* const RlySetFont;
-  QAction* const Rlyimport;
-  QAction* const RlysaveAs;
-  QAction* const Rlyprint;
+  QAction* const menuHHelp;
+  QMenu* const popRdt;
+  QAction* const menuItem5;
+  QAction* const menuItem7;
+  QAction* const menuItem8;
+  QAction* const menuItem9;
+  QAction* const menuItem10;
+  QAction* const menuItem11;
+  QAction* const rlySetFont;
+  QAction* const rlyimport;
+  QAction* const rlysaveAs;
+  QAction* const rlyprint;
   FileDialog* const dlgsave;
   FileDialog* const dlgimport;
   PrintDialog* const dlgprint;
   FontDialog* const dlgfont;
   ColorDialog* const dlgcolor;
-  ::SkinData& SkinData;
-  ReadingPane& Pane;
+  ::SkinData& skinData;
+  ReadingPane& pane;
 };
 
-inline TFrmMainProbe Probe(TFrmMain& window) { return TFrmMainProbe(window); }
+inline TFrmMainProbe probe(TFrmMain& window) { return TFrmMainProbe(window); }

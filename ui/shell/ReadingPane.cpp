@@ -16,82 +16,82 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-ReadingPane::ReadingPane(QWidget* parent) : editor_(new QTextEdit(parent)) {
-  editor_->setObjectName(QStringLiteral("RedtOut"));
-  editor_->setAcceptRichText(true);
+ReadingPane::ReadingPane(QWidget* parent) : m_editor(new QTextEdit(parent)) {
+  m_editor->setObjectName(QStringLiteral("RedtOut"));
+  m_editor->setAcceptRichText(true);
   QFont font(kSongFace);
   font.setPointSize(9);
-  editor_->setFont(font);
-  QPalette palette = editor_->palette();
+  m_editor->setFont(font);
+  QPalette palette = m_editor->palette();
   // The selection stays in view while another window has the focus.
   palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
   palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                    palette.color(QPalette::Active, QPalette::HighlightedText));
-  editor_->setPalette(palette);
+  m_editor->setPalette(palette);
   applyColours();
-  editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  m_editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-void ReadingPane::ShowReading(const QStringList& lines) {
+void ReadingPane::showReading(const QStringList& lines) {
   std::unique_ptr<QTextDocument> document = newDocument();
   document->setPlainText(lines.join(u'\n'));
   show(std::move(document));
 }
 
-void ReadingPane::Load(const QByteArray& bytes) {
-  if (!LooksLikeRtf(bytes)) {
-    ShowReading(TextFileLines(bytes));
+void ReadingPane::load(const QByteArray& bytes) {
+  if (!looksLikeRtf(bytes)) {
+    showReading(textFileLines(bytes));
     return;
   }
   std::unique_ptr<QTextDocument> document = newDocument();
-  ReadRtf(bytes, *document);
+  readRtf(bytes, *document);
   show(std::move(document));
 }
 
-bool ReadingPane::Import(const QString& fileName) {
+bool ReadingPane::import(const QString& fileName) {
   const QFileInfo info(fileName);
   if (!info.isFile() || info.size() > kLargestImport) return false;
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly)) return false;
   const QByteArray bytes = file.read(kLargestImport + 1);
   if (file.error() != QFileDevice::NoError || bytes.size() > kLargestImport) return false;
-  Load(bytes);
+  load(bytes);
   return true;
 }
 
 std::unique_ptr<QTextDocument> ReadingPane::newDocument() const {
   auto document = std::make_unique<QTextDocument>();
-  document->setDefaultFont(editor_->font());
-  document->setUndoRedoEnabled(editor_->document()->isUndoRedoEnabled());
+  document->setDefaultFont(m_editor->font());
+  document->setUndoRedoEnabled(m_editor->document()->isUndoRedoEnabled());
   return document;
 }
 
 void ReadingPane::show(std::unique_ptr<QTextDocument> document) {
   // The editor deletes only the document it made itself; those the pane made go here.
-  QTextDocument* previous = editor_->document();
-  const bool madeHere = previous->parent() == editor_;
-  document->setParent(editor_);
-  editor_->setDocument(document.release());
+  QTextDocument* previous = m_editor->document();
+  const bool madeHere = previous->parent() == m_editor;
+  document->setParent(m_editor);
+  m_editor->setDocument(document.release());
   if (madeHere) delete previous;
-  editor_->moveCursor(QTextCursor::Start);
+  m_editor->moveCursor(QTextCursor::Start);
 }
 
-void ReadingPane::Save(const QString& fileName) const {
-  const QByteArray bytes = PlainText ? ToGbk(editor_->toPlainText().replace(u'\n', QStringLiteral("\r\n")))
-                                     : WriteRtf(*coloredDocument());
+void ReadingPane::save(const QString& fileName) const {
+  const QByteArray bytes = plainText ? toGbk(m_editor->toPlainText().replace(u'\n', QStringLiteral("\r\n")))
+                                     : writeRtf(*coloredDocument());
   QSaveFile file(fileName);
   if (!file.open(QIODevice::WriteOnly)) throw EFCreateError(fileName);
   if (file.write(bytes) != bytes.size() || !file.commit()) throw EWriteError(fileName);
 }
 
-void ReadingPane::Print(QPrinter& printer, const std::function<bool(int printedPages)>& progress) const {
-  PrintDocument(*coloredDocument(), printer, QString(), progress);
+void ReadingPane::print(QPrinter& printer, const std::function<bool(int printedPages)>& progress) const {
+  printDocument(*coloredDocument(), printer, QString(), progress);
 }
 
-QString ReadingPane::GbkProblem() const {
-  const QString text = editor_->toPlainText();
-  const qsizetype at = FirstWithoutGbk(text);
+QString ReadingPane::gbkProblem() const {
+  const QString text = m_editor->toPlainText();
+  const qsizetype at = firstWithoutGbk(text);
   if (at < 0) return {};
   const qsizetype length = text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
   const auto line = text.left(at).count(u'\n') + 1;
@@ -100,44 +100,44 @@ QString ReadingPane::GbkProblem() const {
       .arg(text.mid(at, length));
 }
 
-QFont ReadingPane::Font() const { return editor_->font(); }
+QFont ReadingPane::font() const { return m_editor->font(); }
 
-void ReadingPane::SetFont(const QFont& font) { editor_->setFont(font); }
+void ReadingPane::setFont(const QFont& font) { m_editor->setFont(font); }
 
-void ReadingPane::SetBackground(int colour) {
-  backgroundNumber_ = colour;
-  background_ = ColorFromTColor(colour);
+void ReadingPane::setBackground(int colour) {
+  m_backgroundNumber = colour;
+  m_background = colorFromTColor(colour);
   applyColours();
 }
 
-void ReadingPane::SetFontColor(const QColor& colour) {
-  fontColor_ = colour;
+void ReadingPane::setFontColor(const QColor& colour) {
+  m_fontColor = colour;
   applyColours();
 }
 
-void ReadingPane::KeepLookThrough(const std::function<void()>& change) {
-  const QFont font = editor_->font();
+void ReadingPane::keepLookThrough(const std::function<void()>& change) {
+  const QFont font = m_editor->font();
   change();
-  editor_->setFont(font);
+  m_editor->setFont(font);
   applyColours();
 }
 
 // The pane's colours go in a style sheet of its own as well as its palette: under an application
 // style sheet (a skin) the palette alone does not reach the pane's viewport.
 void ReadingPane::applyColours() {
-  QPalette palette = editor_->palette();
-  palette.setColor(QPalette::Base, background_);
-  palette.setColor(QPalette::Text, fontColor_);
-  editor_->setPalette(palette);
-  editor_->setStyleSheet(QStringLiteral("QTextEdit#RedtOut { background-color: %1; color: %2; }")
-                             .arg(background_.name(), fontColor_.name()));
+  QPalette palette = m_editor->palette();
+  palette.setColor(QPalette::Base, m_background);
+  palette.setColor(QPalette::Text, m_fontColor);
+  m_editor->setPalette(palette);
+  m_editor->setStyleSheet(QStringLiteral("QTextEdit#RedtOut { background-color: %1; color: %2; }")
+                             .arg(m_background.name(), m_fontColor.name()));
 }
 
 // The pane's content with the pane font's colour given to text that has none of its own, so that
 // a file or a printout shows what the pane shows.
 std::unique_ptr<QTextDocument> ReadingPane::coloredDocument() const {
-  std::unique_ptr<QTextDocument> copy(editor_->document()->clone());
-  copy->setDefaultFont(editor_->font());
+  std::unique_ptr<QTextDocument> copy(m_editor->document()->clone());
+  copy->setDefaultFont(m_editor->font());
   // Runs are gathered first: colouring one may join it to its neighbour, which would leave an
   // iterator over the runs pointing at nothing.
   QList<std::pair<int, int>> uncoloured;  // position, length
@@ -150,7 +150,7 @@ std::unique_ptr<QTextDocument> ReadingPane::coloredDocument() const {
     }
   }
   QTextCharFormat colour;
-  colour.setForeground(fontColor_);
+  colour.setForeground(m_fontColor);
   QTextCursor cursor(copy.get());
   cursor.beginEditBlock();
   for (const auto& [position, length] : uncoloured) {

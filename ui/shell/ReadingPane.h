@@ -22,43 +22,43 @@ class ReadingPane final {
   ReadingPane(const ReadingPane&) = delete;
   ReadingPane& operator=(const ReadingPane&) = delete;
 
-  QTextEdit* Editor() const { return editor_; }
+  QTextEdit* editor() const { return m_editor; }
 
   // The pane's whole content gives way to the lines, as plain text without any format. What was
   // there before cannot be brought back with undo.
-  void ShowReading(const QStringList& lines);
+  void showReading(const QStringList& lines);
   // The file's content decides its form, not its name: RTF when it starts so, else text (see
   // TextFileLines).
-  void Load(const QByteArray& bytes);
+  void load(const QByteArray& bytes);
   // Loads a regular file of at most kLargestImport bytes; false, with the pane unchanged, for
   // anything else (a folder, a pipe, a device, a file that cannot be read).
-  bool Import(const QString& fileName);
+  bool import(const QString& fileName);
   static constexpr qint64 kLargestImport = 256LL * 1024 * 1024;
   // Writes the pane as RTF, or as GBK text while PlainText is on. Written beside the target and
   // renamed over it only when whole, so a failed save destroys nothing. Throws EFCreateError or
   // EWriteError.
-  void Save(const QString& fileName) const;
+  void save(const QString& fileName) const;
   // Throws Exception when the printer cannot be used; progress may stop the job between pages.
-  void Print(QPrinter& printer, const std::function<bool(int printedPages)>& progress = {}) const;
+  void print(QPrinter& printer, const std::function<bool(int printedPages)>& progress = {}) const;
 
   // The plain-text switch: files are written as GBK text instead of RTF while it is on.
-  bool PlainText = false;
+  bool plainText = false;
   // Why the pane cannot be written as GBK text (its first character without a GBK form, and that
   // character's line), or an empty text when it can.
-  QString GbkProblem() const;
+  QString gbkProblem() const;
 
-  QFont Font() const;
-  void SetFont(const QFont& font);
+  QFont font() const;
+  void setFont(const QFont& font);
   // The background as the settings store it (0x00BBGGRR); the number is kept as given, so a
   // system colour is written back as the same number.
-  int Background() const { return backgroundNumber_; }
-  void SetBackground(int colour);
+  int background() const { return m_backgroundNumber; }
+  void setBackground(int colour);
   // The colour of text that carries none of its own.
-  QColor FontColor() const { return fontColor_; }
-  void SetFontColor(const QColor& colour);
+  QColor fontColor() const { return m_fontColor; }
+  void setFontColor(const QColor& colour);
 
   // Runs a change that restyles every widget (a skin); the pane keeps its font and colours.
-  void KeepLookThrough(const std::function<void()>& change);
+  void keepLookThrough(const std::function<void()>& change);
 
  private:
   // Documents are built off the pane and handed to it whole: laying out a shown document while it
@@ -68,8 +68,8 @@ class ReadingPane final {
   std::unique_ptr<QTextDocument> coloredDocument() const;
   void applyColours();
 
-  QTextEdit* editor_;
-  int backgroundNumber_ = 0xFFFFFF;
-  QColor background_ = Qt::white;
-  QColor fontColor_ = Qt::blue;
+  QTextEdit* m_editor;
+  int m_backgroundNumber = 0xFFFFFF;
+  QColor m_background = Qt::white;
+  QColor m_fontColor = Qt::blue;
 };
