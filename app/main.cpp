@@ -1,5 +1,6 @@
 // 澄心问道: start-up. The program reads no command line.
 
+#include "core/platform/ProgramVersion.h"
 #include "ui/platform/Application.h"
 #include "ui/platform/Modal.h"
 #include "ui/shell/MainWindow.h"
@@ -9,8 +10,8 @@ int main(int argc, char** argv) {
     Application app(argc, argv);
     setApplicationTitle(kProgramTitle);
     try {
-      TFrmMain frmMain;
-      frmMain.show();
+      MainWindow window;
+      window.show();
       Application::exec();
     } catch (const std::exception& error) {
       Application::showException(error);

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     const QString name = folder.filePath(QStringLiteral("text.txt"));
     write(name, textOf(megabytes));
     const double ms = milliseconds([&] {
-      pane.import(name);
+      pane.importFile(name);
       QApplication::processEvents();
     });
     std::printf("  %2d MB: %8.0f ms  (%.0f ms per MB)\n", megabytes, ms, ms / megabytes);
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
     readRtf(rtf, document);
   });
   const double shown = milliseconds([&] {
-    pane.import(name);
+    pane.importFile(name);
     QApplication::processEvents();
   });
   std::printf("RTF of %.1f MB: detached %.0f ms, into the shown pane %.0f ms (%.2fx)\n", rtf.size() / 1e6, detached,

@@ -18,7 +18,7 @@
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   QStringList readings;
-  for (const QianSystem& system : qianSystems) {
+  for (const QianSystem& system : kQianSystems) {
     for (int lot = 0; lot < system.lotCount(); ++lot) {
       readings << fromGbk(composeReading(system, lot, content()));
     }

@@ -1,6 +1,8 @@
 // Figure for start-up: the time from process start to the main window being shown.
 
 #include "core/platform/AppPath.h"
+#include "core/platform/ScopedOverride.h"
+#include "core/platform/ProgramVersion.h"
 #include "ui/platform/Application.h"
 #include "ui/platform/Modal.h"
 #include "ui/shell/MainWindow.h"
@@ -35,8 +37,8 @@ int main(int argc, char** argv) {
   Application app(argc, argv);
   setApplicationTitle(kProgramTitle);
   QTemporaryDir folder;
-  const ScopedExecutablePath executable(folder.filePath(QStringLiteral("chengxin")));
-  TFrmMain window;
+  const ScopedOverride executable(executablePathOverride(), folder.filePath(QStringLiteral("chengxin")));
+  MainWindow window;
   window.show();
   QCoreApplication::processEvents();
   const double start = processStartSeconds();

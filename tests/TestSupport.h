@@ -2,6 +2,7 @@
 // Small fixtures the test programs share.
 
 #include "core/platform/AppPath.h"
+#include "core/platform/ScopedOverride.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -31,6 +32,15 @@ inline void writeFileBytes(const QString& name, const QByteArray& bytes) {
   if (file.open(QIODevice::WriteOnly)) file.write(bytes);
 }
 
+// A control of a window or dialog, found by its object name, as a test finds what a user sees; a
+// test that names a control the window lacks stops at once.
+template <typename T>
+T* child(const QObject& parent, const char* name) {
+  T* found = parent.findChild<T*>(QString::fromLatin1(name));
+  if (!found) qFatal("%s has no %s named %s", parent.metaObject()->className(), T::staticMetaObject.className(), name);
+  return found;
+}
+
 // Sets an environment variable for as long as it lives.
 class ScopedEnvironment final {
  public:
@@ -53,19 +63,21 @@ class ScopedEnvironment final {
 class ProgramFolder final {
  public:
   ProgramFolder()
-      : m_executable(path(QStringLiteral("chengxin"))),
+      : m_executable(executablePathOverride(), path(QStringLiteral("chengxin"))),
         m_config("XDG_CONFIG_HOME", path(QStringLiteral("user/config"))),
         m_data("XDG_DATA_HOME", path(QStringLiteral("user/data"))) {
     QDir(m_folder.path()).mkpath(QStringLiteral("dat"));
   }
 
+  // The folder with one trailing separator, as the program names it.
+  QString programFolder() const { return m_folder.path() + u'/'; }
   QString path(const QString& name) const { return m_folder.filePath(name); }
   QString settingsPath() const { return path(QStringLiteral("dat/DizOz.ini")); }
   QByteArray settings() const { return fileBytes(settingsPath()); }
 
  private:
   QTemporaryDir m_folder;
-  ScopedExecutablePath m_executable;
+  ScopedOverride m_executable;
   ScopedEnvironment m_config;
   ScopedEnvironment m_data;
 };

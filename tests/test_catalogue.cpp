@@ -14,13 +14,13 @@ class TestCatalogue final : public QObject {
     const QStringList captions = {"关帝灵签", "黄大仙灵签", "观音灵签", "妈祖灵签",
                                   "诸葛神签", "金钱课", "诸葛灵感神卦"};
     for (int k = 0; k < kQianSystemCount; ++k) {
-      QCOMPARE(qianSystems[k].index, k);
-      QCOMPARE(qianSystems[k].caption(), captions[k]);
+      QCOMPARE(kQianSystems[k].index, k);
+      QCOMPARE(kQianSystems[k].caption(), captions[k]);
       const QByteArray gbk = toGbk(captions[k]);
       QVERIFY(gbk.size() <= 12);
-      QCOMPARE(QByteArray(qianCaptionSlots[k]), gbk);
+      QCOMPARE(QByteArray(kQianCaptionSlots[k]), gbk);
       // The rest of each 13-byte slot is NUL padding.
-      for (int i = static_cast<int>(gbk.size()); i < 13; ++i) QCOMPARE(qianCaptionSlots[k][i], '\0');
+      for (int i = static_cast<int>(gbk.size()); i < 13; ++i) QCOMPARE(kQianCaptionSlots[k][i], '\0');
     }
   }
 
@@ -49,7 +49,7 @@ class TestCatalogue final : public QObject {
     QFETCH(QString, label);
     QFETCH(int, first);
     QFETCH(int, second);
-    const QianSystem& row = qianSystems[system];
+    const QianSystem& row = kQianSystems[system];
     QCOMPARE(lotLabel(row, lotIndex), label);
     const LotStringNumbers numbers = stringNumbersOfLot(row, lotIndex);
     QCOMPARE(numbers.first, first);
@@ -60,7 +60,7 @@ class TestCatalogue final : public QObject {
   void rangesAreDisjointAndExact() {
     const int counts[] = {101, 100, 100, 61, 384, 64, 32};
     QSet<int> used;
-    for (const QianSystem& row : qianSystems) {
+    for (const QianSystem& row : kQianSystems) {
       QCOMPARE(row.lotCount(), counts[row.index]);
       for (int i = 0; i < row.lotCount(); ++i) {
         const LotStringNumbers numbers = stringNumbersOfLot(row, i);
@@ -74,10 +74,31 @@ class TestCatalogue final : public QObject {
     QCOMPARE(used.size(), 202 + 200 + 200 + 122 + 384 + 64 + 64);
   }
 
+  // The lot a draw of the generator names: the system's first lot number plus the draw modulo
+  // the lot count, for the smallest, the next and the largest draw.
+  void drawRule_data() {
+    QTest::addColumn<int>("system");
+    QTest::addColumn<QList<int>>("lots");  // for the draws 0, 1, 32767
+    QTest::newRow("关帝, 101 from 0") << 0 << QList<int>{0, 1, 43};
+    QTest::newRow("黄大仙, 100 from 1") << 1 << QList<int>{1, 2, 68};
+    QTest::newRow("观音, 100 from 1") << 2 << QList<int>{1, 2, 68};
+    QTest::newRow("妈祖, 61 from 0") << 3 << QList<int>{0, 1, 10};
+    QTest::newRow("诸葛神签, 384 from 1") << 4 << QList<int>{1, 2, 128};
+    QTest::newRow("金钱课, 64 from 1") << 5 << QList<int>{1, 2, 64};
+    QTest::newRow("灵感神卦, 32 from 1") << 6 << QList<int>{1, 2, 32};
+  }
+  void drawRule() {
+    QFETCH(int, system);
+    QFETCH(QList<int>, lots);
+    const QianSystem& row = kQianSystems[system];
+    QCOMPARE((QList<int>{lotNumberFromDraw(row, 0), lotNumberFromDraw(row, 1), lotNumberFromDraw(row, 32767)}), lots);
+    QCOMPARE(lotIndexOfNumber(row, lots[0]), 0);
+  }
+
   void joinersAndPictures() {
     const char* pictures[] = {"guandi", "hdx", "guanyin", "mazu", "zhuge", "tongyong", "tongyong"};
     const char* joiners[] = {"\r\n", "\r\n", "", "", "", "", ""};
-    for (const QianSystem& row : qianSystems) {
+    for (const QianSystem& row : kQianSystems) {
       QCOMPARE(row.pictureItem, pictures[row.index]);
       if (row.stringsPerLot == 2) QCOMPARE(row.joiner, joiners[row.index]);
     }

@@ -178,11 +178,11 @@ class TestConformance final : public QObject {
 
   void lotTexts_data() {
     QTest::addColumn<int>("system");
-    for (const QianSystem& system : qianSystems) QTest::newRow(qPrintable(system.caption())) << system.index;
+    for (const QianSystem& system : kQianSystems) QTest::newRow(qPrintable(system.caption())) << system.index;
   }
   void lotTexts() {
     QFETCH(int, system);
-    const QianSystem& row = qianSystems[system];
+    const QianSystem& row = kQianSystems[system];
     QList<int> lots;
     QStringList problems = checkLotsOf(row, &lots).problems;
     if (row.index == 0 && mustBeComplete(row.caption())) {
@@ -215,7 +215,7 @@ class TestConformance final : public QObject {
 
   void noVerseLineRepeats() {
     QList<VerseLine> verses;
-    for (const QianSystem& system : qianSystems) verses += checkLotsOf(system).verses;
+    for (const QianSystem& system : kQianSystems) verses += checkLotsOf(system).verses;
     verses += checkTuiBeiTexts().verses;
     verses += checkProphecyTexts().verses;
     VERIFY_NO_PROBLEMS(findVerseRepeats(verses));

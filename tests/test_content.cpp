@@ -4,6 +4,7 @@
 #include <QTest>
 #include "TestSupport.h"
 #include "core/content/ContentStore.h"
+#include "core/platform/ScopedOverride.h"
 #include "core/platform/Errors.h"
 #include "core/platform/Gbk.h"
 #include "core/platform/JpegPicture.h"
@@ -126,7 +127,7 @@ class TestContent final : public QObject {
   void builtinStoreReachesThroughContentAndCanBeReplaced() {
     const ContentStore store = fixtureStore();
     {
-      ScopedContentStore scope(store);
+      const ScopedOverride scope(contentStoreOverride(), &store);
       QCOMPARE(&content(), &store);
     }
     QVERIFY(&content() != &store);

@@ -717,7 +717,7 @@ class TestContentChecks final : public QObject {
     QFETCH(QString, first);
     QFETCH(QString, second);
     QFETCH(QStringList, verses);
-    const ShapeReport report = checkLot(qianSystems[system], lot, first, second);
+    const ShapeReport report = checkLot(kQianSystems[system], lot, first, second);
     QVERIFY2(report.problems.isEmpty(), qPrintable(report.problems.join(u'\n')));
     QStringList found;
     for (const VerseLine& verse : report.verses) found.append(verse.text);

@@ -1,22 +1,21 @@
 // The lot-drawing dialog and the cup-casting dialog, driven through the modal script: states,
 // the announcement, the early stop, the cup gate and its outcomes. Draws and casts follow from
-// the seed the clock gives, so the tests choose seeds instead of replacing the generator.
+// the seed the clock gives, so the tests choose seeds instead of replacing the generator; the lots
+// and casts each seed gives are written out by hand from the generator's rule.
 
 #include "TestMain.h"
 #include "TestSupport.h"
 #include "core/content/ContentStore.h"
 #include "core/divination/Cups.h"
 #include "core/divination/LotTube.h"
-#include "core/divination/QianSystems.h"
-#include "ui/divination/LotDrawDialog.h"
+#include "core/platform/Random.h"
 #include "ui/divination/CupCastDialog.h"
+#include "ui/divination/LotDrawDialog.h"
 #include "ui/platform/Controls.h"
 #include "ui/platform/Modal.h"
-#include "core/platform/Random.h"
 
-#include <QBuffer>
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -29,50 +28,78 @@ ContentStore tubeStore() {
   return ContentStore({{"QIAN1", flatJpeg(189, 209)}, {"QIAN2", flatJpeg(179, 205)}}, {});
 }
 
-QString shownTube(const TFrmSelQian& dialog) {
-  const int width = dialog.image1->picture().width();
-  return width == 189 ? QStringLiteral("qian1") : width == 179 ? QStringLiteral("qian2") : QString();
-}
+// Seeds after which the casts fall as named: holy, holy holy holy, holy holy yin, laughing.
+constexpr quint32 kSeedHoly = 3;
+constexpr quint32 kSeedThreeHoly = 11;
+constexpr quint32 kSeedHolyHolyYin = 15;
+constexpr quint32 kSeedLaughing = 8;
 
-// The lot number that the first tick after seeding with seed draws in system k.
-int firstDraw(int k, quint32 seed) {
-  RandomGenerator generator;
-  generator.seed(seed);
-  return lotNumberFromDraw(qianSystems[k], generator.draw());
-}
+// The draw dialog's controls, found as a user sees them.
+struct Draw {
+  explicit Draw(QWidget& dialog)
+      : window(dialog),
+        tube(child<ImageControl>(dialog, "tubePicture")),
+        reset(child<QPushButton>(dialog, "resetButton")),
+        lots(child<QComboBox>(dialog, "lotList")),
+        draw(child<QPushButton>(dialog, "drawButton")),
+        interpret(child<QPushButton>(dialog, "interpretButton")),
+        cups(child<QComboBox>(dialog, "cupList")),
+        timer(child<QTimer>(dialog, "shakeTimer")) {}
 
-// A seed after which the casts fall as listed.
-quint32 seedFor(const QList<CupCast>& casts) {
-  for (quint32 seed = 0;; ++seed) {
-    RandomGenerator generator;
-    generator.seed(seed);
-    bool fits = true;
-    for (CupCast wanted : casts) {
-      const int a = generator.draw() % 2;
-      const int b = generator.draw() % 2;
-      if (judgeCast(a, b) != wanted) {
-        fits = false;
-        break;
-      }
-    }
-    if (fits) return seed;
+  // One tick of the shaking, as the timer gives it.
+  void tick() const { QMetaObject::invokeMethod(timer, "timeout"); }
+  void chooseCups(int choice) const {
+    cups->setCurrentIndex(choice);
+    emit cups->activated(choice);
   }
+  QString shownTube() const {
+    const int width = tube->picture().width();
+    return width == 189 ? QStringLiteral("qian1") : width == 179 ? QStringLiteral("qian2") : QString();
+  }
+  bool idle() const { return draw->text() == QStringLiteral("抽签") && draw->isEnabled() && !interpret->isEnabled(); }
+  bool shaking() const { return draw->text() == QStringLiteral("完毕") && timer->isActive() && !interpret->isEnabled(); }
+  bool drawn() const { return !draw->isEnabled() && !timer->isActive() && interpret->isEnabled(); }
+
+  QWidget& window;
+  ImageControl* tube;
+  QPushButton* reset;
+  QComboBox* lots;
+  QPushButton* draw;
+  QPushButton* interpret;
+  QComboBox* cups;
+  QTimer* timer;
+};
+
+// The cup dialog's controls.
+struct Cups {
+  explicit Cups(QWidget& dialog)
+      : window(dialog),
+        instruction(child<QLabel>(dialog, "instruction")),
+        outcome(child<QLabel>(dialog, "PanOut")),
+        cast(child<QPushButton>(dialog, "castButton")) {}
+
+  QWidget& window;
+  QLabel* instruction;
+  QLabel* outcome;
+  QPushButton* cast;
+};
+
+using Action = std::function<void(const Draw&)>;
+
+// Opens a draw dialog for the system with the cup choice and lets action play the user; the
+// dialog is handed back after its close.
+std::unique_ptr<LotDrawDialog> runDialog(int system, int cupChoice, const Action& action,
+                                         ModalResult* result = nullptr) {
+  auto dialog = std::make_unique<LotDrawDialog>(system, cupChoice);
+  ModalScript::active()->drive([&](QWidget& shown) { action(Draw(shown)); });
+  const ModalResult closedWith = dialog->showModal();
+  if (result) *result = closedWith;
+  return dialog;
 }
 
-using Action = std::function<void(TFrmSelQian&)>;
-
-// Opens a draw dialog for system k with cup choice beiSel and lets action play the user.
-int runDialog(int k, int beiSel, const Action& action, TFrmSelQian** kept = nullptr,
-              std::unique_ptr<TFrmSelQian>* owner = nullptr) {
-  auto dialog = std::make_unique<TFrmSelQian>();
-  dialog->qianKind = k;
-  dialog->beiSel = beiSel;
-  ModalScript* script = ModalScript::active();
-  script->drive([&](QWidget& form) { action(static_cast<TFrmSelQian&>(form)); });
-  const int result = dialog->showModal();
-  if (kept) *kept = dialog.get();
-  if (owner) *owner = std::move(dialog);
-  return result;
+// The clock every dialog of a test is seeded with.
+ScopedOverride clockAt(std::int64_t seconds) {
+  return {calendarClockOverride(), std::function<std::int64_t()>([seconds] { return seconds; })};
 }
 
 }  // namespace
@@ -82,32 +109,38 @@ class TestDrawing final : public QObject {
 
  private:
   ContentStore m_store = tubeStore();
-  std::unique_ptr<ScopedContentStore> m_scope;
-  std::unique_ptr<ScopedLotTube> m_tube;
+  std::unique_ptr<ScopedOverride> m_scope;
+  std::unique_ptr<LotTube> m_tube;
+  std::unique_ptr<ScopedOverride> m_tubeScope;
 
  private slots:
-  void initTestCase() { m_scope = std::make_unique<ScopedContentStore>(m_store); }
+  void initTestCase() { m_scope = std::make_unique<ScopedOverride>(contentStoreOverride(), &m_store); }
   void cleanupTestCase() { m_scope.reset(); }
   // Every test starts with the tube as a fresh run of the program has it.
-  void init() { m_tube = std::make_unique<ScopedLotTube>(); }
-  void cleanup() { m_tube.reset(); }
+  void init() {
+    m_tube = std::make_unique<LotTube>();
+    m_tubeScope = std::make_unique<ScopedOverride>(lotTubeOverride(), m_tube.get());
+  }
+  void cleanup() {
+    m_tubeScope.reset();
+    m_tube.reset();
+  }
 
   // The lists show their longest entries whole ("不用掷杯" was clipped in its designed 73 pixels).
   void theListsShowTheirEntriesWhole() {
     ModalScript script;
-    runDialog(4, 0, [](TFrmSelQian& d) {
-      QVERIFY2(d.cboBei->width() >= d.cboBei->sizeHint().width(),
-               qPrintable(QStringLiteral("%1 < %2").arg(d.cboBei->width()).arg(d.cboBei->sizeHint().width())));
-      QVERIFY2(d.cboQian->width() >= d.cboQian->sizeHint().width(),
-               qPrintable(QStringLiteral("%1 < %2").arg(d.cboQian->width()).arg(d.cboQian->sizeHint().width())));
-      QVERIFY(d.cboBei->geometry().right() < d.btoChou->geometry().left());
-      QVERIFY(d.cboQian->geometry().right() < d.btoChou->geometry().left());
+    runDialog(4, 0, [](const Draw& d) {
+      for (const QComboBox* list : {d.cups, d.lots}) {
+        QVERIFY2(list->width() >= list->sizeHint().width(),
+                 qPrintable(QStringLiteral("%1 < %2").arg(list->width()).arg(list->sizeHint().width())));
+        QVERIFY(list->geometry().right() < d.draw->geometry().left());
+      }
     });
   }
 
   void theRunsFirstDialogShowsQian1() {
     ModalScript script;
-    runDialog(0, 0, [](TFrmSelQian& d) { QCOMPARE(shownTube(d), QStringLiteral("qian1")); });
+    runDialog(0, 0, [](const Draw& d) { QCOMPARE(d.shownTube(), QStringLiteral("qian1")); });
   }
 
   void judgeCast_data() {
@@ -147,55 +180,47 @@ class TestDrawing final : public QObject {
     QFETCH(QString, firstLabel);
     QFETCH(QString, lastLabel);
     ModalScript script;
-    runDialog(system, 2, [&](TFrmSelQian& dialog) {
-      QCOMPARE(dialog.windowTitle(), caption);
-      QCOMPARE(dialog.qianCount, count);
-      QCOMPARE(dialog.cboQian->count(), count);
-      QCOMPARE(dialog.cboQian->itemText(0), firstLabel);
-      QCOMPARE(dialog.cboQian->itemText(count - 1), lastLabel);
-      QCOMPARE(dialog.cboQian->currentIndex(), 0);
-      QCOMPARE(dialog.cboBei->currentIndex(), 2);
-      QCOMPARE(dialog.size(), QSize(323, 344));
-      QVERIFY(!dialog.btoJie->isEnabled());
+    runDialog(system, 2, [&](const Draw& d) {
+      QCOMPARE(d.window.windowTitle(), caption);
+      QCOMPARE(d.lots->count(), count);
+      QCOMPARE(d.lots->itemText(0), firstLabel);
+      QCOMPARE(d.lots->itemText(count - 1), lastLabel);
+      QCOMPARE(d.lots->currentIndex(), 0);
+      QCOMPARE(d.cups->currentIndex(), 2);
+      QCOMPARE(d.window.size(), QSize(323, 344));
+      QVERIFY(d.idle());
     });
   }
 
-  // After ticks, the stop selects the drawn lot's position and announces its number.
+  // After ticks, the stop selects the drawn lot's position and announces its number: the lot of
+  // the second draw after seeding with 1766265600.
   void stopSelectsAndAnnouncesTheDrawnLot_data() {
     QTest::addColumn<int>("system");
-    QTest::newRow("counted from 0") << 0;
-    QTest::newRow("counted from 1") << 1;
-    QTest::newRow("妈祖, from 0") << 3;
-    QTest::newRow("金钱课, from 1") << 5;
+    QTest::addColumn<int>("lotNumber");
+    QTest::addColumn<int>("lotIndex");
+    QTest::newRow("关帝, counted from 0") << 0 << 21 << 21;
+    QTest::newRow("黄大仙, counted from 1") << 1 << 82 << 81;
+    QTest::newRow("妈祖, from 0") << 3 << 16 << 16;
+    QTest::newRow("金钱课, from 1") << 5 << 54 << 53;
   }
   void stopSelectsAndAnnouncesTheDrawnLot() {
     QFETCH(int, system);
-    const quint32 seed = 1766265600;
-    ScopedClock clock([=] { return std::int64_t{seed}; });
-    RandomGenerator expected;
-    expected.seed(seed);
-    expected.draw();
-    const int lotNumber = lotNumberFromDraw(qianSystems[system], expected.draw());  // second tick
+    QFETCH(int, lotNumber);
+    QFETCH(int, lotIndex);
+    const ScopedOverride clock = clockAt(1766265600);
     ModalScript script;
-    runDialog(system, 0, [&](TFrmSelQian& dialog) {
-      dialog.btoChou->click();
-      QCOMPARE(dialog.btoChou->text(), QStringLiteral("完毕"));
-      QVERIFY(!dialog.btoJie->isEnabled());  // not while shaking
-      QVERIFY(dialog.timer1->isActive());
-      QCOMPARE(dialog.chouState, 1);
-      dialog.timer1Timer();
-      const int afterFirstTick = dialog.cboQian->currentIndex();
-      dialog.timer1Timer();
-      QCOMPARE(dialog.cboQian->currentIndex(), afterFirstTick);  // ticks leave the list alone
-      dialog.btoChou->click();
-      QCOMPARE(dialog.chouState, 2);
-      QVERIFY(!dialog.timer1->isActive());
-      QVERIFY(!dialog.btoChou->isEnabled());
-      QCOMPARE(dialog.btoChou->text(), QStringLiteral("完毕"));
-      QVERIFY(dialog.btoJie->isEnabled());
-      QCOMPARE(dialog.qianNo, lotNumber);
-      QCOMPARE(dialog.cboQian->currentIndex(), lotNumber - qianSystems[system].firstLotNo);
-      QCOMPARE(dialog.cboQian->currentText(), QStringLiteral("第%1签").arg(lotNumber));
+    runDialog(system, 0, [&](const Draw& d) {
+      d.draw->click();
+      QVERIFY(d.shaking());  // "解签" is not for while shaking
+      d.tick();
+      const int afterFirstTick = d.lots->currentIndex();
+      d.tick();
+      QCOMPARE(d.lots->currentIndex(), afterFirstTick);  // ticks leave the list alone
+      d.draw->click();
+      QVERIFY(d.drawn());
+      QCOMPARE(d.draw->text(), QStringLiteral("完毕"));
+      QCOMPARE(d.lots->currentIndex(), lotIndex);
+      QCOMPARE(d.lots->currentText(), QStringLiteral("第%1签").arg(lotNumber));
     });
     QCOMPARE(script.boxes().size(), 1);
     const ModalEvent box = script.boxes()[0];
@@ -203,259 +228,252 @@ class TestDrawing final : public QObject {
     QCOMPARE(box.caption, QStringLiteral("抽签"));
     QCOMPARE(box.icon, BoxIcon::Information);
     QCOMPARE(box.buttons, BoxButtons::Ok);
-    QCOMPARE(box.ownerClass, QStringLiteral("TFrmSelQian"));
+    QCOMPARE(box.ownerClass, QStringLiteral("LotDrawDialog"));
   }
 
   // A stop before the first tick draws as a tick would, so lot 0 of a system counted from 1 is
-  // never announced and "解签" never hands back -1.
+  // never announced and "解签" never hands back -1: the first draw after seeding with 7.
+  void earlyStopStillNamesALotOfTheSystem_data() {
+    QTest::addColumn<int>("system");
+    QTest::addColumn<int>("lotNumber");
+    QTest::newRow("黄大仙") << 1 << 5;
+    QTest::newRow("诸葛神签") << 4 << 117;
+    QTest::newRow("金钱课") << 5 << 53;
+    QTest::newRow("灵感神卦") << 6 << 21;
+  }
   void earlyStopStillNamesALotOfTheSystem() {
-    for (int system : {1, 4, 5, 6}) {
-      const quint32 seed = 7;
-      ScopedClock clock([=] { return std::int64_t{seed}; });
-      const int lotNumber = firstDraw(system, seed);
-      ModalScript script;
-      TFrmSelQian* dialog = nullptr;
-      std::unique_ptr<TFrmSelQian> owner;
-      const int result = runDialog(system, 0, [&](TFrmSelQian& d) {
-        d.btoChou->click();
-        d.btoChou->click();
-        d.btoJie->click();
-      }, &dialog, &owner);
-      QCOMPARE(result, mrOk);
-      QCOMPARE(script.boxes()[0].text, QStringLiteral("抽到第%1签!").arg(lotNumber));
-      QCOMPARE(dialog->qianNo, lotNumber - 1);
-      QVERIFY(dialog->qianNo >= 0);
-    }
+    QFETCH(int, system);
+    QFETCH(int, lotNumber);
+    const ScopedOverride clock = clockAt(7);
+    ModalScript script;
+    ModalResult result = ModalResult::None;
+    const auto dialog = runDialog(system, 0, [](const Draw& d) {
+      d.draw->click();
+      d.draw->click();
+      d.interpret->click();
+    }, &result);
+    QCOMPARE(result, ModalResult::Ok);
+    QCOMPARE(script.boxes()[0].text, QStringLiteral("抽到第%1签!").arg(lotNumber));
+    QCOMPARE(dialog->lotIndex(), lotNumber - 1);
   }
 
-  // After "重来" a new shaking has drawn nothing yet, so its early stop draws afresh.
+  // After "重来" a new shaking has drawn nothing yet, so its early stop draws afresh: the first
+  // and second draws after seeding with 11.
   void earlyStopAfterResetDrawsAgain() {
-    const quint32 seed = 11;
-    ScopedClock clock([=] { return std::int64_t{seed}; });
-    RandomGenerator expected;
-    expected.seed(seed);
-    const int firstLot = lotNumberFromDraw(qianSystems[1], expected.draw());
-    const int secondLot = lotNumberFromDraw(qianSystems[1], expected.draw());
-    QVERIFY(firstLot != secondLot);
+    const ScopedOverride clock = clockAt(11);
     ModalScript script;
-    runDialog(1, 0, [&](TFrmSelQian& d) {
-      d.btoChou->click();
-      d.timer1Timer();
-      d.btoChou->click();
-      d.btoReSet->click();
-      d.btoChou->click();
-      d.btoChou->click();
+    runDialog(1, 0, [&](const Draw& d) {
+      d.draw->click();
+      d.tick();
+      d.draw->click();
+      d.reset->click();
+      d.draw->click();
+      d.draw->click();
     });
     QCOMPARE(script.boxes().size(), 2);
-    QCOMPARE(script.boxes()[0].text, QStringLiteral("抽到第%1签!").arg(firstLot));
-    QCOMPARE(script.boxes()[1].text, QStringLiteral("抽到第%1签!").arg(secondLot));
+    QCOMPARE(script.boxes()[0].text, QStringLiteral("抽到第43签!"));
+    QCOMPARE(script.boxes()[1].text, QStringLiteral("抽到第98签!"));
   }
 
   // Enter presses the focused button only; in a list it neither resets nor closes the dialog.
   void enterPressesOnlyTheFocusedButton() {
     ModalScript script;
-    runDialog(1, 0, [&](TFrmSelQian& d) {
-      d.btoChou->click();
-      d.timer1Timer();
-      d.btoChou->click();
-      QTest::keyClick(d.cboQian, Qt::Key_Return);
-      QVERIFY(d.isVisible());
-      QCOMPARE(d.chouState, 2);
-      QVERIFY(d.btoJie->isEnabled());
-      d.btoReSet->setFocus();
-      QTest::keyClick(d.btoReSet, Qt::Key_Return);
-      QCOMPARE(d.chouState, 0);
+    runDialog(1, 0, [&](const Draw& d) {
+      d.draw->click();
+      d.tick();
+      d.draw->click();
+      QTest::keyClick(d.lots, Qt::Key_Return);
+      QVERIFY(d.window.isVisible());
+      QVERIFY(d.drawn());
+      d.reset->setFocus();
+      QTest::keyClick(d.reset, Qt::Key_Return);
+      QVERIFY(d.idle());
     });
   }
 
   void pickedLotIsTheOneTaken() {
     ModalScript script;
-    TFrmSelQian* dialog = nullptr;
-    std::unique_ptr<TFrmSelQian> owner;
-    const int result = runDialog(1, 0, [&](TFrmSelQian& d) {
-      d.btoChou->click();
-      d.timer1Timer();
-      d.btoChou->click();
-      d.cboQian->setCurrentIndex(41);
-      d.btoJie->click();
-    }, &dialog, &owner);
-    QCOMPARE(result, mrOk);
-    QCOMPARE(dialog->qianNo, 41);
+    ModalResult result = ModalResult::None;
+    const auto dialog = runDialog(1, 0, [&](const Draw& d) {
+      d.draw->click();
+      d.tick();
+      d.draw->click();
+      d.lots->setCurrentIndex(41);
+      d.interpret->click();
+    }, &result);
+    QCOMPARE(result, ModalResult::Ok);
+    QCOMPARE(dialog->lotIndex(), 41);
   }
 
   void resetReturnsToIdleAndKeepsTheSelection() {
     ModalScript script;
-    runDialog(0, 0, [&](TFrmSelQian& d) {
-      d.btoChou->click();
-      d.timer1Timer();
-      d.btoChou->click();
-      const int selected = d.cboQian->currentIndex();
-      d.btoReSet->click();
-      QCOMPARE(d.chouState, 0);
-      QCOMPARE(d.btoChou->text(), QStringLiteral("抽签"));
-      QVERIFY(d.btoChou->isEnabled());
-      QVERIFY(!d.btoJie->isEnabled());
-      QCOMPARE(d.cboQian->currentIndex(), selected);
+    runDialog(0, 0, [&](const Draw& d) {
+      d.draw->click();
+      d.tick();
+      d.draw->click();
+      const int selected = d.lots->currentIndex();
+      d.reset->click();
+      QVERIFY(d.idle());
+      QCOMPARE(d.lots->currentIndex(), selected);
       // "重来" while shaking stops the timer.
-      d.btoChou->click();
-      d.btoReSet->click();
-      QVERIFY(!d.timer1->isActive());
-      QCOMPARE(d.btoChou->text(), QStringLiteral("抽签"));
+      d.draw->click();
+      d.reset->click();
+      QVERIFY(!d.timer->isActive());
+      QVERIFY(d.idle());
     });
   }
 
   void closeBoxWhileShakingCancelsAndHandsBackTheCupChoice() {
     ModalScript script;
-    TFrmSelQian* dialog = nullptr;
-    std::unique_ptr<TFrmSelQian> owner;
-    const int result = runDialog(2, 0, [&](TFrmSelQian& d) {
-      d.cboBei->setCurrentIndex(3);
-      emit d.cboBei->activated(3);
-      d.btoChou->click();
-      d.close();
-    }, &dialog, &owner);
-    QCOMPARE(result, mrCancel);
-    QVERIFY(!dialog->timer1->isActive());
-    QVERIFY(!dialog->jpgTong);
-    QCOMPARE(dialog->beiSel, 3);
+    QTimer* timer = nullptr;
+    ModalResult result = ModalResult::None;
+    const auto dialog = runDialog(2, 0, [&](const Draw& d) {
+      d.chooseCups(3);
+      d.draw->click();
+      timer = d.timer;
+      d.window.close();
+    }, &result);
+    QCOMPARE(result, ModalResult::Cancel);
+    QVERIFY(!timer->isActive());
+    QCOMPARE(dialog->cupChoice(), 3);
   }
 
   // Three pictures in the first dialog (its show and two ticks) end on the one it began with, so a
   // toggle restarted per dialog would show that picture again.
   void tubePicturesAlternateAcrossDialogs() {
     ModalScript script;
-    QString last;
-    runDialog(0, 0, [&](TFrmSelQian& d) {
-      const QString first = shownTube(d);
-      QVERIFY(!first.isEmpty());
-      d.timer1Timer();
-      QVERIFY(shownTube(d) != first);
-      d.timer1Timer();
-      QCOMPARE(shownTube(d), first);
-      last = shownTube(d);
+    runDialog(0, 0, [&](const Draw& d) {
+      QCOMPARE(d.shownTube(), QStringLiteral("qian1"));
+      d.tick();
+      QCOMPARE(d.shownTube(), QStringLiteral("qian2"));
+      d.tick();
+      QCOMPARE(d.shownTube(), QStringLiteral("qian1"));
     });
-    runDialog(0, 0, [&](TFrmSelQian& d) { QVERIFY(shownTube(d) != last); });
+    runDialog(0, 0, [&](const Draw& d) { QCOMPARE(d.shownTube(), QStringLiteral("qian2")); });
   }
 
+  // Both dialogs are seeded with the same second, so the same ticks draw the same lots: the fifth
+  // draw after seeding with 1766300000, in 诸葛神签.
   void twoOpeningsInOneSecondDrawTheSameLots() {
-    ScopedClock clock([] { return std::int64_t{1766300000}; });
+    const ScopedOverride clock = clockAt(1766300000);
     ModalScript script;
-    QList<int> draws[2];
-    for (QList<int>& lots : draws) {
-      runDialog(4, 0, [&](TFrmSelQian& d) {
-        d.btoChou->click();
-        for (int tick = 0; tick < 5; ++tick) {
-          d.timer1Timer();
-          lots.append(d.qianNo);
-        }
+    for (int opening = 0; opening < 2; ++opening) {
+      runDialog(4, 0, [&](const Draw& d) {
+        d.draw->click();
+        for (int tick = 0; tick < 5; ++tick) d.tick();
+        d.draw->click();
       });
     }
-    QCOMPARE(draws[0], draws[1]);
+    QCOMPARE(script.boxes().size(), 2);
+    QCOMPARE(script.boxes()[0].text, QStringLiteral("抽到第227签!"));
+    QCOMPARE(script.boxes()[1].text, QStringLiteral("抽到第227签!"));
   }
 
   void cupOutcomes_data() {
     QTest::addColumn<int>("need");
-    QTest::addColumn<QList<int>>("casts");  // CupCast values, in order
+    QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("casts");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("lastBox");
     QTest::addColumn<QString>("lastCaption");
-    const int holy = int(CupCast::Holy), laughing = int(CupCast::Laughing), yin = int(CupCast::Yin);
-    QTest::newRow("one holy cup accepts") << 1 << QList<int>{holy} << true << "第1次掷得圣杯！"
+    QTest::newRow("one holy cup accepts") << 1 << kSeedHoly << 1 << true << "第1次掷得圣杯！"
                                           << "掷得1次圣杯，此签可用！" << "抽得灵签";
-    QTest::newRow("three holy cups accept") << 3 << QList<int>{holy, holy, holy} << true
-                                            << "第3次掷得圣杯！" << "掷得3次圣杯，此签可用！" << "抽得灵签";
-    QTest::newRow("yin cup after two holy") << 3 << QList<int>{holy, holy, yin} << false
-                                            << "第2次掷得圣杯！"
+    QTest::newRow("three holy cups accept") << 3 << kSeedThreeHoly << 3 << true << "第3次掷得圣杯！"
+                                            << "掷得3次圣杯，此签可用！" << "抽得灵签";
+    QTest::newRow("yin cup after two holy") << 3 << kSeedHolyHolyYin << 3 << false << "第2次掷得圣杯！"
                                             << "阴杯：表示不可、不行、神佛不准，或神明生气了，或凶多吉少，再次请示。"
                                             << "此签不用";
-    QTest::newRow("laughing cup first") << 2 << QList<int>{laughing} << false << ""
+    QTest::newRow("laughing cup first") << 2 << kSeedLaughing << 1 << false << ""
                                         << "笑杯：表示说明不清、神佛主意未定，再请示！" << "此签不用";
   }
   void cupOutcomes() {
     QFETCH(int, need);
-    QFETCH(QList<int>, casts);
+    QFETCH(quint32, seed);
+    QFETCH(int, casts);
     QFETCH(bool, accepted);
     QFETCH(QString, panel);
     QFETCH(QString, lastBox);
     QFETCH(QString, lastCaption);
-    QList<CupCast> wanted;
-    for (int cast : casts) wanted.append(CupCast(cast));
-    const quint32 seed = seedFor(wanted);
-    ScopedClock clock([=] { return std::int64_t{seed}; });
+    const ScopedOverride clock = clockAt(seed);
     ModalScript script;
     QString panelAtLastBox;
-    TFrmSelQian* dialog = nullptr;
-    std::unique_ptr<TFrmSelQian> owner;
-    const int result = runDialog(1, need, [&](TFrmSelQian& d) {
-      d.btoChou->click();
-      d.btoChou->click();
-      d.cboQian->setCurrentIndex(41);
-      script.drive([&](QWidget& form) {
-        auto& cups = static_cast<TFrmZhiBei&>(form);
-        QCOMPARE(cups.windowTitle(), QStringLiteral("掷杯决定"));
-        QCOMPARE(cups.label1->text(), QStringLiteral("连掷%1次圣杯抽得的签才算灵签！").arg(need));
-        QCOMPARE(cups.beiCount, 0);
-        for (int i = 0; i < casts.size(); ++i) {
-          QVERIFY(cups.isVisible());
-          cups.btoZhi->click();
+    ModalResult result = ModalResult::None;
+    const auto dialog = runDialog(1, need, [&](const Draw& d) {
+      d.draw->click();
+      d.draw->click();
+      d.lots->setCurrentIndex(41);
+      script.drive([&](QWidget& dialog) {
+        const Cups cups(dialog);
+        QCOMPARE(cups.window.windowTitle(), QStringLiteral("掷杯决定"));
+        QCOMPARE(cups.instruction->text(), QStringLiteral("连掷%1次圣杯抽得的签才算灵签！").arg(need));
+        QVERIFY(cups.outcome->text().isEmpty());
+        for (int i = 0; i < casts; ++i) {
+          QVERIFY(cups.window.isVisible());
+          cups.cast->click();
         }
-        panelAtLastBox = cups.panOut->text();
-        QVERIFY(!cups.isVisible());
+        panelAtLastBox = cups.outcome->text();
+        QVERIFY(!cups.window.isVisible());
       });
-      d.btoJie->click();
+      d.interpret->click();
       if (!accepted) {
-        QVERIFY(d.isVisible());
-        QCOMPARE(d.chouState, 0);
-        QVERIFY(!d.btoJie->isEnabled());
-        QVERIFY(d.btoChou->isEnabled());
+        QVERIFY(d.window.isVisible());
+        QVERIFY(d.idle());
       }
-    }, &dialog, &owner);
+    }, &result);
     QCOMPARE(panelAtLastBox, panel);
-    QCOMPARE(result, accepted ? mrOk : mrCancel);
-    if (accepted) QCOMPARE(dialog->qianNo, 41);  // the gate hands on to the list's lot
+    QCOMPARE(result, accepted ? ModalResult::Ok : ModalResult::Cancel);
+    if (accepted) QCOMPARE(dialog->lotIndex(), 41);  // the gate hands on to the list's lot
     const ModalEvent box = script.boxes().last();
     QCOMPARE(box.text, lastBox);
     QCOMPARE(box.caption, lastCaption);
     QCOMPARE(box.icon, BoxIcon::Information);
-    QCOMPARE(box.ownerClass, QStringLiteral("TFrmZhiBei"));
+    QCOMPARE(box.ownerClass, QStringLiteral("CupCastDialog"));
     QCOMPARE(script.boxes().size(), 2);  // the draw's announcement and the outcome
   }
 
   void closingTheCupDialogRejectsWithoutABox() {
-    const quint32 seed = seedFor({CupCast::Holy});
-    ScopedClock clock([=] { return std::int64_t{seed}; });
+    const ScopedOverride clock = clockAt(kSeedHoly);
     ModalScript script;
-    const int result = runDialog(0, 2, [&](TFrmSelQian& d) {
-      d.btoChou->click();
-      d.btoChou->click();
-      script.drive([&](QWidget& form) {
-        auto& cups = static_cast<TFrmZhiBei&>(form);
-        cups.btoZhi->click();
-        QCOMPARE(cups.panOut->text(), QStringLiteral("第1次掷得圣杯！"));
-        cups.close();
+    ModalResult result = ModalResult::None;
+    runDialog(0, 2, [&](const Draw& d) {
+      d.draw->click();
+      d.draw->click();
+      script.drive([&](QWidget& dialog) {
+        const Cups cups(dialog);
+        cups.cast->click();
+        QCOMPARE(cups.outcome->text(), QStringLiteral("第1次掷得圣杯！"));
+        cups.window.close();
       });
-      d.btoJie->click();
-      QVERIFY(d.isVisible());
-      QVERIFY(!d.btoJie->isEnabled());
-      // The next attempt counts from 0 again.
-      d.btoChou->click();
-      d.btoChou->click();
-      script.drive([&](QWidget& form) { QCOMPARE(static_cast<TFrmZhiBei&>(form).beiCount, 0); });
-      d.btoJie->click();
-    });
-    QCOMPARE(result, mrCancel);
+      d.interpret->click();
+      QVERIFY(d.window.isVisible());
+      QVERIFY(d.idle());
+      // The next attempt counts from 0 again: its first holy cup is the first.
+      d.draw->click();
+      d.draw->click();
+      QString counted;
+      script.drive([&](QWidget& dialog) {
+        const Cups cups(dialog);
+        QVERIFY(cups.outcome->text().isEmpty());
+        cups.cast->click();
+        counted = cups.outcome->text();
+        cups.window.close();
+      });
+      d.interpret->click();
+      QCOMPARE(counted, QStringLiteral("第1次掷得圣杯！"));
+    }, &result);
+    QCOMPARE(result, ModalResult::Cancel);
     QCOMPARE(script.boxes().size(), 2);  // only the two announcements
   }
 
   // The real modal loops, real timer and real message box, without the script.
   void realDialogEndToEnd() {
-    TFrmSelQian dialog;
-    dialog.qianKind = 1;
+    LotDrawDialog dialog(1, 0);
+    const Draw d(dialog);
     bool announced = true;
     int ticksSeen = 0;
-    QObject::connect(dialog.timer1, &QTimer::timeout, &dialog, [&] { ++ticksSeen; });
-    QTimer::singleShot(50, &dialog, [&] { dialog.btoChou->click(); });
+    QObject::connect(d.timer, &QTimer::timeout, &dialog, [&] { ++ticksSeen; });
+    QTimer::singleShot(50, &dialog, [&] { d.draw->click(); });
     QTimer::singleShot(1000, &dialog, [&] {
       QTimer::singleShot(200, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -465,24 +483,25 @@ class TestDrawing final : public QObject {
           if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
         }
       });
-      dialog.btoChou->click();  // the announcement's own modal loop runs here
-      dialog.btoJie->click();
+      d.draw->click();  // the announcement's own modal loop runs here
+      d.interpret->click();
     });
-    QCOMPARE(dialog.showModal(), mrOk);
+    QCOMPARE(dialog.showModal(), ModalResult::Ok);
     QVERIFY(announced);
     QVERIFY(ticksSeen >= 2);
-    QVERIFY(dialog.qianNo >= 0 && dialog.qianNo < 100);
+    QVERIFY(dialog.lotIndex() >= 0 && dialog.lotIndex() < 100);
   }
 
   void noCupsNeverOpensTheCupDialog() {
     ModalScript script;
-    const int result = runDialog(0, 0, [&](TFrmSelQian& d) {
-      d.btoChou->click();
-      d.btoChou->click();
-      d.btoJie->click();
-    });
-    QCOMPARE(result, mrOk);
-    for (const ModalEvent& event : script.shown()) QVERIFY(event.formClass != "TFrmZhiBei");
+    ModalResult result = ModalResult::None;
+    runDialog(0, 0, [&](const Draw& d) {
+      d.draw->click();
+      d.draw->click();
+      d.interpret->click();
+    }, &result);
+    QCOMPARE(result, ModalResult::Ok);
+    for (const ModalEvent& event : script.shown()) QVERIFY(event.dialogClass != "CupCastDialog");
   }
 };
 

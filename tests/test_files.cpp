@@ -1,8 +1,8 @@
-// Import, save and print of the reading pane: names, types, the plain-text switch, failures and
+// Import, save and print of the reading pane: names, types, failures and
 // their boxes, and a printout over the printable area.
 
 #include "TestMain.h"
-#include "PaneWindow.h"
+#include "MainWindowFixture.h"
 #include "TestSupport.h"
 #include "core/content/ContentStore.h"
 #include "core/platform/AppPath.h"
@@ -11,7 +11,6 @@
 #include "core/platform/Gbk.h"
 #include "ui/platform/Modal.h"
 #include "ui/platform/Printing.h"
-#include "ui/shell/MainWindowProbe.h"
 #include "ui/shell/ReadingPane.h"
 #include "ui/shell/MainWindow.h"
 
@@ -69,17 +68,17 @@ class TestFiles final : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<PaneWindow> m_fixture;
-  std::unique_ptr<ScopedPrinterCheck> m_printer;
-  TFrmMain* m_window = nullptr;
+  std::unique_ptr<MainWindowFixture> m_fixture;
+  std::unique_ptr<ScopedOverride> m_printer;
 
   QString path(const QString& name) const { return m_fixture->path(name); }
 
  private slots:
   void init() {
-    m_fixture = std::make_unique<PaneWindow>(QStringLiteral("第一签\n上上"));
-    m_window = m_fixture->window();
-    m_printer = std::make_unique<ScopedPrinterCheck>(true);
+    m_fixture = std::make_unique<MainWindowFixture>(ContentStore({{"GUANDI", flatJpeg()}}, {}));
+    m_fixture->open();
+    m_fixture->pane()->setPlainText(QStringLiteral("第一签\n上上"));
+    m_printer = std::make_unique<ScopedOverride>(printerCheckOverride(), std::function<bool()>([] { return true; }));
   }
   void cleanup() {
     m_fixture.reset();
@@ -100,58 +99,56 @@ class TestFiles final : public QObject {
     QFETCH(QString, written);
     ModalScript script;
     chooseFile(script, path(typed), type);
-    probe(*m_window).rlysaveAs->trigger();
+    m_fixture->trigger("saveAsAction");
     QVERIFY(QFile::exists(path(written)));
     QCOMPARE(fileBytes(path(written)).startsWith("{\\rtf"), type == 1);
     if (type == 2) QCOMPARE(fileBytes(path(written)), toGbk(QStringLiteral("第一签\r\n上上")));
     QCOMPARE(script.boxes().size(), 1);
     QCOMPARE(script.boxes()[0].text, QStringLiteral("已保存！"));
-    QVERIFY(!probe(*m_window).pane.plainText);
   }
 
   // A character GBK lacks: a text save names it and its line and writes nothing; an RTF save
   // keeps it, and reading the file back gives it again.
   void aCharacterWithoutGbkForm() {
     const QString text = QStringLiteral("第一签\n吉\U00020BB7祥");
-    probe(*m_window).redtOut->setPlainText(text);
+    m_fixture->pane()->setPlainText(text);
     ModalScript script;
     chooseFile(script, path("plain"), 2);
-    probe(*m_window).rlysaveAs->trigger();
+    m_fixture->trigger("saveAsAction");
     QVERIFY(!QFile::exists(path("plain.txt")));
     QCOMPARE(script.boxes().size(), 1);
     QCOMPARE(script.boxes()[0].text, QStringLiteral("无法以 GBK 保存：第2行的“\U00020BB7”没有 GBK 编码。请改存为 RTF 格式。"));
     chooseFile(script, path("rich"), 1);
-    probe(*m_window).rlysaveAs->trigger();
+    m_fixture->trigger("saveAsAction");
     QVERIFY(fileBytes(path("rich.rtf")).contains("\\u"));
-    probe(*m_window).redtOut->clear();
+    m_fixture->pane()->clear();
     chooseFile(script, path("rich.rtf"), 1);
-    probe(*m_window).rlyimport->trigger();
-    QCOMPARE(probe(*m_window).redtOut->toPlainText(), text);
+    m_fixture->trigger("importAction");
+    QCOMPARE(m_fixture->pane()->toPlainText(), text);
   }
 
   void theSaveDialogRemembersTypeAndName() {
     ModalScript script;
     chooseFile(script, path("first"), 2);
-    probe(*m_window).rlysaveAs->trigger();
+    m_fixture->trigger("saveAsAction");
     int offeredType = 0;
     QString offeredName;
     chooseFile(script, path("second"), 1, &offeredType, &offeredName);
-    probe(*m_window).rlysaveAs->trigger();
+    m_fixture->trigger("saveAsAction");
     QCOMPARE(offeredType, 2);
     QCOMPARE(offeredName, path("first"));  // as chosen, without the appended extension
-    QVERIFY(fileBytes(path("second.rtf")).startsWith("{\\rtf"));  // the switch went off after the text save
+    QVERIFY(fileBytes(path("second.rtf")).startsWith("{\\rtf"));  // a text save leaves the next one RTF
   }
 
-  void aFailedSaveReportsAndKeepsTheSwitchOff() {
+  void aFailedTextSaveReportsAndTheNextSaveIsRtf() {
     ModalScript script;
     chooseFile(script, path("missing-folder/c"), 2);
-    probe(*m_window).rlysaveAs->trigger();
+    m_fixture->trigger("saveAsAction");
     QCOMPARE(script.boxes().size(), 1);
     QCOMPARE(script.boxes()[0].text, QStringLiteral("Cannot create file %1.").arg(path("missing-folder/c.txt")));
     QCOMPARE(script.boxes()[0].icon, BoxIcon::Error);
-    QVERIFY(!probe(*m_window).pane.plainText);
     chooseFile(script, path("d"), 1);
-    probe(*m_window).rlysaveAs->trigger();
+    m_fixture->trigger("saveAsAction");
     QVERIFY(fileBytes(path("d.rtf")).startsWith("{\\rtf"));
   }
 
@@ -160,11 +157,11 @@ class TestFiles final : public QObject {
     ModalScript script;
     int offeredType = 0;
     chooseFile(script, path("plain.rtf"), 2, &offeredType);
-    probe(*m_window).rlyimport->trigger();
+    m_fixture->trigger("importAction");
     QCOMPARE(offeredType, 1);
-    QCOMPARE(probe(*m_window).redtOut->toPlainText(), QStringLiteral("纯文本\n第二行"));
+    QCOMPARE(m_fixture->pane()->toPlainText(), QStringLiteral("纯文本\n第二行"));
     // A formatted save read back, whatever its name says.
-    QTextCursor cursor(probe(*m_window).redtOut->document());
+    QTextCursor cursor(m_fixture->pane()->document());
     cursor.setPosition(0);
     cursor.setPosition(3, QTextCursor::KeepAnchor);
     QTextCharFormat bold;
@@ -172,15 +169,15 @@ class TestFiles final : public QObject {
     bold.setForeground(QColor(200, 0, 0));
     cursor.mergeCharFormat(bold);
     chooseFile(script, path("formatted"), 1);
-    probe(*m_window).rlysaveAs->trigger();
+    m_fixture->trigger("saveAsAction");
     QVERIFY(QFile::rename(path("formatted.rtf"), path("formatted.txt")));
-    probe(*m_window).redtOut->clear();
+    m_fixture->pane()->clear();
     int offeredAgain = 0;
     chooseFile(script, path("formatted.txt"), 2, &offeredAgain);
-    probe(*m_window).rlyimport->trigger();
+    m_fixture->trigger("importAction");
     QCOMPARE(offeredAgain, 1);  // always "All.rtf" at the start of an import
-    QCOMPARE(probe(*m_window).redtOut->toPlainText(), QStringLiteral("纯文本\n第二行"));
-    QTextCursor check(probe(*m_window).redtOut->document());
+    QCOMPARE(m_fixture->pane()->toPlainText(), QStringLiteral("纯文本\n第二行"));
+    QTextCursor check(m_fixture->pane()->document());
     check.setPosition(1);
     QCOMPARE(check.charFormat().fontWeight(), int(QFont::Bold));
     QCOMPARE(check.charFormat().foreground().color(), QColor(200, 0, 0));
@@ -189,8 +186,8 @@ class TestFiles final : public QObject {
   void importOfAMissingFileLeavesThePane() {
     ModalScript script;
     chooseFile(script, path("no-such-file.txt"), 1);
-    probe(*m_window).rlyimport->trigger();
-    QCOMPARE(probe(*m_window).redtOut->toPlainText(), QStringLiteral("第一签\n上上"));
+    m_fixture->trigger("importAction");
+    QCOMPARE(m_fixture->pane()->toPlainText(), QStringLiteral("第一签\n上上"));
     QCOMPARE(script.boxes().size(), 1);
     QCOMPARE(script.boxes()[0].text, QStringLiteral("导入文件出错,请重试一次"));
     QCOMPARE(script.boxes()[0].caption, QStringLiteral("重试一次"));
@@ -218,13 +215,13 @@ class TestFiles final : public QObject {
     makeImportFile(name, file);
     ModalScript script;
     chooseFile(script, file, 2);
-    probe(*m_window).rlyimport->trigger();
+    m_fixture->trigger("importAction");
     if (shown.isNull()) {
-      QCOMPARE(probe(*m_window).redtOut->toPlainText(), QStringLiteral("第一签\n上上"));
+      QCOMPARE(m_fixture->pane()->toPlainText(), QStringLiteral("第一签\n上上"));
       QCOMPARE(script.boxes().size(), 1);
       QCOMPARE(script.boxes()[0].text, QStringLiteral("导入文件出错,请重试一次"));
     } else {
-      QCOMPARE(probe(*m_window).redtOut->toPlainText(), shown);
+      QCOMPARE(m_fixture->pane()->toPlainText(), shown);
       QVERIFY(script.boxes().isEmpty());
     }
   }
@@ -232,18 +229,18 @@ class TestFiles final : public QObject {
   // Right after a reading or an import, undo has nothing to take back: the pane never shows the
   // new text in the old text's format.
   void undoAfterAReadingBringsBackNoMixedState() {
-    QTextCursor cursor(probe(*m_window).redtOut->document());
+    QTextCursor cursor(m_fixture->pane()->document());
     cursor.select(QTextCursor::Document);
     QTextCharFormat red;
     red.setForeground(QColor(Qt::red));
     red.setFontWeight(QFont::Bold);
     cursor.mergeCharFormat(red);
     cursor.setPosition(1);
-    probe(*m_window).redtOut->setTextCursor(cursor);
-    probe(*m_window).pane.showReading({QStringLiteral("新签"), QStringLiteral("解曰")});
-    probe(*m_window).menuItem5->trigger();
-    QCOMPARE(probe(*m_window).redtOut->toPlainText(), QStringLiteral("新签\n解曰"));
-    QTextCursor check(probe(*m_window).redtOut->document());
+    m_fixture->pane()->setTextCursor(cursor);
+    m_fixture->readingPane()->showReading({QStringLiteral("新签"), QStringLiteral("解曰")});
+    m_fixture->trigger("undoAction");
+    QCOMPARE(m_fixture->pane()->toPlainText(), QStringLiteral("新签\n解曰"));
+    QTextCursor check(m_fixture->pane()->document());
     check.setPosition(1);
     QVERIFY(!check.charFormat().hasProperty(QTextFormat::ForegroundBrush));
     QCOMPARE(check.charFormat().fontWeight(), int(QFont::Normal));
@@ -252,17 +249,17 @@ class TestFiles final : public QObject {
   void cancelledDialogsDoNothing() {
     ModalScript script;
     script.choose([](QObject&) { return false; });
-    probe(*m_window).rlysaveAs->trigger();
+    m_fixture->trigger("saveAsAction");
     script.choose([](QObject&) { return false; });
-    probe(*m_window).rlyimport->trigger();
+    m_fixture->trigger("importAction");
     QVERIFY(script.boxes().isEmpty());
-    QCOMPARE(probe(*m_window).redtOut->toPlainText(), QStringLiteral("第一签\n上上"));
+    QCOMPARE(m_fixture->pane()->toPlainText(), QStringLiteral("第一签\n上上"));
   }
 
   void printAnsweredNoOpensNoDialog() {
     ModalScript script;
-    script.answer(IDNO);
-    probe(*m_window).rlyprint->trigger();
+    script.answer(BoxAnswer::No);
+    m_fixture->trigger("printAction");
     QCOMPARE(script.shown().size(), 1);
     QCOMPARE(script.shown()[0].text, QStringLiteral("准备开始打印吗?"));
     QCOMPARE(script.shown()[0].caption, QStringLiteral("打印"));
@@ -271,10 +268,10 @@ class TestFiles final : public QObject {
   }
 
   void noPrinterIsReportedBeforeAnyDialog() {
-    const ScopedPrinterCheck noPrinter(false);
+    const ScopedOverride noPrinter = printerInstalled(false);
     ModalScript script;
-    script.answer(IDYES);
-    probe(*m_window).rlyprint->trigger();
+    script.answer(BoxAnswer::Yes);
+    m_fixture->trigger("printAction");
     QCOMPARE(script.shown().size(), 2);  // the question and the report, no print dialog
     const ModalEvent box = script.shown().last();
     QCOMPARE(box.text, QStringLiteral("打印错误，请检查打印设备！"));
@@ -285,9 +282,9 @@ class TestFiles final : public QObject {
   // Text without a colour of its own beside text in the pane's colour: giving the first its colour
   // joins the two runs, which must neither hang nor lose text.
   void plainTextBesideTextInThePaneColourSavesAndPrints() {
-    m_window->setPaneFontColor(Qt::black);
-    probe(*m_window).redtOut->clear();
-    QTextCursor cursor(probe(*m_window).redtOut->document());
+    m_fixture->readingPane()->setFontColor(Qt::black);
+    m_fixture->pane()->clear();
+    QTextCursor cursor(m_fixture->pane()->document());
     cursor.insertText(QStringLiteral("甲"), QTextCharFormat());
     QTextCharFormat black;
     black.setForeground(QColor(Qt::black));
@@ -295,19 +292,19 @@ class TestFiles final : public QObject {
     cursor.insertText(QStringLiteral("丙"), QTextCharFormat());
     ModalScript script;
     chooseFile(script, path("mixed"), 1);
-    probe(*m_window).rlysaveAs->trigger();
-    probe(*m_window).redtOut->clear();
+    m_fixture->trigger("saveAsAction");
+    m_fixture->pane()->clear();
     chooseFile(script, path("mixed.rtf"), 1);
-    probe(*m_window).rlyimport->trigger();
-    QCOMPARE(probe(*m_window).redtOut->toPlainText(), QStringLiteral("甲乙丙"));
-    script.answer(IDYES);
+    m_fixture->trigger("importAction");
+    QCOMPARE(m_fixture->pane()->toPlainText(), QStringLiteral("甲乙丙"));
+    script.answer(BoxAnswer::Yes);
     script.choose([&](QObject& dialog) {
       QPrinter& printer = static_cast<PrintDialog&>(dialog).printer();
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(path("mixed.pdf"));
       return true;
     });
-    probe(*m_window).rlyprint->trigger();
+    m_fixture->trigger("printAction");
     QCOMPARE(pdfPages(path("mixed.pdf")), 1);
   }
 
@@ -316,11 +313,11 @@ class TestFiles final : public QObject {
     writeFileBytes(path("runs.rtf"), "{\\rtf1\\ansi\\ansicpg936 a{\\b b}c\\par d{\\i e}\\par}");
     ModalScript script;
     chooseFile(script, path("runs.rtf"), 1);
-    probe(*m_window).rlyimport->trigger();
-    QCOMPARE(probe(*m_window).redtOut->toPlainText(), QStringLiteral("abc\nde"));
-    QVERIFY(!probe(*m_window).redtOut->document()->isUndoAvailable());
-    m_window->menuItem5Click();
-    QCOMPARE(probe(*m_window).redtOut->toPlainText(), QStringLiteral("abc\nde"));
+    m_fixture->trigger("importAction");
+    QCOMPARE(m_fixture->pane()->toPlainText(), QStringLiteral("abc\nde"));
+    QVERIFY(!m_fixture->pane()->document()->isUndoAvailable());
+    m_fixture->trigger("undoAction");
+    QCOMPARE(m_fixture->pane()->toPlainText(), QStringLiteral("abc\nde"));
   }
 
   // Every line is printed whole, once, on one page: paragraphs that wrap over a page break gave
@@ -394,10 +391,10 @@ class TestFiles final : public QObject {
   void printsEveryPageOverThePrintableArea() {
     QStringList lines;
     for (int i = 0; i < 300; ++i) lines << QStringLiteral("第%1行 签诗解曰").arg(i + 1);
-    probe(*m_window).redtOut->setPlainText(lines.join(u'\n'));
+    m_fixture->pane()->setPlainText(lines.join(u'\n'));
     const QString pdf = path("print.pdf");
     ModalScript script;
-    script.answer(IDYES);
+    script.answer(BoxAnswer::Yes);
     script.choose([&](QObject& dialog) {
       QPrinter& printer = static_cast<PrintDialog&>(dialog).printer();
       printer.setOutputFormat(QPrinter::PdfFormat);
@@ -405,7 +402,7 @@ class TestFiles final : public QObject {
       printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
       return true;
     });
-    probe(*m_window).rlyprint->trigger();
+    m_fixture->trigger("printAction");
     QCOMPARE(script.boxes().size(), 1);  // the question only, no error
     const int pages = pdfPages(pdf);
     QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
@@ -415,7 +412,7 @@ class TestFiles final : public QObject {
     same.setOutputFormat(QPrinter::PdfFormat);
     same.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     QTextDocument expected;
-    expected.setDefaultFont(probe(*m_window).redtOut->font());
+    expected.setDefaultFont(m_fixture->pane()->font());
     expected.setPlainText(lines.join(u'\n'));
     expected.documentLayout()->setPaintDevice(&same);
     expected.setDocumentMargin(0);
@@ -426,8 +423,8 @@ class TestFiles final : public QObject {
     check.setOutputFormat(QPrinter::PdfFormat);
     check.setOutputFileName(path("check.pdf"));
     check.setPageMargins(QMarginsF(30, 30, 30, 30), QPageLayout::Millimeter);
-    const std::unique_ptr<QTextDocument> copy(probe(*m_window).redtOut->document()->clone());
-    copy->setDefaultFont(probe(*m_window).redtOut->font());
+    const std::unique_ptr<QTextDocument> copy(m_fixture->pane()->document()->clone());
+    copy->setDefaultFont(m_fixture->pane()->font());
     QVERIFY(printDocument(*copy, check, QString()) > pages);
   }
 };

@@ -2,13 +2,12 @@
 // 设置选中文字, each answered through the modal script.
 
 #include "TestMain.h"
-#include "PaneWindow.h"
+#include "MainWindowFixture.h"
 #include "TestSupport.h"
 #include "core/content/ContentStore.h"
 #include "core/platform/AppPath.h"
 #include "ui/platform/CommonDialogs.h"
 #include "ui/platform/Modal.h"
-#include "ui/shell/MainWindowProbe.h"
 #include "ui/shell/MainWindow.h"
 
 #include <QAction>
@@ -40,28 +39,28 @@ class TestPane final : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<PaneWindow> m_fixture;
-  TFrmMain* m_window = nullptr;
+  std::unique_ptr<MainWindowFixture> m_fixture;
 
  private slots:
   void init() {
-    m_fixture = std::make_unique<PaneWindow>(QStringLiteral("签诗一首\n解曰吉"));
-    m_window = m_fixture->window();
+    m_fixture = std::make_unique<MainWindowFixture>(ContentStore({{"GUANDI", flatJpeg()}}, {}));
+    m_fixture->open();
+    m_fixture->pane()->setPlainText(QStringLiteral("签诗一首\n解曰吉"));
   }
   void cleanup() { m_fixture.reset(); }
 
   void defaultsKeepTheFontColour() {
     ModalScript script;
-    m_window->setPaneFontColor(Qt::darkGreen);
-    QFont font = probe(*m_window).redtOut->font();
+    m_fixture->readingPane()->setFontColor(Qt::darkGreen);
+    QFont font = m_fixture->pane()->font();
     font.setFamily(QStringLiteral("Noto Sans CJK SC"));
     font.setPointSize(20);
-    probe(*m_window).redtOut->setFont(font);
-    probe(*m_window).n11->trigger();
-    QCOMPARE(probe(*m_window).redtOut->font().family(), QStringLiteral("宋体"));
-    QCOMPARE(probe(*m_window).redtOut->font().pointSize(), 12);
-    QCOMPARE(m_window->paneBackground(), 0x00C0CCD0);
-    QCOMPARE(m_window->paneFontColor(), QColor(Qt::darkGreen));
+    m_fixture->pane()->setFont(font);
+    m_fixture->trigger("defaultTextAction");
+    QCOMPARE(m_fixture->pane()->font().family(), QStringLiteral("宋体"));
+    QCOMPARE(m_fixture->pane()->font().pointSize(), 12);
+    QCOMPARE(m_fixture->readingPane()->background(), 0x00C0CCD0);
+    QCOMPARE(m_fixture->readingPane()->fontColor(), QColor(Qt::darkGreen));
     QCOMPARE(script.boxes().size(), 1);
     QCOMPARE(script.boxes()[0].kind, ModalEvent::Kind::Message);
     QCOMPARE(script.boxes()[0].text, QStringLiteral("设置完成"));
@@ -69,7 +68,7 @@ class TestPane final : public QObject {
 
   void fontTakesNameSizeAndColourButNoStyle() {
     ModalScript script;
-    m_window->setPaneFontColor(Qt::blue);
+    m_fixture->readingPane()->setFontColor(Qt::blue);
     QFont offered;
     QColor offeredColour;
     script.choose([&](QObject& dialog) {
@@ -84,22 +83,22 @@ class TestPane final : public QObject {
       font.color = Qt::red;
       return true;
     });
-    probe(*m_window).n12->trigger();
+    m_fixture->trigger("paneFontAction");
     QCOMPARE(offered.family(), QStringLiteral("宋体"));  // the pane font as it was
     QCOMPARE(offered.pointSize(), 12);
     QCOMPARE(offeredColour, QColor(Qt::blue));
-    QCOMPARE(probe(*m_window).redtOut->font().family(), QStringLiteral("AR PL UKai CN"));
-    QCOMPARE(probe(*m_window).redtOut->font().pointSize(), 16);
-    QVERIFY(!probe(*m_window).redtOut->font().bold());
-    QVERIFY(!probe(*m_window).redtOut->font().italic());
-    QCOMPARE(m_window->paneFontColor(), QColor(Qt::red));
+    QCOMPARE(m_fixture->pane()->font().family(), QStringLiteral("AR PL UKai CN"));
+    QCOMPARE(m_fixture->pane()->font().pointSize(), 16);
+    QVERIFY(!m_fixture->pane()->font().bold());
+    QVERIFY(!m_fixture->pane()->font().italic());
+    QCOMPARE(m_fixture->readingPane()->fontColor(), QColor(Qt::red));
     QCOMPARE(script.boxes().size(), 1);
     QCOMPARE(script.boxes()[0].text, QStringLiteral("设置完成"));
   }
 
   void backgroundOffersTheCurrentOne() {
     ModalScript script;
-    m_window->setPaneBackground(0x00112233);
+    m_fixture->readingPane()->setBackground(0x00112233);
     QColor offered;
     script.choose([&](QObject& dialog) {
       auto& colour = static_cast<ColorDialog&>(dialog);
@@ -107,44 +106,44 @@ class TestPane final : public QObject {
       colour.color = QColor(10, 20, 30);
       return true;
     });
-    probe(*m_window).n13->trigger();
+    m_fixture->trigger("paneBackgroundAction");
     QCOMPARE(offered, QColor(0x33, 0x22, 0x11));
-    QCOMPARE(m_window->paneBackground(), 0x001E140A);
+    QCOMPARE(m_fixture->readingPane()->background(), 0x001E140A);
     QCOMPARE(script.boxes().size(), 1);
   }
 
   void cancelChangesNothingAndShowsNothing() {
     ModalScript script;
-    const QFont before = probe(*m_window).redtOut->font();
-    const QColor fontColour = m_window->paneFontColor();
-    const int background = m_window->paneBackground();
+    const QFont before = m_fixture->pane()->font();
+    const QColor fontColour = m_fixture->readingPane()->fontColor();
+    const int background = m_fixture->readingPane()->background();
     script.choose([](QObject& dialog) {
       static_cast<FontDialog&>(dialog).font = QFont(QStringLiteral("Noto Sans CJK SC"));
       static_cast<FontDialog&>(dialog).color = QColor(1, 2, 3);
       return false;
     });
-    probe(*m_window).n12->trigger();
+    m_fixture->trigger("paneFontAction");
     script.choose([](QObject& dialog) {
       static_cast<ColorDialog&>(dialog).color = Qt::black;
       return false;
     });
-    probe(*m_window).n13->trigger();
-    QCOMPARE(probe(*m_window).redtOut->font(), before);
-    QCOMPARE(m_window->paneFontColor(), fontColour);
-    QCOMPARE(m_window->paneBackground(), background);
+    m_fixture->trigger("paneBackgroundAction");
+    QCOMPARE(m_fixture->pane()->font(), before);
+    QCOMPARE(m_fixture->readingPane()->fontColor(), fontColour);
+    QCOMPARE(m_fixture->readingPane()->background(), background);
     QVERIFY(script.boxes().isEmpty());
   }
 
   void selectionFontNeedsASelection() {
     ModalScript script;
-    select(*probe(*m_window).redtOut, 2, 2);
-    probe(*m_window).rlySetFont->trigger();
+    select(*m_fixture->pane(), 2, 2);
+    m_fixture->trigger("selectionFontAction");
     QVERIFY(script.shown().isEmpty());
   }
 
   void selectionFontStylesOnlyTheSelection() {
     ModalScript script;
-    select(*probe(*m_window).redtOut, 0, 2);
+    select(*m_fixture->pane(), 0, 2);
     script.choose([](QObject& dialog) {
       auto& font = static_cast<FontDialog&>(dialog);
       font.font.setBold(true);
@@ -152,40 +151,40 @@ class TestPane final : public QObject {
       font.color = QColor(200, 0, 0);
       return true;
     });
-    probe(*m_window).rlySetFont->trigger();
-    const QTextCharFormat styled = formatAt(*probe(*m_window).redtOut, 0);
+    m_fixture->trigger("selectionFontAction");
+    const QTextCharFormat styled = formatAt(*m_fixture->pane(), 0);
     QVERIFY(styled.font().bold());
     QVERIFY(styled.fontUnderline());
     QCOMPARE(styled.foreground().color(), QColor(200, 0, 0));
-    const QTextCharFormat rest = formatAt(*probe(*m_window).redtOut, 3);
+    const QTextCharFormat rest = formatAt(*m_fixture->pane(), 3);
     QVERIFY(!rest.font().bold());
     QVERIFY(!rest.hasProperty(QTextFormat::ForegroundBrush));
-    QVERIFY(!probe(*m_window).redtOut->font().bold());
+    QVERIFY(!m_fixture->pane()->font().bold());
     QVERIFY(script.boxes().isEmpty());
   }
 
   void deleteLeavesTheClipboardAndCutFillsIt() {
     QApplication::clipboard()->setText(QStringLiteral("before"));
-    select(*probe(*m_window).redtOut, 0, 2);
-    probe(*m_window).menuItem10->trigger();
-    QCOMPARE(probe(*m_window).redtOut->toPlainText(), QStringLiteral("一首\n解曰吉"));
+    select(*m_fixture->pane(), 0, 2);
+    m_fixture->trigger("deleteAction");
+    QCOMPARE(m_fixture->pane()->toPlainText(), QStringLiteral("一首\n解曰吉"));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
-    select(*probe(*m_window).redtOut, 0, 2);
-    probe(*m_window).menuItem9->trigger();
-    QCOMPARE(probe(*m_window).redtOut->toPlainText(), QStringLiteral("\n解曰吉"));
+    select(*m_fixture->pane(), 0, 2);
+    m_fixture->trigger("cutAction");
+    QCOMPARE(m_fixture->pane()->toPlainText(), QStringLiteral("\n解曰吉"));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("一首"));
-    probe(*m_window).menuItem8->trigger();
-    QCOMPARE(probe(*m_window).redtOut->toPlainText(), QStringLiteral("一首\n解曰吉"));
-    probe(*m_window).menuItem5->trigger();
-    QCOMPARE(probe(*m_window).redtOut->toPlainText(), QStringLiteral("\n解曰吉"));
+    m_fixture->trigger("pasteAction");
+    QCOMPARE(m_fixture->pane()->toPlainText(), QStringLiteral("一首\n解曰吉"));
+    m_fixture->trigger("undoAction");
+    QCOMPARE(m_fixture->pane()->toPlainText(), QStringLiteral("\n解曰吉"));
   }
 
   void selectAllThenDeleteEmptiesThePane() {
-    probe(*m_window).menuItem11->trigger();
-    probe(*m_window).menuItem7->trigger();
+    m_fixture->trigger("selectAllAction");
+    m_fixture->trigger("copyAction");
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("签诗一首\n解曰吉"));
-    probe(*m_window).menuItem10->trigger();
-    QVERIFY(probe(*m_window).redtOut->document()->isEmpty());
+    m_fixture->trigger("deleteAction");
+    QVERIFY(m_fixture->pane()->document()->isEmpty());
   }
 };
 

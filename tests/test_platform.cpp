@@ -27,7 +27,7 @@ class TestPlatform final : public QObject {
  private slots:
   // The plain message is wide enough for its caption, whatever the length of its text.
   void aShortMessageHasRoomForItsCaption() {
-    setApplicationTitle(QStringLiteral("澄心问道v2.3"));
+    setApplicationTitle(kProgramTitle);
     int width = 0;
     int needed = 0;
     QTimer::singleShot(0, [&] {
@@ -178,7 +178,7 @@ class TestPlatform final : public QObject {
     const QList<ModalEvent> boxes = script.boxes();
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes[0].text, QStringLiteral("Resource t61 not found."));
-    QCOMPARE(boxes[0].caption, QStringLiteral("澄心问道v2.3"));
+    QCOMPARE(boxes[0].caption, kProgramTitle);
     QCOMPARE(boxes[0].icon, BoxIcon::Error);
     QCOMPARE(boxes[0].buttons, BoxButtons::Ok);
   }
@@ -195,13 +195,13 @@ class TestPlatform final : public QObject {
     QCOMPARE(script.boxes()[0].text, QStringLiteral("plain."));
   }
 
-  void formClosesWhenItsHandlerFails() {
+  void aDialogClosesWhenItsHandlerFails() {
     ModalScript script;
-    Form form;
-    auto* button = new QPushButton(QStringLiteral("OK"), &form);
-    form.onClick(button, [] { throw EJPEG(53); }, mrOk);
+    Dialog dialog;
+    auto* button = new QPushButton(QStringLiteral("OK"), &dialog);
+    dialog.onClick(button, [] { throw EJPEG(53); }, ModalResult::Ok);
     script.drive([&](QWidget&) { button->click(); });
-    QCOMPARE(form.showModal(), mrOk);
+    QCOMPARE(dialog.showModal(), ModalResult::Ok);
     QCOMPARE(script.boxes().size(), 1);
     QCOMPARE(script.boxes()[0].text, QStringLiteral("JPEG error #53."));
   }
@@ -209,56 +209,63 @@ class TestPlatform final : public QObject {
   void messageBoxesAreRecordedAndAnswered() {
     ModalScript script;
     QWidget owner;
-    script.answer(IDNO);
-    QCOMPARE(messageBox(&owner, "q?", "c", BoxButtons::YesNo, BoxIcon::Information), IDNO);
-    QCOMPARE(messageBox(&owner, "ok", "c", BoxButtons::Ok, BoxIcon::None), IDOK);
+    script.answer(BoxAnswer::No);
+    QCOMPARE(messageBox(&owner, "q?", "c", BoxButtons::YesNo, BoxIcon::Information), BoxAnswer::No);
+    QCOMPARE(messageBox(&owner, "ok", "c", BoxButtons::Ok, BoxIcon::None), BoxAnswer::Ok);
     showMessage(QStringLiteral("设置完成"));
     QCOMPARE(script.unanswered(), 0);
     const QList<ModalEvent> boxes = script.boxes();
     QCOMPARE(boxes.size(), 3);
     QCOMPARE(boxes[0].owner.data(), &owner);
     QCOMPARE(boxes[2].kind, ModalEvent::Kind::Message);
-    QCOMPARE(boxes[2].caption, QStringLiteral("澄心问道v2.3"));
+    QCOMPARE(boxes[2].caption, kProgramTitle);
     QVERIFY(boxes[2].owner.isNull());
   }
 
   void modalResults_data() {
-    QTest::addColumn<int>("carried");       // the button's modal result
-    QTest::addColumn<int>("setByHandler");  // -1: the handler leaves it alone
+    QTest::addColumn<ModalResult>("carried");  // the button's modal result
+    QTest::addColumn<bool>("handlerSets");      // whether the handler sets setByHandler
+    QTest::addColumn<ModalResult>("setByHandler");
     QTest::addColumn<bool>("pressCloseBox");
-    QTest::addColumn<int>("result");
-    QTest::newRow("OK button closes with OK") << mrOk << -1 << false << mrOk;
-    QTest::newRow("handler sets it back to none") << mrOk << mrNone << false << mrCancel;
-    QTest::newRow("handler changes it to cancel") << mrOk << mrCancel << false << mrCancel;
-    QTest::newRow("plain button keeps it open") << mrNone << -1 << false << mrCancel;
-    QTest::newRow("close box gives cancel") << mrOk << -1 << true << mrCancel;
+    QTest::addColumn<ModalResult>("result");
+    QTest::newRow("OK button closes with OK")
+        << ModalResult::Ok << false << ModalResult::None << false << ModalResult::Ok;
+    QTest::newRow("handler sets it back to none")
+        << ModalResult::Ok << true << ModalResult::None << false << ModalResult::Cancel;
+    QTest::newRow("handler changes it to cancel")
+        << ModalResult::Ok << true << ModalResult::Cancel << false << ModalResult::Cancel;
+    QTest::newRow("plain button keeps it open")
+        << ModalResult::None << false << ModalResult::None << false << ModalResult::Cancel;
+    QTest::newRow("close box gives cancel")
+        << ModalResult::Ok << false << ModalResult::None << true << ModalResult::Cancel;
   }
-  // OnClose runs exactly once whichever way the form ends. A form the handler keeps open is
-  // closed afterwards by its close box, as the script does with forms left open.
+  // closing() comes exactly once whichever way the dialog ends. A dialog the handler keeps open is
+  // closed afterwards by its close box, as the script does with dialogs left open.
   void modalResults() {
-    QFETCH(int, carried);
-    QFETCH(int, setByHandler);
+    QFETCH(ModalResult, carried);
+    QFETCH(bool, handlerSets);
+    QFETCH(ModalResult, setByHandler);
     QFETCH(bool, pressCloseBox);
-    QFETCH(int, result);
+    QFETCH(ModalResult, result);
     ModalScript script;
-    Form form;
-    auto* button = new QPushButton(QStringLiteral("OK"), &form);
+    Dialog dialog;
+    auto* button = new QPushButton(QStringLiteral("OK"), &dialog);
     int handled = 0;
     int closed = 0;
-    form.onClose = [&] { ++closed; };
-    form.onClick(button, [&] {
+    QObject::connect(&dialog, &Dialog::closing, &dialog, [&] { ++closed; });
+    dialog.onClick(button, [&] {
       ++handled;
-      QCOMPARE(form.modalResult(), carried);
-      if (setByHandler >= 0) form.setModalResult(setByHandler);
+      QCOMPARE(dialog.modalResult(), carried);
+      if (handlerSets) dialog.setModalResult(setByHandler);
     }, carried);
     script.drive([&](QWidget&) {
-      if (pressCloseBox) form.close();
+      if (pressCloseBox) dialog.close();
       else button->click();
     });
-    QCOMPARE(form.showModal(), result);
+    QCOMPARE(dialog.showModal(), result);
     QCOMPARE(handled, pressCloseBox ? 0 : 1);
     QCOMPARE(closed, 1);
-    QVERIFY(!form.isVisible());
+    QVERIFY(!dialog.isVisible());
   }
 
   // Qt's own buttons read in Chinese from its translations.
@@ -280,19 +287,19 @@ class TestPlatform final : public QObject {
              qPrintable(shown.family()));
   }
 
-  void formShowRunsOnShowOnce() {
+  void shownComesOnceAtTheShow() {
     ModalScript script;
-    Form form;
+    Dialog dialog;
     int shows = 0;
-    form.onShow = [&] { ++shows; };
+    QObject::connect(&dialog, &Dialog::shown, &dialog, [&] { ++shows; });
     script.drive([&](QWidget& shown) {
-      QCOMPARE(&shown, &form);
+      QCOMPARE(&shown, &dialog);
       QCOMPARE(shows, 1);
     });
-    form.showModal();
+    dialog.showModal();
     QCOMPARE(shows, 1);
     QCOMPARE(script.shown().size(), 1);
-    QCOMPARE(script.shown()[0].formClass, QStringLiteral("Form"));
+    QCOMPARE(script.shown()[0].dialogClass, QStringLiteral("Dialog"));
   }
 };
 

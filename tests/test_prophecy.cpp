@@ -1,17 +1,12 @@
 // The 推背图 viewer and the prophecy text window, opened from the main window's menu.
 
 #include "TestMain.h"
-#include "TestSupport.h"
-#include "core/content/ContentStore.h"
-#include "core/platform/AppPath.h"
-#include "ui/platform/Controls.h"
+#include "MainWindowFixture.h"
 #include "core/platform/Gbk.h"
-#include "ui/platform/Modal.h"
 #include "core/prophecy/Prophecies.h"
+#include "ui/platform/Modal.h"
 #include "ui/prophecy/ProphecyTextWindow.h"
 #include "ui/prophecy/TuiBeiViewer.h"
-#include "ui/shell/MainWindowProbe.h"
-#include "ui/shell/MainWindow.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -43,7 +38,31 @@ ContentStore prophecyStore() {
   return ContentStore(std::move(items), std::move(strings));
 }
 
-int shownImage(const TFrmTuiBeiTu& viewer) { return viewer.image1->picture().width() - 100; }
+// The viewer's controls, found as a user sees them.
+struct Viewer {
+  explicit Viewer(TuiBeiViewer& viewer)
+      : window(viewer),
+        picture(child<ImageControl>(viewer, "picture")),
+        text(child<QPlainTextEdit>(viewer, "text")),
+        list(child<QComboBox>(viewer, "imageList")),
+        previous(child<QToolButton>(viewer, "previousButton")),
+        next(child<QToolButton>(viewer, "nextButton")) {}
+  int shownImage() const { return picture->picture().width() - 100; }
+  void pick(int index) const {
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+  }
+
+  TuiBeiViewer& window;
+  ImageControl* picture;
+  QPlainTextEdit* text;
+  QComboBox* list;
+  QToolButton* previous;
+  QToolButton* next;
+};
+
+const char* const kProphecyActions[] = {"qianKunAction", "changAction",    "shaoBingAction", "meiHuaAction",
+                                        "touTianAction", "maQianKeAction", "zaZhanAction"};
 
 }  // namespace
 
@@ -51,149 +70,118 @@ class TestProphecy final : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir m_folder;
-  std::unique_ptr<ScopedExecutablePath> m_executable;
-  ContentStore m_store = prophecyStore();
-  std::unique_ptr<ScopedContentStore> m_scope;
+  std::unique_ptr<MainWindowFixture> m_fixture;
 
   // Opens the viewer from the menu and lets action play the user.
-  void openViewer(TFrmMain& window, ModalScript& script, const std::function<void(TFrmTuiBeiTu&)>& action) {
+  void openViewer(ModalScript& script, const std::function<void(const Viewer&)>& action) {
     bool opened = false;
-    script.drive([&](QWidget& form) {
-      auto* viewer = qobject_cast<TFrmTuiBeiTu*>(&form);
+    script.drive([&](QWidget& dialog) {
+      auto* viewer = qobject_cast<TuiBeiViewer*>(&dialog);
       QVERIFY(viewer);
       opened = true;
-      action(*viewer);
+      action(Viewer(*viewer));
     });
-    probe(window).menuYTuibei->trigger();
+    m_fixture->trigger("tuiBeiAction");
     QVERIFY(opened);
   }
 
  private slots:
-  void initTestCase() {
-    m_executable = std::make_unique<ScopedExecutablePath>(m_folder.filePath(QStringLiteral("chengxin")));
-    m_scope = std::make_unique<ScopedContentStore>(m_store);
+  void init() {
+    m_fixture = std::make_unique<MainWindowFixture>(prophecyStore());
+    m_fixture->open();
   }
-  void cleanupTestCase() { m_scope.reset(); }
+  void cleanup() { m_fixture.reset(); }
 
   void viewerOpensOnTheFirstImageWithSixtyItems() {
     ModalScript script;
-    TFrmMain window;
-    window.show();
-    openViewer(window, script, [](TFrmTuiBeiTu& viewer) {
-      QCOMPARE(viewer.windowTitle(), QStringLiteral("李淳风－推背图"));
-      QCOMPARE(viewer.size(), QSize(514, 294));
-      QCOMPARE(viewer.cboXiang->count(), 60);
-      QCOMPARE(viewer.cboXiang->itemText(0), QStringLiteral("第1像"));
-      QCOMPARE(viewer.cboXiang->itemText(59), QStringLiteral("第60像"));
-      QCOMPARE(viewer.memo1->toPlainText(), QStringLiteral("推背图第1象\n谶曰"));
-      QCOMPARE(viewer.memo1->textCursor().position(), 0);
-      QCOMPARE(shownImage(viewer), 1);
-      QCOMPARE(viewer.sbtoPrev->toolTip(), QStringLiteral("上一图"));
-      QCOMPARE(viewer.sbtoNext->toolTip(), QStringLiteral("下一图"));
+    openViewer(script, [](const Viewer& viewer) {
+      QCOMPARE(viewer.window.windowTitle(), QStringLiteral("李淳风－推背图"));
+      QCOMPARE(viewer.window.size(), QSize(514, 294));
+      QCOMPARE(viewer.list->count(), 60);
+      QCOMPARE(viewer.list->itemText(0), QStringLiteral("第1像"));
+      QCOMPARE(viewer.list->itemText(59), QStringLiteral("第60像"));
+      QCOMPARE(viewer.text->toPlainText(), QStringLiteral("推背图第1象\n谶曰"));
+      QCOMPARE(viewer.text->textCursor().position(), 0);
+      QCOMPARE(viewer.shownImage(), 1);
+      QCOMPARE(viewer.previous->toolTip(), QStringLiteral("上一图"));
+      QCOMPARE(viewer.next->toolTip(), QStringLiteral("下一图"));
     });
   }
 
   // The list drops down below the box, 20 rows of 12 pixels, with or without a skin.
   void imageListDropsDownTwentyRows() {
     ModalScript script;
-    TFrmMain window;
-    window.show();
-    openViewer(window, script, [](TFrmTuiBeiTu& viewer) {
-      viewer.cboXiang->showPopup();
-      QAbstractItemView* list = viewer.cboXiang->view();
+    openViewer(script, [](const Viewer& viewer) {
+      viewer.list->showPopup();
+      QAbstractItemView* list = viewer.list->view();
       QCOMPARE(list->visualRect(list->model()->index(3, 0)).height(), 12);
       QVERIFY(list->window()->height() <= 20 * 12 + 8);
       QVERIFY(list->window()->height() >= 20 * 12);
-      viewer.cboXiang->hidePopup();
+      viewer.list->hidePopup();
     });
   }
 
   void ringAtBothEnds() {
     ModalScript script;
-    TFrmMain window;
-    window.show();
-    openViewer(window, script, [](TFrmTuiBeiTu& viewer) {
-      viewer.sbtoPrev->click();
-      QCOMPARE(viewer.xiangIndex, 59);
-      QCOMPARE(viewer.cboXiang->currentIndex(), 59);
-      QCOMPARE(shownImage(viewer), 60);
-      QCOMPARE(viewer.memo1->toPlainText(), QStringLiteral("推背图第60象\n谶曰"));
-      viewer.sbtoNext->click();
-      QCOMPARE(viewer.xiangIndex, 0);
-      QCOMPARE(shownImage(viewer), 1);
-      viewer.sbtoNext->click();
-      QCOMPARE(shownImage(viewer), 2);
+    openViewer(script, [](const Viewer& viewer) {
+      viewer.previous->click();
+      QCOMPARE(viewer.list->currentIndex(), 59);
+      QCOMPARE(viewer.shownImage(), 60);
+      QCOMPARE(viewer.text->toPlainText(), QStringLiteral("推背图第60象\n谶曰"));
+      viewer.next->click();
+      QCOMPARE(viewer.list->currentIndex(), 0);
+      QCOMPARE(viewer.shownImage(), 1);
+      viewer.next->click();
+      QCOMPARE(viewer.shownImage(), 2);
     });
   }
 
-  // A step shows its image once: the memo is filled once, as by one direct ShowXiang.
+  // A step shows its image once: the text is filled once, as one setPlainText fills it.
   void eachStepShowsItsImageOnce() {
     ModalScript script;
-    TFrmMain window;
-    window.show();
-    openViewer(window, script, [](TFrmTuiBeiTu& viewer) {
-      QSignalSpy filled(viewer.memo1, &QPlainTextEdit::textChanged);
-      viewer.showXiang();
-      const qsizetype once = filled.count();
-      QVERIFY(once > 0);
+    openViewer(script, [](const Viewer& viewer) {
+      QSignalSpy filled(viewer.text, &QPlainTextEdit::textChanged);
       for (const std::function<void()>& step : std::initializer_list<std::function<void()>>{
-               [&] { viewer.sbtoNext->click(); }, [&] { viewer.sbtoPrev->click(); },
-               [&] {
-                 viewer.cboXiang->setCurrentIndex(9);
-                 emit viewer.cboXiang->activated(9);
-               }}) {
+               [&] { viewer.next->click(); }, [&] { viewer.previous->click(); }, [&] { viewer.pick(9); }}) {
         filled.clear();
         step();
-        QCOMPARE(filled.count(), once);
+        QCOMPARE(filled.count(), 1);
       }
     });
   }
 
   void pickingFromTheListAndTypedTextIsDiscarded() {
     ModalScript script;
-    TFrmMain window;
-    window.show();
-    openViewer(window, script, [](TFrmTuiBeiTu& viewer) {
-      viewer.memo1->appendPlainText(QStringLiteral("typed"));
-      viewer.cboXiang->setCurrentIndex(32);
-      emit viewer.cboXiang->activated(32);
-      QCOMPARE(viewer.xiangIndex, 32);
-      QCOMPARE(shownImage(viewer), 33);
-      QCOMPARE(viewer.memo1->toPlainText(), QStringLiteral("推背图第33象\n谶曰"));
+    openViewer(script, [](const Viewer& viewer) {
+      viewer.text->appendPlainText(QStringLiteral("typed"));
+      viewer.pick(32);
+      QCOMPARE(viewer.shownImage(), 33);
+      QCOMPARE(viewer.text->toPlainText(), QStringLiteral("推背图第33象\n谶曰"));
     });
   }
 
   void indexSurvivesReopeningButNotANewWindow() {
     ModalScript script;
-    {
-      TFrmMain window;
-      window.show();
-      openViewer(window, script, [](TFrmTuiBeiTu& viewer) {
-        viewer.cboXiang->setCurrentIndex(16);
-        emit viewer.cboXiang->activated(16);
-      });
-      QCOMPARE(window.xiangIndex, 16);
-      openViewer(window, script, [](TFrmTuiBeiTu& viewer) {
-        QCOMPARE(viewer.cboXiang->count(), 60);
-        QCOMPARE(viewer.cboXiang->currentIndex(), 16);
-        QCOMPARE(shownImage(viewer), 17);
-        QCOMPARE(viewer.memo1->toPlainText(), QStringLiteral("推背图第17象\n谶曰"));
-      });
-    }
-    TFrmMain restarted;
-    QCOMPARE(restarted.xiangIndex, 0);
+    openViewer(script, [](const Viewer& viewer) { viewer.pick(16); });
+    openViewer(script, [](const Viewer& viewer) {
+      QCOMPARE(viewer.list->count(), 60);
+      QCOMPARE(viewer.list->currentIndex(), 16);
+      QCOMPARE(viewer.shownImage(), 17);
+      QCOMPARE(viewer.text->toPlainText(), QStringLiteral("推背图第17象\n谶曰"));
+    });
+    m_fixture->close();
+    m_fixture->open();
+    openViewer(script, [](const Viewer& viewer) { QCOMPARE(viewer.list->currentIndex(), 0); });
   }
 
   void missingPictureIsReportedWithTheTextShown() {
     std::map<QByteArray, QByteArray> items = {{"GUANDI", flatJpeg(8, 20)}};
-    ContentStore noPictures(std::move(items), {{2601, QStringLiteral("推背图第一象")}});
-    ScopedContentStore scope(noPictures);
+    m_fixture.reset();  // one fixture at a time: each puts its store and folder in place
+    m_fixture = std::make_unique<MainWindowFixture>(ContentStore(std::move(items), {{2601, QStringLiteral("推背图第一象")}}));
+    m_fixture->open();
     ModalScript script;
-    TFrmMain window;
-    window.show();
-    openViewer(window, script, [](TFrmTuiBeiTu& viewer) {
-      QCOMPARE(viewer.memo1->toPlainText(), QStringLiteral("推背图第一象"));
+    openViewer(script, [](const Viewer& viewer) {
+      QCOMPARE(viewer.text->toPlainText(), QStringLiteral("推背图第一象"));
     });
     QCOMPARE(script.boxes().size(), 1);
     QCOMPARE(script.boxes()[0].text, QStringLiteral("Resource t1 not found."));
@@ -202,15 +190,15 @@ class TestProphecy final : public QObject {
   // Stepping onto an image without its picture shows the new text and keeps the old picture.
   void missingPictureOnAStepKeepsThePreviousPicture() {
     std::map<QByteArray, QByteArray> items = {{"GUANDI", flatJpeg(8, 20)}, {"T1", flatJpeg(101, 20)}};
-    ContentStore store(std::move(items), {{2601, QStringLiteral("一")}, {2602, QStringLiteral("二")}});
-    ScopedContentStore scope(store);
+    m_fixture.reset();  // one fixture at a time: each puts its store and folder in place
+    m_fixture = std::make_unique<MainWindowFixture>(
+        ContentStore(std::move(items), {{2601, QStringLiteral("一")}, {2602, QStringLiteral("二")}}));
+    m_fixture->open();
     ModalScript script;
-    TFrmMain window;
-    window.show();
-    openViewer(window, script, [](TFrmTuiBeiTu& viewer) {
-      viewer.sbtoNext->click();
-      QCOMPARE(viewer.memo1->toPlainText(), QStringLiteral("二"));
-      QCOMPARE(shownImage(viewer), 1);
+    openViewer(script, [](const Viewer& viewer) {
+      viewer.next->click();
+      QCOMPARE(viewer.text->toPlainText(), QStringLiteral("二"));
+      QCOMPARE(viewer.shownImage(), 1);
     });
     QCOMPARE(script.boxes().size(), 1);
     QCOMPARE(script.boxes()[0].text, QStringLiteral("Resource t2 not found."));
@@ -218,71 +206,67 @@ class TestProphecy final : public QObject {
 
   void eachProphecyItemShowsItsOwnText() {
     ModalScript script;
-    TFrmMain window;
-    window.show();
-    const QList<QAction*> items = {probe(window).n2, probe(window).n3, probe(window).n4, probe(window).n5, probe(window).n6, probe(window).n7, probe(window).n9};
-    for (int i = 0; i < items.size(); ++i) {
+    for (int i = 0; i < kProphecyItems.size(); ++i) {
       QString shown;
       QString caption;
       int caret = -1;
-      script.drive([&](QWidget& form) {
-        auto& text = static_cast<TFrmText&>(form);
-        shown = text.memo1->toPlainText();
-        caption = text.windowTitle();
-        caret = text.memo1->textCursor().position();
-        text.memo1->appendPlainText(QStringLiteral("typed"));
+      script.drive([&](QWidget& window) {
+        auto* text = child<QPlainTextEdit>(window, "text");
+        shown = text->toPlainText();
+        caption = window.windowTitle();
+        caret = text->textCursor().position();
+        text->appendPlainText(QStringLiteral("typed"));
       });
-      items[i]->trigger();
+      m_fixture->trigger(kProphecyActions[i]);
       QCOMPARE(shown, QStringLiteral("%1 引\n\n\u3000\u3000正文").arg(kProphecyItems[i]));
       QCOMPARE(caption, QStringLiteral("民间预言"));
       QCOMPARE(caret, 0);
     }
     // Text typed at one opening is gone at the next.
     QString again;
-    script.drive([&](QWidget& form) { again = static_cast<TFrmText&>(form).memo1->toPlainText(); });
-    probe(window).n9->trigger();
+    script.drive([&](QWidget& window) { again = child<QPlainTextEdit>(window, "text")->toPlainText(); });
+    m_fixture->trigger("zaZhanAction");
     QCOMPARE(again, QStringLiteral("ZAZHAN 引\n\n\u3000\u3000正文"));
     QVERIFY(script.queueEmpty());
   }
 
   void missingProphecyItemOpensNoWindow() {
     std::map<QByteArray, QByteArray> items = {{"GUANDI", flatJpeg(8, 20)}};
-    ContentStore noTexts(std::move(items), {});
-    ScopedContentStore scope(noTexts);
+    m_fixture.reset();  // one fixture at a time: each puts its store and folder in place
+    m_fixture = std::make_unique<MainWindowFixture>(ContentStore(std::move(items), {}));
+    m_fixture->open();
     ModalScript script;
-    TFrmMain window;
-    window.show();
-    probe(window).n2->trigger();
+    m_fixture->trigger("qianKunAction");
     QCOMPARE(script.boxes().size(), 1);
     QCOMPARE(script.boxes()[0].text, QStringLiteral("Resource qiankun not found."));
-    for (const ModalEvent& event : script.shown()) QVERIFY(event.kind != ModalEvent::Kind::Form);
+    for (const ModalEvent& event : script.shown()) QVERIFY(event.kind != ModalEvent::Kind::Dialog);
   }
 
   // At the designed size the verse lines of 乾坤万年歌, the widest of the texts, fit one screen
   // line each: one character short, "名。" and "愁。" stood alone on lines of their own.
   void theWidestVersesFitTheDesignedWindow() {
-    const ScopedContentStore builtIn(builtInContent());
-    TFrmText text;
-    text.memo1->setPlainText(prophecyLines(content(), QStringLiteral("qiankun")));
-    text.show();
+    ProphecyTextWindow window(prophecyLines(builtInContent(), QStringLiteral("qiankun")));
+    window.show();
     QCoreApplication::processEvents();
     int wrapped = 0;
-    for (QTextBlock block = text.memo1->document()->begin(); block.isValid(); block = block.next()) {
+    const auto* text = child<QPlainTextEdit>(window, "text");
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
       if (block.text().startsWith(QStringLiteral("\u3000\u3000")) && block.layout()->lineCount() > 1) ++wrapped;
     }
     QCOMPARE(wrapped, 0);
   }
 
   void textWindowFollowsAResize() {
-    TFrmText text;
-    text.show();
-    QCOMPARE(text.size(), QSize(496, 454));
-    QCOMPARE(text.memo1->geometry(), text.rect());
-    text.resize(800, 600);
+    ProphecyTextWindow window(QStringLiteral("正文"));
+    window.show();
+    const auto* text = child<QPlainTextEdit>(window, "text");
+    QCOMPARE(window.size(), QSize(496, 454));
+    QCOMPARE(text->geometry(), window.rect());
+    window.resize(800, 600);
     QCoreApplication::processEvents();
-    QCOMPARE(text.memo1->geometry(), text.rect());
-    QVERIFY(!(text.windowFlags() & Qt::WindowMinimizeButtonHint));
-    QVERIFY(text.windowFlags() & Qt::WindowMaximizeButtonHint);
+    QCOMPARE(text->geometry(), window.rect());
+    QVERIFY(!(window.windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(window.windowFlags() & Qt::WindowMaximizeButtonHint);
   }
 };
 

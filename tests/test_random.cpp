@@ -3,6 +3,7 @@
 
 #include <QTest>
 #include "core/platform/Random.h"
+#include "core/platform/ScopedOverride.h"
 
 class TestRandom final : public QObject {
   Q_OBJECT
@@ -35,7 +36,7 @@ class TestRandom final : public QObject {
 
   void clockCanBeSet() {
     {
-      ScopedClock clock([] { return std::int64_t{1234}; });
+      const ScopedOverride clock(calendarClockOverride(), std::function<std::int64_t()>([] { return std::int64_t{1234}; }));
       QCOMPARE(calendarSeconds(), 1234);
     }
     QVERIFY(calendarSeconds() > 1700000000);

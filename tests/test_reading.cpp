@@ -2,25 +2,15 @@
 // and put into the pane as plain lines; the cup choice carried from one draw to the next.
 
 #include "TestMain.h"
-#include "TestSupport.h"
-#include "core/content/ContentStore.h"
+#include "MainWindowFixture.h"
 #include "core/divination/QianSystems.h"
 #include "core/divination/Reading.h"
-#include "ui/divination/LotDrawDialog.h"
-#include "core/platform/AppPath.h"
-#include "ui/platform/Controls.h"
 #include "core/platform/Gbk.h"
-#include "ui/platform/Modal.h"
 #include "core/platform/Script.h"
-#include "ui/shell/MainWindowProbe.h"
-#include "ui/shell/MainWindow.h"
+#include "ui/platform/Modal.h"
 
-#include <QBuffer>
 #include <QComboBox>
 #include <QPushButton>
-#include <QDir>
-#include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
 
@@ -63,22 +53,20 @@ ContentStore readingStore() {
 
 // Plays a whole draw: shake, stop, pick lotIndex, choose cups, "解签"; or the close box.
 void scriptDraw(ModalScript& script, int lotIndex, int cups = 0, bool close = false) {
-  script.drive([=](QWidget& form) {
-    auto& dialog = static_cast<TFrmSelQian&>(form);
-    dialog.cboBei->setCurrentIndex(cups);
-    emit dialog.cboBei->activated(cups);
+  script.drive([=](QWidget& dialog) {
+    auto* cupList = child<QComboBox>(dialog, "cupList");
+    cupList->setCurrentIndex(cups);
+    emit cupList->activated(cups);
     if (close) {
       dialog.close();
       return;
     }
-    dialog.btoChou->click();
-    dialog.btoChou->click();
-    dialog.cboQian->setCurrentIndex(lotIndex);
-    dialog.btoJie->click();
+    child<QPushButton>(dialog, "drawButton")->click();
+    child<QPushButton>(dialog, "drawButton")->click();
+    child<QComboBox>(dialog, "lotList")->setCurrentIndex(lotIndex);
+    child<QPushButton>(dialog, "interpretButton")->click();
   });
 }
-
-QString paneText(TFrmMain& window) { return probe(window).redtOut->toPlainText(); }
 
 }  // namespace
 
@@ -86,17 +74,14 @@ class TestReading final : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir m_folder;
-  std::unique_ptr<ScopedExecutablePath> m_executable;
-  ContentStore m_store = readingStore();
-  std::unique_ptr<ScopedContentStore> m_scope;
+  std::unique_ptr<MainWindowFixture> m_fixture;
+
+  QString paneText() const { return m_fixture->pane()->toPlainText(); }
+  void draw() const { m_fixture->control<QPushButton>("drawButton")->click(); }
 
  private slots:
-  void initTestCase() {
-    m_executable = std::make_unique<ScopedExecutablePath>(m_folder.filePath(QStringLiteral("chengxin")));
-    m_scope = std::make_unique<ScopedContentStore>(m_store);
-  }
-  void cleanupTestCase() { m_scope.reset(); }
+  void init() { m_fixture = std::make_unique<MainWindowFixture>(readingStore()); }
+  void cleanup() { m_fixture.reset(); }
 
   void composition_data() {
     QTest::addColumn<int>("system");
@@ -125,7 +110,7 @@ class TestReading final : public QObject {
     QFETCH(int, system);
     QFETCH(int, lotIndex);
     QFETCH(QString, reading);
-    QCOMPARE(composeReading(qianSystems[system], lotIndex, m_store), toGbk(reading));
+    QCOMPARE(composeReading(kQianSystems[system], lotIndex, readingStore()), toGbk(reading));
   }
 
   void readingLines_data() {
@@ -145,18 +130,17 @@ class TestReading final : public QObject {
 
   void drawReplacesThePaneWithPlainLines() {
     ModalScript script;
-    TFrmMain window;
-    window.show();
-    probe(window).redtOut->setHtml(QStringLiteral("<b>edited</b> <i>text</i>"));
-    probe(window).redtOut->selectAll();
+    m_fixture->open();
+    m_fixture->pane()->setHtml(QStringLiteral("<b>edited</b> <i>text</i>"));
+    m_fixture->pane()->selectAll();
     scriptDraw(script, 0);
-    probe(window).btoCe->click();
-    QCOMPARE(script.shown()[0].formClass, QStringLiteral("TFrmSelQian"));
-    QCOMPARE(paneText(window), QStringLiteral("000→王签→\n甲\n乙\n丙\n丁\n\n "));
-    const QTextCursor caret = probe(window).redtOut->textCursor();
+    draw();
+    QCOMPARE(script.shown()[0].dialogClass, QStringLiteral("LotDrawDialog"));
+    QCOMPARE(paneText(), QStringLiteral("000→王签→\n甲\n乙\n丙\n丁\n\n "));
+    const QTextCursor caret = m_fixture->pane()->textCursor();
     QCOMPARE(caret.position(), 0);
     QVERIFY(!caret.hasSelection());
-    for (QTextBlock block = probe(window).redtOut->document()->begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = m_fixture->pane()->document()->begin(); block.isValid(); block = block.next()) {
       for (auto run = block.begin(); !run.atEnd(); ++run) {
         const QTextCharFormat format = run.fragment().charFormat();
         QVERIFY(format.fontWeight() != QFont::Bold && !format.fontItalic());
@@ -166,68 +150,54 @@ class TestReading final : public QObject {
 
   void theSelectedTabIsTheSystem() {
     ModalScript script;
-    TFrmMain window;
-    window.show();
-    probe(window).tabQian->setTabIndex(4);
+    m_fixture->open();
+    m_fixture->systemTabs()->setTabIndex(4);
     scriptDraw(script, 383);
-    probe(window).btoCe->click();
-    QCOMPARE(paneText(window), QStringLiteral("第三八四签签诗：诗\n\n解签：解"));
+    draw();
+    QCOMPARE(paneText(), QStringLiteral("第三八四签签诗：诗\n\n解签：解"));
   }
 
   // In a Traditional script the reading comes in that script, Taiwan's phrasing and all.
   void aReadingInTheChosenScript() {
-    // The choice is written to dat/, which goes again when the window has closed, so that the
-    // other tests start in 简体中文.
-    const QString dat = m_folder.filePath(QStringLiteral("dat"));
-    QVERIFY(QDir().mkpath(dat));
-    const auto simplifiedAgain = qScopeGuard([&] {
-      setCurrentScript(TextScript::Simplified);
-      QDir(dat).removeRecursively();
-    });
+    const ScopedOverride simplifiedAgain(currentScript, setCurrentScript, TextScript::Simplified);
     ModalScript script;
-    TFrmMain window;
-    window.show();
-    window.scriptItemClick(TextScript::Taiwan);
-    probe(window).tabQian->setTabIndex(4);
+    m_fixture->open();
+    m_fixture->trigger("taiwanAction");
+    m_fixture->systemTabs()->setTabIndex(4);
     scriptDraw(script, 383);
-    probe(window).btoCe->click();
-    QCOMPARE(paneText(window), QStringLiteral("第三八四籤籤詩：詩\n\n解籤：解"));
+    draw();
+    QCOMPARE(paneText(), QStringLiteral("第三八四籤籤詩：詩\n\n解籤：解"));
   }
 
   void aReadingThatLooksLikeMarkupStaysText() {
     ModalScript script;
-    TFrmMain window;
-    window.show();
-    probe(window).tabQian->setTabIndex(5);
+    m_fixture->open();
+    m_fixture->systemTabs()->setTabIndex(5);
     scriptDraw(script, 0);
-    probe(window).btoCe->click();
-    QCOMPARE(paneText(window), QStringLiteral("<b>诗</b>\n\n断曰：&amp;"));
+    draw();
+    QCOMPARE(paneText(), QStringLiteral("<b>诗</b>\n\n断曰：&amp;"));
   }
 
   void cancelLeavesThePaneButCarriesTheCupChoice() {
     ModalScript script;
-    TFrmMain window;
-    window.show();
-    probe(window).redtOut->setPlainText(QStringLiteral("my own notes"));
+    m_fixture->open();
+    m_fixture->pane()->setPlainText(QStringLiteral("my own notes"));
     scriptDraw(script, 0, 2, true);
-    probe(window).btoCe->click();
-    QCOMPARE(paneText(window), QStringLiteral("my own notes"));
-    QCOMPARE(window.beiSel, 2);
+    draw();
+    QCOMPARE(paneText(), QStringLiteral("my own notes"));
     // The next dialog opens with the carried choice.
     int shownChoice = -1;
-    script.drive([&](QWidget& form) { shownChoice = static_cast<TFrmSelQian&>(form).cboBei->currentIndex(); });
-    probe(window).btoCe->click();
+    script.drive([&](QWidget& dialog) { shownChoice = child<QComboBox>(dialog, "cupList")->currentIndex(); });
+    draw();
     QCOMPARE(shownChoice, 2);
   }
 
   void aNewWindowStartsWithoutCups() {
     ModalScript script;
-    TFrmMain window;
-    window.show();
-    QCOMPARE(window.beiSel, 0);
+    m_fixture->open();
     int shownChoice = -1;
-    script.drive([&](QWidget& form) { shownChoice = static_cast<TFrmSelQian&>(form).cboBei->currentIndex(); });
-    probe(window).btoCe->click();
+    script.drive([&](QWidget& dialog) { shownChoice = child<QComboBox>(dialog, "cupList")->currentIndex(); });
+    draw();
     QCOMPARE(shownChoice, 0);
   }
 };

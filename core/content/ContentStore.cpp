@@ -9,8 +9,6 @@
 
 namespace {
 
-const ContentStore* gCurrent = nullptr;
-
 const ContentStore& builtinStore() {
   static const ContentStore store = [] {
     std::map<QByteArray, QByteArray> items;
@@ -89,12 +87,14 @@ QList<QByteArray> splitLines(const QByteArray& text) {
   return lines;
 }
 
-const ContentStore& content() { return gCurrent ? *gCurrent : builtinStore(); }
+const ContentStore& content() {
+  const ContentStore* store = contentStoreOverride();
+  return store ? *store : builtinStore();
+}
 
 const ContentStore& builtInContent() { return builtinStore(); }
 
-ScopedContentStore::ScopedContentStore(const ContentStore& store) : m_previous(gCurrent) {
-  gCurrent = &store;
+const ContentStore*& contentStoreOverride() {
+  static const ContentStore* store = nullptr;
+  return store;
 }
-
-ScopedContentStore::~ScopedContentStore() { gCurrent = m_previous; }

@@ -43,14 +43,6 @@ const ContentStore& content();
 // The store compiled into the program, whatever is in place.
 const ContentStore& builtInContent();
 
-// Puts another store in place of the built-in one for as long as it lives (tests).
-class ScopedContentStore final {
- public:
-  explicit ScopedContentStore(const ContentStore& store);
-  ~ScopedContentStore();
-  ScopedContentStore(const ScopedContentStore&) = delete;
-  ScopedContentStore& operator=(const ScopedContentStore&) = delete;
-
- private:
-  const ContentStore* m_previous;
-};
+// The store content() gives in place of the built-in one while it is set (tests put one there
+// with a ScopedOverride).
+const ContentStore*& contentStoreOverride();

@@ -7,8 +7,6 @@ LotTube& programTube() {
   return tube;
 }
 
-LotTube* gTube = nullptr;
-
 }  // namespace
 
 QString LotTube::nextPicture() {
@@ -17,8 +15,12 @@ QString LotTube::nextPicture() {
   return name;
 }
 
-LotTube& theLotTube() { return gTube ? *gTube : programTube(); }
+LotTube& theLotTube() {
+  LotTube* tube = lotTubeOverride();
+  return tube ? *tube : programTube();
+}
 
-ScopedLotTube::ScopedLotTube() : m_previous(gTube) { gTube = &m_tube; }
-
-ScopedLotTube::~ScopedLotTube() { gTube = m_previous; }
+LotTube*& lotTubeOverride() {
+  static LotTube* tube = nullptr;
+  return tube;
+}

@@ -16,16 +16,6 @@ class LotTube final {
 // The program's one lot tube.
 LotTube& theLotTube();
 
-// Puts a fresh lot tube, starting on "qian1", in place of the program's for as long as it lives
-// (tests).
-class ScopedLotTube final {
- public:
-  ScopedLotTube();
-  ~ScopedLotTube();
-  ScopedLotTube(const ScopedLotTube&) = delete;
-  ScopedLotTube& operator=(const ScopedLotTube&) = delete;
-
- private:
-  LotTube m_tube;
-  LotTube* m_previous;
-};
+// The tube theLotTube() gives in place of the program's while it is set (tests put a fresh one,
+// starting on "qian1", there with a ScopedOverride).
+LotTube*& lotTubeOverride();

@@ -2,7 +2,7 @@
 
 #include "core/platform/Gbk.h"
 
-const char qianCaptionSlots[kQianSystemCount][13] = {
+const char kQianCaptionSlots[kQianSystemCount][13] = {
     "\xb9\xd8\xb5\xdb\xc1\xe9\xc7\xa9",                  // 关帝灵签
     "\xbb\xc6\xb4\xf3\xcf\xc9\xc1\xe9\xc7\xa9",          // 黄大仙灵签
     "\xb9\xdb\xd2\xf4\xc1\xe9\xc7\xa9",                  // 观音灵签
@@ -12,13 +12,13 @@ const char qianCaptionSlots[kQianSystemCount][13] = {
     "\xd6\xee\xb8\xf0\xc1\xe9\xb8\xd0\xc9\xf1\xd8\xd4",  // 诸葛灵感神卦
 };
 
-const std::int32_t qianLotCounts[kQianSystemCount] = {101, 100, 100, 61, 384, 64, 32};
+const std::int32_t kQianLotCounts[kQianSystemCount] = {101, 100, 100, 61, 384, 64, 32};
 
 namespace {
 const char kSharedPicture[] = "tongyong";
 }  // namespace
 
-const std::array<QianSystem, kQianSystemCount> qianSystems = {{
+const std::array<QianSystem, kQianSystemCount> kQianSystems = {{
     {0, "guandi", 0, 2000, 2, "\r\n"},
     {1, "hdx", 1, 2300, 2, "\r\n"},
     {2, "guanyin", 1, 2700, 2, ""},
@@ -28,11 +28,11 @@ const std::array<QianSystem, kQianSystemCount> qianSystems = {{
     {6, kSharedPicture, 1, 3200, 2, ""},
 }};
 
-QString QianSystem::caption() const { return fromGbk(QByteArray(qianCaptionSlots[index])); }
+QString QianSystem::caption() const { return fromGbk(QByteArray(kQianCaptionSlots[index])); }
 
 QString systemPictureItem(int tabIndex) {
   const bool isSystem = tabIndex >= 0 && tabIndex < kQianSystemCount;
-  return QString::fromLatin1(isSystem ? qianSystems[tabIndex].pictureItem : kSharedPicture);
+  return QString::fromLatin1(isSystem ? kQianSystems[tabIndex].pictureItem : kSharedPicture);
 }
 
 QString lotLabel(const QianSystem& system, int lotIndex) {

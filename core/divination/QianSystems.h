@@ -10,9 +10,9 @@
 inline constexpr int kQianSystemCount = 7;
 
 // The captions as seven fixed 13-byte GBK slots, NUL padded.
-extern const char qianCaptionSlots[kQianSystemCount][13];
+extern const char kQianCaptionSlots[kQianSystemCount][13];
 // The number of lots of each system.
-extern const std::int32_t qianLotCounts[kQianSystemCount];
+extern const std::int32_t kQianLotCounts[kQianSystemCount];
 
 struct QianSystem {
   int index;
@@ -23,10 +23,10 @@ struct QianSystem {
   const char* joiner;       // put between a lot's two strings
 
   QString caption() const;
-  std::int32_t lotCount() const { return qianLotCounts[index]; }
+  std::int32_t lotCount() const { return kQianLotCounts[index]; }
 };
 
-extern const std::array<QianSystem, kQianSystemCount> qianSystems;
+extern const std::array<QianSystem, kQianSystemCount> kQianSystems;
 
 // The picture the main window shows for a tab index: the system's own, or for any index that is
 // no system (no tab selected) the picture systems 5 and 6 share.

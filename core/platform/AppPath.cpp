@@ -2,10 +2,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-QString gExecutableOverride;
-}
-
 QString appPathFromExecutable(const QString& executablePath) {
   qsizetype last = -1;
   for (qsizetype i = 0; i < executablePath.size(); ++i) {
@@ -20,12 +16,11 @@ QString appPathFromExecutable(const QString& executablePath) {
 }
 
 QString executablePath() {
-  return gExecutableOverride.isEmpty() ? QCoreApplication::applicationFilePath()
-                                        : gExecutableOverride;
+  const QString& path = executablePathOverride();
+  return path.isEmpty() ? QCoreApplication::applicationFilePath() : path;
 }
 
-ScopedExecutablePath::ScopedExecutablePath(QString path) : m_previous(std::move(gExecutableOverride)) {
-  gExecutableOverride = std::move(path);
+QString& executablePathOverride() {
+  static QString path;
+  return path;
 }
-
-ScopedExecutablePath::~ScopedExecutablePath() { gExecutableOverride = std::move(m_previous); }

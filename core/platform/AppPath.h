@@ -11,14 +11,6 @@ QString appPathFromExecutable(const QString& executablePath);
 // The full path of the running executable.
 QString executablePath();
 
-// Makes ExecutablePath() give another path for as long as it lives (tests).
-class ScopedExecutablePath final {
- public:
-  explicit ScopedExecutablePath(QString path);
-  ~ScopedExecutablePath();
-  ScopedExecutablePath(const ScopedExecutablePath&) = delete;
-  ScopedExecutablePath& operator=(const ScopedExecutablePath&) = delete;
-
- private:
-  QString m_previous;
-};
+// The path executablePath() gives in place of the real one while it is not empty (tests put one
+// there with a ScopedOverride).
+QString& executablePathOverride();

@@ -24,4 +24,4 @@ QFont songFont(int pixelHeight) {
   return font;
 }
 
-QFont formFont() { return songFont(12); }
+QFont windowFont() { return songFont(12); }

@@ -14,4 +14,4 @@ void installChineseFonts(TextScript script = TextScript::Simplified);
 // 宋体 of the given character height in pixels (a height of 12 is 9 points at 96 pixels per inch).
 QFont songFont(int pixelHeight);
 // The windows' own font: 宋体, 12 pixels.
-QFont formFont();
+QFont windowFont();

@@ -2,10 +2,6 @@
 
 #include <ctime>
 
-namespace {
-std::function<std::int64_t()> gClock;
-}
-
 void RandomGenerator::seed(std::uint32_t seed) {
   m_state = seed;
   draw();
@@ -22,11 +18,11 @@ RandomGenerator& theRandomGenerator() {
 }
 
 std::int64_t calendarSeconds() {
-  return gClock ? gClock() : static_cast<std::int64_t>(std::time(nullptr));
+  const auto& clock = calendarClockOverride();
+  return clock ? clock() : static_cast<std::int64_t>(std::time(nullptr));
 }
 
-ScopedClock::ScopedClock(std::function<std::int64_t()> clock) : m_previous(std::move(gClock)) {
-  gClock = std::move(clock);
+std::function<std::int64_t()>& calendarClockOverride() {
+  static std::function<std::int64_t()> clock;
+  return clock;
 }
-
-ScopedClock::~ScopedClock() { gClock = std::move(m_previous); }

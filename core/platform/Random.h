@@ -22,14 +22,6 @@ RandomGenerator& theRandomGenerator();
 // The current calendar time in whole seconds since 1970-01-01 00:00 UTC.
 std::int64_t calendarSeconds();
 
-// Sets the calendar clock for as long as it lives (tests).
-class ScopedClock final {
- public:
-  explicit ScopedClock(std::function<std::int64_t()> clock);
-  ~ScopedClock();
-  ScopedClock(const ScopedClock&) = delete;
-  ScopedClock& operator=(const ScopedClock&) = delete;
-
- private:
-  std::function<std::int64_t()> m_previous;
-};
+// The clock calendarSeconds() reads in place of the system's while it is set (tests put one there
+// with a ScopedOverride).
+std::function<std::int64_t()>& calendarClockOverride();

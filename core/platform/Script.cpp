@@ -60,4 +60,4 @@ TextScript currentScript() { return gCurrent; }
 
 void setCurrentScript(TextScript script) { gCurrent = script; }
 
-QString shown(const QString& text) { return toScript(text, gCurrent); }
+QString inCurrentScript(const QString& text) { return toScript(text, gCurrent); }

@@ -17,5 +17,5 @@ QString toScript(const QString& text, TextScript script);
 // The script the program shows now, and the change of it (the windows restyle themselves).
 TextScript currentScript();
 void setCurrentScript(TextScript script);
-// Shorthand for ToScript(text, CurrentScript()).
-QString shown(const QString& text);
+// Shorthand for toScript(text, currentScript()).
+QString inCurrentScript(const QString& text);

@@ -7,11 +7,11 @@
 
 #include <array>
 
-int tuiBeiTextNumber(int xiangIndex) { return 2601 + xiangIndex; }
+int tuiBeiTextNumber(int imageIndex) { return 2601 + imageIndex; }
 
-QString tuiBeiPictureName(int xiangIndex) { return QStringLiteral("t%1").arg(xiangIndex + 1); }
+QString tuiBeiPictureName(int imageIndex) { return QStringLiteral("t%1").arg(imageIndex + 1); }
 
-QString tuiBeiLabel(int xiangIndex) { return QStringLiteral("第%1像").arg(xiangIndex + 1); }
+QString tuiBeiLabel(int imageIndex) { return QStringLiteral("第%1像").arg(imageIndex + 1); }
 
 const ProphecyText& prophecyTextOf(Prophecy prophecy) {
   static const std::array<ProphecyText, 7> texts = {{

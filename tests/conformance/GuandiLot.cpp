@@ -11,7 +11,7 @@
 
 namespace {
 
-const QianSystem& guandi() { return qianSystems[0]; }
+const QianSystem& guandi() { return kQianSystems[0]; }
 
 const QStringList kGuandiSections = {QStringLiteral("圣意"), QStringLiteral("东坡解"),
                                      QStringLiteral("碧仙注"), QStringLiteral("解曰"),

@@ -10,7 +10,7 @@
 
 namespace {
 
-const QianSystem& guanyin() { return qianSystems[2]; }
+const QianSystem& guanyin() { return kQianSystems[2]; }
 
 // "第一" … "第十", then "十一", "二一" … "九九" and "一百".
 QString guanyinOrdinal(int n) {

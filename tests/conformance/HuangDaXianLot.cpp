@@ -7,7 +7,7 @@
 
 namespace {
 
-const QianSystem& huangDaXian() { return qianSystems[1]; }
+const QianSystem& huangDaXian() { return kQianSystems[1]; }
 
 const QStringList kQuestions = {QStringLiteral("风水"), QStringLiteral("遗失"), QStringLiteral("自身"),
                                 QStringLiteral("天时"), QStringLiteral("出行")};

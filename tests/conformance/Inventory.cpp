@@ -76,7 +76,7 @@ std::optional<PictureFacts> pictureFactsOf(const QByteArray& name) {
 
 QList<QByteArray> systemPictureNames() {
   QList<QByteArray> names;
-  for (const QianSystem& system : qianSystems) {
+  for (const QianSystem& system : kQianSystems) {
     const QByteArray name = QByteArray(system.pictureItem).toUpper();
     if (!names.contains(name)) names.append(name);
   }
@@ -115,7 +115,7 @@ QList<int> blankStringNumbers() {
 QList<ContentPart> contentParts() {
   QList<ContentPart> parts = {{QStringLiteral("pictures"), pictureNames()}};
   for (const TextItemFacts& item : textItems()) parts.append({QString::fromLatin1(item.name), {item.name}});
-  for (const QianSystem& system : qianSystems) {
+  for (const QianSystem& system : kQianSystems) {
     const int last = system.firstString + system.lotCount() * system.stringsPerLot - 1;
     parts.append({system.caption(), {}, system.firstString, last});
   }

@@ -7,7 +7,7 @@
 
 namespace {
 
-const QianSystem& jinQian() { return qianSystems[5]; }
+const QianSystem& jinQian() { return kQianSystems[5]; }
 
 const QString kJudgement = QStringLiteral("断曰：");
 

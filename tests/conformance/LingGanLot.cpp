@@ -9,7 +9,7 @@
 
 namespace {
 
-const QianSystem& lingGan() { return qianSystems[6]; }
+const QianSystem& lingGan() { return kQianSystems[6]; }
 
 const QString kSummary = QStringLiteral("总断");
 // All paragraphs in their order; a lot may leave out at most two of them, never 总断.

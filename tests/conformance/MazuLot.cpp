@@ -8,7 +8,7 @@
 
 namespace {
 
-const QianSystem& mazu() { return qianSystems[3]; }
+const QianSystem& mazu() { return kQianSystems[3]; }
 
 const QString kMazuIndent = QStringLiteral("\u3000\u3000");
 const QChar kEarth = QChar(0x571F);  // 土: its lots suit every direction

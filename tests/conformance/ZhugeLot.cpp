@@ -6,7 +6,7 @@
 
 namespace {
 
-const QianSystem& zhuge() { return qianSystems[4]; }
+const QianSystem& zhuge() { return kQianSystems[4]; }
 
 }  // namespace
 

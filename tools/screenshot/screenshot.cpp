@@ -3,12 +3,14 @@
 //   screenshot OUTPUT.png
 //   screenshot --scripts FOLDER     (writes main-<script>.png and draw-<script>.png)
 
+#include "core/platform/ProgramVersion.h"
 #include "ui/divination/LotDrawDialog.h"
 #include "core/platform/AppPath.h"
+#include "core/shell/ProgramFiles.h"
+#include "core/platform/ScopedOverride.h"
 #include "ui/platform/Application.h"
 #include "ui/platform/Modal.h"
 #include "core/platform/Script.h"
-#include "ui/shell/MainWindowProbe.h"
 #include "ui/shell/MainWindow.h"
 
 #include <QComboBox>
@@ -39,22 +41,22 @@ bool shootScript(const QString& folder, const QString& name, int script) {
                      .arg(script)
                      .toLatin1());
   settings.close();
-  const ScopedExecutablePath executable(program.filePath(QStringLiteral("chengxin")));
+  const ScopedOverride executable(executablePathOverride(), program.filePath(QStringLiteral("chengxin")));
   bool ok = true;
   {
-    TFrmMain window;
+    MainWindow window;
     window.show();
     QCoreApplication::processEvents();
     ModalScript modal;
-    modal.drive([&](QWidget& form) {
-      auto& dialog = static_cast<TFrmSelQian&>(form);
-      dialog.btoChou->click();
-      dialog.btoChou->click();
-      dialog.cboQian->setCurrentIndex(6);  // lot 7
+    modal.drive([&](QWidget& dialog) {
+      auto* draw = dialog.findChild<QPushButton*>(QStringLiteral("drawButton"));
+      draw->click();
+      draw->click();
+      dialog.findChild<QComboBox*>(QStringLiteral("lotList"))->setCurrentIndex(6);  // lot 7
       ok = save(dialog, QDir(folder).filePath(QStringLiteral("draw-%1.png").arg(name))) && ok;
-      dialog.btoJie->click();
+      dialog.findChild<QPushButton*>(QStringLiteral("interpretButton"))->click();
     });
-    probe(window).btoCe->click();
+    window.findChild<QPushButton*>(QStringLiteral("drawButton"))->click();
     ok = save(window, QDir(folder).filePath(QStringLiteral("main-%1.png").arg(name))) && ok;
   }
   setCurrentScript(TextScript::Simplified);
@@ -79,8 +81,8 @@ int main(int argc, char** argv) {
   }
   // An empty program folder: the window comes up as on a first start.
   QTemporaryDir folder;
-  const ScopedExecutablePath executable(folder.filePath(QStringLiteral("chengxin")));
-  TFrmMain window;
+  const ScopedOverride executable(executablePathOverride(), folder.filePath(QStringLiteral("chengxin")));
+  MainWindow window;
   window.show();
   QCoreApplication::processEvents();
   return save(window, QString::fromLocal8Bit(argv[1])) ? 0 : 1;

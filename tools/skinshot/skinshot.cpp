@@ -9,16 +9,19 @@
 #include "core/content/ContentStore.h"
 #include "core/divination/QianSystems.h"
 #include "core/divination/Reading.h"
+#include "core/platform/ProgramVersion.h"
 #include "ui/divination/LotDrawDialog.h"
 #include "ui/divination/CupCastDialog.h"
 #include "core/platform/AppPath.h"
+#include "core/shell/ProgramFiles.h"
+#include "core/platform/ScopedOverride.h"
 #include "ui/platform/Application.h"
 #include "core/platform/Colors.h"
 #include "ui/platform/Controls.h"
 #include "core/platform/IniFile.h"
 #include "ui/platform/Modal.h"
 #include "ui/prophecy/TuiBeiViewer.h"
-#include "ui/shell/MainWindowProbe.h"
+#include "ui/shell/ReadingPane.h"
 #include "ui/shell/MainWindow.h"
 
 #include <QAbstractItemView>
@@ -50,6 +53,14 @@
 #include <iostream>
 
 namespace {
+
+// A control of a window, found by its object name.
+template <typename T>
+T& child(const QObject& parent, const char* name) {
+  T* found = parent.findChild<T*>(QString::fromLatin1(name));
+  if (!found) qFatal("skinshot: no control named %s", name);
+  return *found;
+}
 
 int gParseFailures = 0;
 QtMessageHandler gDefaultHandler = nullptr;
@@ -100,8 +111,8 @@ QPoint beside(const Popup& menu, const QMenu& owner, QAction* item) {
 }
 
 // Opens a menu of the main window's menu bar as a click does.
-Popup dropDown(TFrmMain& window, QMenu* menu) {
-  QMenuBar& bar = *probe(window).mainMenu1;
+Popup dropDown(MainWindow& window, QMenu* menu) {
+  QMenuBar& bar = *window.menuBar();
   bar.setActiveAction(menu->menuAction());
   return {menu, below(window, bar, bar.actionGeometry(menu->menuAction()))};
 }
@@ -168,50 +179,52 @@ PaneColours paneColours(QTextEdit& pane) {
 // Measured on a background the user might pick, so that a skin that paints the pane white is
 // caught as well. The colour is set without the skin: under a style sheet Qt does not pass a
 // palette change on from the pane to its viewport.
-bool skinKeepsPaneColours(TFrmMain& window) {
-  const int before = window.paneBackground();
-  probe(window).skinData.setActive(false);
-  window.setPaneBackground(0xD8ECF8);
-  const PaneColours plain = paneColours(*probe(window).redtOut);
-  probe(window).skinData.setActive(true);
-  const PaneColours skinned = paneColours(*probe(window).redtOut);
-  probe(window).skinData.setActive(false);
-  window.setPaneBackground(before);
-  probe(window).skinData.setActive(true);
+bool skinKeepsPaneColours(MainWindow& window) {
+  auto& pane = child<ReadingPane>(window, "readingPane");
+  const int before = pane.background();
+  const QString skin = qApp->styleSheet();
+  qApp->setStyleSheet(QString());
+  pane.setBackground(0xD8ECF8);
+  const PaneColours plain = paneColours(child<QTextEdit>(window, "RedtOut"));
+  qApp->setStyleSheet(skin);
+  const PaneColours skinned = paneColours(child<QTextEdit>(window, "RedtOut"));
+  qApp->setStyleSheet(QString());
+  pane.setBackground(before);
+  qApp->setStyleSheet(skin);
   return skinned == plain;
 }
 
-void shootMainWindow(Shots& shots, TFrmMain& window) {
-  const QByteArray reading = composeReading(qianSystems[0], 0, content());
-  probe(window).redtOut->setPlainText(readingLines(reading).join(u'\n'));
-  hover(*probe(window).tabQian->bar(), 2);
+void shootMainWindow(Shots& shots, MainWindow& window) {
+  const QByteArray reading = composeReading(kQianSystems[0], 0, content());
+  child<QTextEdit>(window, "RedtOut").setPlainText(readingLines(reading).join(u'\n'));
+  hover(*child<TabControl>(window, "TabQian").bar(), 2);
   settle();
   shots.save(QStringLiteral("main"), compose(window));
 
-  QAction* textItem = probe(window).n10->menuAction();
-  const Popup yuyan = dropDown(window, probe(window).menuYuYan);
-  probe(window).menuYuYan->setActiveAction(textItem);
-  probe(window).n10->setActiveAction(probe(window).n12);
+  QAction* textItem = child<QMenu>(window, "textSettingsMenu").menuAction();
+  const Popup yuyan = dropDown(window, &child<QMenu>(window, "prophecyMenu"));
+  child<QMenu>(window, "prophecyMenu").setActiveAction(textItem);
+  child<QMenu>(window, "textSettingsMenu").setActiveAction(&child<QAction>(window, "paneFontAction"));
   settle();
-  const Popup text{probe(window).n10, beside(yuyan, *probe(window).menuYuYan, textItem)};
+  const Popup text{&child<QMenu>(window, "textSettingsMenu"), beside(yuyan, child<QMenu>(window, "prophecyMenu"), textItem)};
   shots.save(QStringLiteral("main-menu"), compose(window, {yuyan, text}));
-  probe(window).menuYuYan->hide();
+  child<QMenu>(window, "prophecyMenu").hide();
 
-  QAction* skinItem = probe(window).optSkin->menuAction();
-  const Popup options = dropDown(window, probe(window).menuOption);
-  probe(window).menuOption->setActiveAction(skinItem);
+  QAction* skinItem = child<QMenu>(window, "skinMenu").menuAction();
+  const Popup options = dropDown(window, &child<QMenu>(window, "optionsMenu"));
+  child<QMenu>(window, "optionsMenu").setActiveAction(skinItem);
   settle();
-  const Popup skins{probe(window).optSkin, beside(options, *probe(window).menuOption, skinItem)};
+  const Popup skins{&child<QMenu>(window, "skinMenu"), beside(options, child<QMenu>(window, "optionsMenu"), skinItem)};
   shots.save(QStringLiteral("main-skins"), compose(window, {options, skins}));
-  probe(window).menuOption->hide();
-  probe(window).mainMenu1->setActiveAction(nullptr);
+  child<QMenu>(window, "optionsMenu").hide();
+  window.menuBar()->setActiveAction(nullptr);
 
-  const QPoint at = probe(window).redtOut->mapTo(&window, QPoint(80, 120));
-  probe(window).popRdt->popup(window.mapToGlobal(at));
-  probe(window).popRdt->setActiveAction(probe(window).rlysaveAs);
+  const QPoint at = child<QTextEdit>(window, "RedtOut").mapTo(&window, QPoint(80, 120));
+  child<QMenu>(window, "paneMenu").popup(window.mapToGlobal(at));
+  child<QMenu>(window, "paneMenu").setActiveAction(&child<QAction>(window, "saveAsAction"));
   settle();
-  shots.save(QStringLiteral("main-pane-menu"), compose(window, {{probe(window).popRdt, at}}));
-  probe(window).popRdt->hide();
+  shots.save(QStringLiteral("main-pane-menu"), compose(window, {{&child<QMenu>(window, "paneMenu"), at}}));
+  child<QMenu>(window, "paneMenu").hide();
 }
 
 // Runs open, which opens a modal window as the user would; look gets the window once it shows,
@@ -241,35 +254,34 @@ void shootModal(Shots& shots, const QString& name, const std::function<void()>& 
   if (!shown) shots.missing(name);
 }
 
-void shootSelQian(Shots& shots, TFrmMain& window) {
-  const auto look = [&](TFrmSelQian& dialog) {
+void shootSelQian(Shots& shots, MainWindow& window) {
+  const auto look = [&](LotDrawDialog& dialog) {
     shots.save(QStringLiteral("selqian"), compose(dialog));
-    QComboBox& lots = *dialog.cboQian;
+    auto& lots = child<QComboBox>(dialog, "lotList");
     lots.showPopup();
     settle();
     shots.save(QStringLiteral("selqian-list"),
                compose(dialog, {{lots.view()->window(), below(dialog, lots, lots.rect())}}));
     lots.hidePopup();
   };
-  if (!whileOpen<TFrmSelQian>([&] { probe(window).btoCe->click(); }, look)) {
+  if (!whileOpen<LotDrawDialog>([&] { child<QPushButton>(window, "drawButton").click(); }, look)) {
     shots.missing(QStringLiteral("selqian"));
   }
 }
 
 // Opened by hand: the program opens it only after a lot has been drawn.
 void shootZhiBei(Shots& shots) {
-  TFrmZhiBei dialog;
-  dialog.beiNeed = 3;
+  CupCastDialog dialog(3);
   dialog.show();
-  dialog.panOut->setText(QStringLiteral("第1次掷得圣杯！"));
+  child<QLabel>(dialog, "PanOut").setText(QStringLiteral("第1次掷得圣杯！"));
   settle();
   shots.save(QStringLiteral("zhibei"), compose(dialog));
 }
 
 // The ">>" under the mouse with its tooltip.
-void shootTuiBei(Shots& shots, TFrmMain& window) {
-  const auto look = [&](TFrmTuiBeiTu& viewer) {
-    QToolButton& next = *viewer.sbtoNext;
+void shootTuiBei(Shots& shots, MainWindow& window) {
+  const auto look = [&](TuiBeiViewer& viewer) {
+    auto& next = child<QToolButton>(viewer, "nextButton");
     pretendUnderMouse(next);
     const QPoint tipAt = next.mapTo(&viewer, QPoint(next.width() / 2, next.height() + 4));
     QToolTip::showText(viewer.mapToGlobal(tipAt), next.toolTip(), &next);
@@ -279,16 +291,16 @@ void shootTuiBei(Shots& shots, TFrmMain& window) {
     shots.save(QStringLiteral("tuibei"), compose(viewer, popups));
     QToolTip::hideText();
   };
-  if (!whileOpen<TFrmTuiBeiTu>([&] { probe(window).menuYTuibei->trigger(); }, look)) {
+  if (!whileOpen<TuiBeiViewer>([&] { child<QAction>(window, "tuiBeiAction").trigger(); }, look)) {
     shots.missing(QStringLiteral("tuibei"));
   }
 }
 
-void shootDialogs(Shots& shots, TFrmMain& window) {
+void shootDialogs(Shots& shots, MainWindow& window) {
   shootSelQian(shots, window);
   shootZhiBei(shots);
   shootTuiBei(shots, window);
-  shootModal(shots, QStringLiteral("text"), [&] { probe(window).n2->trigger(); });
+  shootModal(shots, QStringLiteral("text"), [&] { child<QAction>(window, "qianKunAction").trigger(); });
   shootModal(shots, QStringLiteral("box-info"), [&] {
     messageBox(&window, QStringLiteral("抽到第8签!"), QStringLiteral("抽签"), BoxButtons::Ok,
                BoxIcon::Information);
@@ -296,9 +308,9 @@ void shootDialogs(Shots& shots, TFrmMain& window) {
   shootModal(shots, QStringLiteral("box-error"),
              [] { Application::showException(QStringLiteral("无法写入文件 签文.rtf")); });
   shootModal(shots, QStringLiteral("box-plain"), [] { showMessage(QStringLiteral("设置完成")); });
-  shootModal(shots, QStringLiteral("font"), [&] { probe(window).n12->trigger(); });
-  shootModal(shots, QStringLiteral("colour"), [&] { probe(window).n13->trigger(); });
-  shootModal(shots, QStringLiteral("save"), [&] { probe(window).rlysaveAs->trigger(); });
+  shootModal(shots, QStringLiteral("font"), [&] { child<QAction>(window, "paneFontAction").trigger(); });
+  shootModal(shots, QStringLiteral("colour"), [&] { child<QAction>(window, "paneBackgroundAction").trigger(); });
+  shootModal(shots, QStringLiteral("save"), [&] { child<QAction>(window, "saveAsAction").trigger(); });
 }
 
 // A sheet of the controls in the states the windows show only under the mouse or the keyboard.
@@ -485,14 +497,14 @@ int main(int argc, char** argv) {
     std::cerr << "skinshot: cannot make the folders\n";
     return 2;
   }
-  const ScopedExecutablePath executable(folder.filePath(QStringLiteral("chengxin")));
+  const ScopedOverride executable(executablePathOverride(), folder.filePath(QStringLiteral("chengxin")));
 
   gDefaultHandler = qInstallMessageHandler(watchMessages);
-  TFrmMain window;
+  MainWindow window;
   window.show();
   settle();
   bool skinFaulty = false;
-  if (probe(window).skinData.styleSheet().isEmpty() || gParseFailures > 0) {
+  if (qApp->styleSheet().isEmpty() || gParseFailures > 0) {
     std::cerr << "skinshot: the skin is empty or does not parse\n";
     skinFaulty = true;
   }

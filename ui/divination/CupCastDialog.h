@@ -1,30 +1,30 @@
 #pragma once
-// TFrmZhiBei, the cup-casting dialog: each "掷杯" casts the two moon blocks. Holy cups count up
-// until BeiNeed is reached (OK); a laughing or a yin cup rejects the lot (cancel).
+// The cup-casting dialog: each "掷杯" casts the two moon blocks. Holy cups count up until the
+// number needed is reached (OK); a laughing or a yin cup rejects the lot (cancel).
 
 #include "ui/platform/Dialog.h"
-
-#include <cstdint>
 
 class QLabel;
 class QPushButton;
 
-class TFrmZhiBei final : public Form {
+class CupCastDialog final : public Dialog {
   Q_OBJECT
 
  public:
-  explicit TFrmZhiBei(QWidget* owner = nullptr);
+  explicit CupCastDialog(int cupsNeeded, QWidget* parent = nullptr);
 
-  QLabel* label1;
-  QLabel* panOut;
-  QPushButton* btoZhi;
+ private:
+  void onShown();
+  void onCastClicked();
 
-  std::int32_t beiCount;
-  std::int32_t beiNeed = 0;
+  QLabel* m_instruction;
+  QLabel* m_outcome;
+  QPushButton* m_castButton;
 
-  void formShow();
-  void btoZhiClick();
+  int m_holyCups = 0;
+  int m_cupsNeeded;
 };
 
-// The cup gate of "解签": runs the cup dialog for beiNeed holy cups; true when the lot is accepted.
-bool passCupGate(int beiNeed);
+// The cup gate of "解签": runs the cup dialog for cupsNeeded holy cups; true when the lot is
+// accepted.
+bool passCupGate(int cupsNeeded);

@@ -3,13 +3,13 @@
 #include "core/content/ContentStore.h"
 #include "core/divination/LotTube.h"
 #include "core/divination/QianSystems.h"
-#include "ui/divination/CupCastDialog.h"
-#include "ui/platform/Handlers.h"
-#include "ui/platform/Controls.h"
 #include "core/platform/JpegPicture.h"
-#include "ui/platform/Modal.h"
 #include "core/platform/Random.h"
 #include "core/platform/Script.h"
+#include "ui/divination/CupCastDialog.h"
+#include "ui/platform/Controls.h"
+#include "ui/platform/Handlers.h"
+#include "ui/platform/Modal.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -21,120 +21,128 @@ namespace {
 constexpr int kListWidth = 73;  // as designed
 }  // namespace
 
-TFrmSelQian::TFrmSelQian(QWidget* owner) : Form(owner) {
+LotDrawDialog::LotDrawDialog(int systemIndex, int cupChoice, QWidget* parent)
+    : Dialog(parent), m_systemIndex(systemIndex), m_cupChoice(cupChoice) {
+  setObjectName(QStringLiteral("lotDrawDialog"));
   useDialogFrame(323, 344);
-  image1 = new ImageControl(this);
-  image1->setGeometry(16, 8, 289, 281);
-  btoReSet = new QPushButton(QStringLiteral("重来"), this);
-  btoReSet->setGeometry(8, 308, 65, 25);
-  cboQian = new QComboBox(this);
-  cboQian->setGeometry(80, 312, kListWidth, 20);
-  useDropDownList(cboQian, 30);
-  btoChou = new QPushButton(QStringLiteral("抽签"), this);
-  btoChou->setGeometry(168, 308, 65, 25);
-  btoJie = new QPushButton(QStringLiteral("解签"), this);
-  btoJie->setGeometry(240, 308, 65, 25);
-  cboBei = new QComboBox(this);
-  cboBei->setGeometry(80, 290, kListWidth, 20);
-  cboBei->addItems({QStringLiteral("不用掷杯"), QStringLiteral("一次掷杯"), QStringLiteral("二次掷杯"),
-                    QStringLiteral("三次掷杯")});
-  setTabOrder(btoReSet, cboQian);
-  setTabOrder(cboQian, btoChou);
-  setTabOrder(btoChou, btoJie);
-  setTabOrder(btoJie, cboBei);
-  timer1 = new QTimer(this);
-  timer1->setInterval(300);
+  m_tubePicture = new ImageControl(this);
+  m_tubePicture->setObjectName(QStringLiteral("tubePicture"));
+  m_tubePicture->setGeometry(16, 8, 289, 281);
+  m_resetButton = new QPushButton(QStringLiteral("重来"), this);
+  m_resetButton->setObjectName(QStringLiteral("resetButton"));
+  m_resetButton->setGeometry(8, 308, 65, 25);
+  m_lotList = new QComboBox(this);
+  m_lotList->setObjectName(QStringLiteral("lotList"));
+  m_lotList->setGeometry(80, 312, kListWidth, 20);
+  useDropDownList(m_lotList, 30);
+  m_drawButton = new QPushButton(QStringLiteral("抽签"), this);
+  m_drawButton->setObjectName(QStringLiteral("drawButton"));
+  m_drawButton->setGeometry(168, 308, 65, 25);
+  m_interpretButton = new QPushButton(QStringLiteral("解签"), this);
+  m_interpretButton->setObjectName(QStringLiteral("interpretButton"));
+  m_interpretButton->setGeometry(240, 308, 65, 25);
+  m_cupList = new QComboBox(this);
+  m_cupList->setObjectName(QStringLiteral("cupList"));
+  m_cupList->setGeometry(80, 290, kListWidth, 20);
+  m_cupList->addItems({QStringLiteral("不用掷杯"), QStringLiteral("一次掷杯"), QStringLiteral("二次掷杯"),
+                       QStringLiteral("三次掷杯")});
+  setTabOrder(m_resetButton, m_lotList);
+  setTabOrder(m_lotList, m_drawButton);
+  setTabOrder(m_drawButton, m_interpretButton);
+  setTabOrder(m_interpretButton, m_cupList);
+  m_shakeTimer = new QTimer(this);
+  m_shakeTimer->setObjectName(QStringLiteral("shakeTimer"));
+  m_shakeTimer->setInterval(300);
 
-  onClick(btoReSet, [this] { btoReSetClick(); });
-  onClick(btoChou, [this] { btoChouClick(); });
-  onClick(btoJie, [this] { btoJieClick(); }, mrOk);
-  connectHandler(cboBei, &QComboBox::activated, this, [this] { cboBeiClick(); });
-  connectHandler(timer1, &QTimer::timeout, this, [this] { timer1Timer(); });
-  onShow = [this] { formShow(); };
-  onClose = [this] { formClose(); };
+  onClick(m_resetButton, [this] { onResetClicked(); });
+  onClick(m_drawButton, [this] { onDrawClicked(); });
+  onClick(m_interpretButton, [this] { onInterpretClicked(); }, ModalResult::Ok);
+  connectHandler(m_cupList, &QComboBox::activated, this, [this] { onCupChoiceChosen(); });
+  connectHandler(m_shakeTimer, &QTimer::timeout, this, [this] { onTick(); });
+  connectHandler(this, &Dialog::shown, this, [this] { onShown(); });
+  connectHandler(this, &Dialog::closing, this, [this] { onClosing(); });
 }
 
-TFrmSelQian::~TFrmSelQian() = default;
+LotDrawDialog::~LotDrawDialog() = default;
 
-void TFrmSelQian::formShow() {
+void LotDrawDialog::onShown() {
   theRandomGenerator().seed(static_cast<std::uint32_t>(calendarSeconds()));
-  jpgTong = std::make_unique<JpegPicture>();
-  const QianSystem& system = qianSystems[qianKind];
+  m_tubeJpeg = std::make_unique<JpegPicture>();
+  const QianSystem& system = kQianSystems[m_systemIndex];
   setWindowTitle(system.caption());
-  cboBei->setCurrentIndex(beiSel);
-  chouState = 0;
-  btoReSetClick();
-  qianCount = system.lotCount();
-  for (int i = 0; i < qianCount; ++i) cboQian->addItem(lotLabel(system, i));
-  cboQian->setCurrentIndex(0);
+  m_cupList->setCurrentIndex(m_cupChoice);
+  m_state = DrawState::Idle;
+  onResetClicked();
+  for (int i = 0; i < system.lotCount(); ++i) m_lotList->addItem(lotLabel(system, i));
+  m_lotList->setCurrentIndex(0);
   fitListWidths();
-  showQianPic();
+  showNextTubePicture();
 }
 
 // Some styles need more than the designed 73 pixels for "不用掷杯" or "第384签": the lists grow
 // into the gap before "抽签" rather than clip their entries.
-void TFrmSelQian::fitListWidths() {
-  for (QComboBox* box : {cboQian, cboBei}) {
-    const int widest = btoChou->x() - 2 - box->x();
+void LotDrawDialog::fitListWidths() {
+  for (QComboBox* box : {m_lotList, m_cupList}) {
+    const int widest = m_drawButton->x() - 2 - box->x();
     box->resize(std::clamp(box->sizeHint().width(), kListWidth, widest), box->height());
   }
 }
 
-void TFrmSelQian::showQianPic() {
-  content().loadItemPicture(theLotTube().nextPicture(), *jpgTong);
-  image1->setPicture(*jpgTong);
+void LotDrawDialog::showNextTubePicture() {
+  content().loadItemPicture(theLotTube().nextPicture(), *m_tubeJpeg);
+  m_tubePicture->setPicture(*m_tubeJpeg);
 }
 
-void TFrmSelQian::drawLot() {
-  qianNo = lotNumberFromDraw(qianSystems[qianKind], theRandomGenerator().draw());
-  drawnThisShaking = true;
+void LotDrawDialog::drawLot() {
+  m_drawnNumber = lotNumberFromDraw(kQianSystems[m_systemIndex], theRandomGenerator().draw());
+  m_drawnThisShaking = true;
 }
 
-void TFrmSelQian::timer1Timer() {
+void LotDrawDialog::onTick() {
   drawLot();
-  showQianPic();
+  showNextTubePicture();
 }
 
-void TFrmSelQian::btoChouClick() {
-  if (chouState == 0) {
-    timer1->start();
-    drawnThisShaking = false;
-    chouState = 1;
-    btoChou->setText(shown(QStringLiteral("完毕")));
-  } else if (chouState == 1) {
-    timer1->stop();
-    chouState = 2;
-    btoChou->setEnabled(false);
-    btoJie->setEnabled(true);
+void LotDrawDialog::onDrawClicked() {
+  if (m_state == DrawState::Idle) {
+    m_shakeTimer->start();
+    m_drawnThisShaking = false;
+    m_state = DrawState::Shaking;
+    m_drawButton->setText(inCurrentScript(QStringLiteral("完毕")));
+  } else if (m_state == DrawState::Shaking) {
+    m_shakeTimer->stop();
+    m_state = DrawState::Drawn;
+    m_drawButton->setEnabled(false);
+    m_interpretButton->setEnabled(true);
     // A stop before the first tick still names a lot of the system.
-    if (!drawnThisShaking) drawLot();
-    cboQian->setCurrentIndex(lotIndexOfNumber(qianSystems[qianKind], qianNo));
-    messageBox(this, QStringLiteral("抽到第%1签!").arg(qianNo), QStringLiteral("抽签"), BoxButtons::Ok,
+    if (!m_drawnThisShaking) drawLot();
+    m_lotList->setCurrentIndex(lotIndexOfNumber(kQianSystems[m_systemIndex], m_drawnNumber));
+    messageBox(this, QStringLiteral("抽到第%1签!").arg(m_drawnNumber), QStringLiteral("抽签"), BoxButtons::Ok,
                BoxIcon::Information);
   }
 }
 
-void TFrmSelQian::btoReSetClick() {
-  if (chouState == 1) timer1->stop();
-  chouState = 0;
-  btoChou->setText(shown(QStringLiteral("抽签")));
-  btoChou->setEnabled(true);
-  btoJie->setEnabled(false);
+void LotDrawDialog::onResetClicked() {
+  if (m_state == DrawState::Shaking) m_shakeTimer->stop();
+  m_state = DrawState::Idle;
+  m_drawButton->setText(inCurrentScript(QStringLiteral("抽签")));
+  m_drawButton->setEnabled(true);
+  m_interpretButton->setEnabled(false);
 }
 
-void TFrmSelQian::btoJieClick() {
-  beiSel = cboBei->currentIndex();
-  if (beiSel > 0 && !passCupGate(beiSel)) {
-    setModalResult(mrNone);
-    btoReSetClick();
+void LotDrawDialog::onInterpretClicked() {
+  m_cupChoice = m_cupList->currentIndex();
+  if (m_cupChoice > 0 && !passCupGate(m_cupChoice)) {
+    setModalResult(ModalResult::None);
+    onResetClicked();
     return;
   }
-  qianNo = cboQian->currentIndex();
+  m_lotIndex = m_lotList->currentIndex();
 }
 
-void TFrmSelQian::cboBeiClick() { beiSel = cboBei->currentIndex(); }
+void LotDrawDialog::onCupChoiceChosen() { m_cupChoice = m_cupList->currentIndex(); }
 
-void TFrmSelQian::formClose() {
-  jpgTong.reset();
-  if (chouState == 1) timer1->stop();
+void LotDrawDialog::onClosing() {
+  m_tubeJpeg.reset();
+  if (m_state == DrawState::Shaking) m_shakeTimer->stop();
 }

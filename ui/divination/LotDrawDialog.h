@@ -1,14 +1,10 @@
 #pragma once
-// TFrmSelQian, the lot-drawing dialog: shakes the lot tube, draws a lot at every tick, announces
-// the lot drawn when the shaking stops, and hands back the lot chosen in the list ("解签"),
-// after the cup gate (TFrmZhiBei) when the user asked for cups.
-//
-// States: 0 idle ("抽签" enabled, "解签" disabled), 1 shaking (timer on, caption "完毕"),
-// 2 drawn ("完毕" disabled, "解签" enabled).
+// The lot-drawing dialog: shakes the lot tube, draws a lot at every tick, announces the lot drawn
+// when the shaking stops, and hands back the lot chosen in the list ("解签"), after the cup gate
+// (CupCastDialog) when the user asked for cups.
 
 #include "ui/platform/Dialog.h"
 
-#include <cstdint>
 #include <memory>
 
 class ImageControl;
@@ -17,42 +13,48 @@ class QComboBox;
 class QPushButton;
 class QTimer;
 
-class TFrmSelQian final : public Form {
+class LotDrawDialog final : public Dialog {
   Q_OBJECT
 
  public:
-  explicit TFrmSelQian(QWidget* owner = nullptr);
-  ~TFrmSelQian() override;
+  // Draws from the system of the given index; cupChoice is the cup choice the list starts on
+  // (0 no cups, 1 to 3 the holy cups needed in a row).
+  LotDrawDialog(int systemIndex, int cupChoice, QWidget* parent = nullptr);
+  ~LotDrawDialog() override;
 
-  // Controls.
-  ImageControl* image1;
-  QPushButton* btoReSet;
-  QComboBox* cboQian;
-  QPushButton* btoChou;
-  QPushButton* btoJie;
-  QComboBox* cboBei;
-  QTimer* timer1;
-
-  // Fields; the caller sets QianKind and BeiSel and reads BeiSel and, on OK, QianNo.
-  std::unique_ptr<JpegPicture> jpgTong;
-  std::int32_t qianKind = 0;
-  std::int32_t qianCount = 0;
-  std::int32_t qianNo = 0;  // while drawing: the lot number drawn; after "解签": the lot index
-  std::int32_t beiSel = 0;
-  std::int16_t chouState = 0;
-  // Whether the current shaking has drawn a lot yet; a stop before the first tick draws one.
-  bool drawnThisShaking = false;
-
-  void formShow();
-  void timer1Timer();
-  void btoChouClick();
-  void btoReSetClick();
-  void btoJieClick();
-  void cboBeiClick();
-  void formClose();
-  void showQianPic();
+  // The cup choice when the dialog closed, whatever its result.
+  int cupChoice() const { return m_cupChoice; }
+  // The lot chosen: its index in the system's lot list (after OK).
+  int lotIndex() const { return m_lotIndex; }
 
  private:
+  enum class DrawState { Idle, Shaking, Drawn };
+
+  void onShown();
+  void onTick();
+  void onDrawClicked();
+  void onResetClicked();
+  void onInterpretClicked();
+  void onCupChoiceChosen();
+  void onClosing();
+  void showNextTubePicture();
   void drawLot();
   void fitListWidths();
+
+  ImageControl* m_tubePicture;
+  QPushButton* m_resetButton;
+  QComboBox* m_lotList;
+  QPushButton* m_drawButton;
+  QPushButton* m_interpretButton;
+  QComboBox* m_cupList;
+  QTimer* m_shakeTimer;
+
+  std::unique_ptr<JpegPicture> m_tubeJpeg;
+  int m_systemIndex;
+  int m_cupChoice;
+  int m_lotIndex = 0;
+  int m_drawnNumber = 0;  // the lot number the shaking last drew
+  DrawState m_state = DrawState::Idle;
+  // Whether the current shaking has drawn a lot yet; a stop before the first tick draws one.
+  bool m_drawnThisShaking = false;
 };

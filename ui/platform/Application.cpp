@@ -20,7 +20,7 @@ QTranslator* gTranslator = nullptr;
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   installChineseFonts();
-  setFont(formFont());
+  setFont(windowFont());
   installQtTranslations(TextScript::Simplified);
 }
 

@@ -24,9 +24,9 @@ std::optional<bool> scriptedAnswer(QObject& dialog, const char* name) {
   ModalScript* script = ModalScript::active();
   if (!script) return std::nullopt;
   ModalEvent event;
-  event.kind = ModalEvent::Kind::Dialog;
-  event.formClass = QString::fromLatin1(name);
-  const ModalScript::DialogAnswer answer = script->takeDialogAnswer(event);
+  event.kind = ModalEvent::Kind::CommonDialog;
+  event.dialogClass = QString::fromLatin1(name);
+  const ModalScript::CommonDialogAnswer answer = script->takeCommonDialogAnswer(event);
   return answer ? answer(dialog) : false;
 }
 
@@ -118,24 +118,20 @@ bool ColorDialog::execute() {
   return true;
 }
 
-namespace {
-std::function<bool()> gPrinterCheck;
-}  // namespace
-
 // Laid out at the printer's own resolution, not the screen's.
 PrintDialog::PrintDialog(QWidget* owner)
     : QObject(owner), m_owner(owner), m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
 
-ScopedPrinterCheck::ScopedPrinterCheck(bool installed) : m_previous(std::move(gPrinterCheck)) {
-  gPrinterCheck = [installed] { return installed; };
+std::function<bool()>& printerCheckOverride() {
+  static std::function<bool()> check;
+  return check;
 }
-
-ScopedPrinterCheck::~ScopedPrinterCheck() { gPrinterCheck = std::move(m_previous); }
 
 PrintDialog::~PrintDialog() = default;
 
 bool PrintDialog::execute() {
-  const bool installed = gPrinterCheck ? gPrinterCheck() : !QPrinterInfo::availablePrinters().isEmpty();
+  const auto& check = printerCheckOverride();
+  const bool installed = check ? check() : !QPrinterInfo::availablePrinters().isEmpty();
   if (!installed) throw Exception(QStringLiteral("no printer installed"));
   if (const auto answer = scriptedAnswer(*this, "PrintDialog")) return *answer;
   QPrintDialog dialog(m_printer.get(), m_owner);

@@ -80,14 +80,6 @@ class PrintDialog final : public QObject {
   std::unique_ptr<QPrinter> m_printer;
 };
 
-// Makes PrintDialog::Execute() see a printer installed, or none, for as long as it lives (tests).
-class ScopedPrinterCheck final {
- public:
-  explicit ScopedPrinterCheck(bool installed);
-  ~ScopedPrinterCheck();
-  ScopedPrinterCheck(const ScopedPrinterCheck&) = delete;
-  ScopedPrinterCheck& operator=(const ScopedPrinterCheck&) = delete;
-
- private:
-  std::function<bool()> m_previous;
-};
+// Whether a printer is installed, as PrintDialog::execute() asks it in place of the print
+// system while it is set (tests put one there with a ScopedOverride).
+std::function<bool()>& printerCheckOverride();

@@ -1,6 +1,5 @@
 #include "ui/platform/Controls.h"
 
-#include "ui/platform/Handlers.h"
 #include "core/platform/JpegPicture.h"
 
 #include <QComboBox>
@@ -71,8 +70,8 @@ TabControl::TabControl(QWidget* parent) : QWidget(parent), m_bar(new FittedTabBa
   m_bar->setUsesScrollButtons(true);
   m_bar->setElideMode(Qt::ElideNone);
   m_bar->setFocusPolicy(Qt::TabFocus);
-  connect(m_bar, &QTabBar::currentChanged, this, [this] {
-    if (!m_settingByCode && onChange) runHandler(onChange);
+  connect(m_bar, &QTabBar::currentChanged, this, [this](int index) {
+    if (!m_settingByCode) emit tabChosen(index);
   });
 }
 

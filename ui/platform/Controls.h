@@ -5,14 +5,13 @@
 #include <QImage>
 #include <QWidget>
 
-#include <functional>
 
 class JpegPicture;
 class QComboBox;
 class QTabBar;
 
 // A tab strip with a face: tabs along the top and one shared face below them on which other
-// controls lie, whichever tab is selected. OnChange fires only when the user selects a tab.
+// controls lie, whichever tab is selected. tabChosen() is emitted only when the user selects a tab.
 class TabControl final : public QWidget {
   Q_OBJECT
 
@@ -28,7 +27,8 @@ class TabControl final : public QWidget {
   void setTabIndex(int index);
   QTabBar* bar() const { return m_bar; }
 
-  std::function<void()> onChange;
+ signals:
+  void tabChosen(int index);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -60,15 +60,13 @@ class ImageControl final : public QWidget {
 // A picture stretched to a box as a picture control draws it.
 QImage stretchPicture(const QImage& picture, QSize box);
 
-// A menu item whose caption is shown exactly as given (no accelerator characters), with a Tag.
+// A menu item whose caption is shown exactly as given (no accelerator characters).
 class MenuItem final : public QAction {
   Q_OBJECT
 
  public:
   MenuItem(const QString& caption, QObject* parent);
   const QString& caption() const { return m_caption; }
-
-  int tag = 0;
 
  private:
   QString m_caption;

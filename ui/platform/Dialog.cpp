@@ -13,22 +13,22 @@
 #include <QScopeGuard>
 #include <QScreen>
 
-Form::Form(QWidget* owner) : QDialog(owner) {
-  setFont(formFont());
+Dialog::Dialog(QWidget* parent) : QDialog(parent) {
+  setFont(windowFont());
   setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
-int Form::showModal() {
-  m_modalResult = mrNone;
+ModalResult Dialog::showModal() {
+  m_modalResult = ModalResult::None;
   m_closing = false;
   centreOnScreen();
   if (ModalScript* script = ModalScript::active()) {
     ModalEvent event;
-    event.kind = ModalEvent::Kind::Form;
+    event.kind = ModalEvent::Kind::Dialog;
     event.caption = windowTitle();
     event.owner = parentWidget();
-    event.formClass = QString::fromLatin1(metaObject()->className());
-    const ModalScript::FormAction action = script->takeFormAction(event);
+    event.dialogClass = QString::fromLatin1(metaObject()->className());
+    const ModalScript::DialogAction action = script->takeDialogAction(event);
     show();
     if (action && isVisible()) action(*this);
     if (isVisible()) close();
@@ -38,13 +38,13 @@ int Form::showModal() {
   return m_modalResult;
 }
 
-void Form::useDialogFrame(int clientWidth, int clientHeight) {
+void Dialog::useDialogFrame(int clientWidth, int clientHeight) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFixedSize(clientWidth, clientHeight);
 }
 
-void Form::useSizeableFrame(int clientWidth, int clientHeight) {
+void Dialog::useSizeableFrame(int clientWidth, int clientHeight) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -52,32 +52,32 @@ void Form::useSizeableFrame(int clientWidth, int clientHeight) {
   resize(clientWidth, clientHeight);
 }
 
-void Form::onClick(QAbstractButton* button, std::function<void()> handler, int modalResult) {
-  connect(button, &QAbstractButton::clicked, this, [this, handler = std::move(handler), modalResult] {
-    if (modalResult != mrNone) m_modalResult = modalResult;
+void Dialog::onClick(QAbstractButton* button, std::function<void()> handler, ModalResult result) {
+  connect(button, &QAbstractButton::clicked, this, [this, handler = std::move(handler), result] {
+    if (result != ModalResult::None) m_modalResult = result;
     runHandler(handler);
-    // The result was set before the handler ran, so a failed handler still closes the form.
-    if (m_modalResult != mrNone && isVisible() && !m_closing) runHandler([this] { finish(); });
+    // The result was set before the handler ran, so a failed handler still closes the dialog.
+    if (m_modalResult != ModalResult::None && isVisible() && !m_closing) runHandler([this] { finish(); });
   });
 }
 
-void Form::showEvent(QShowEvent* event) {
+void Dialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous() && onShow) runHandler(onShow);
+  if (!event->spontaneous()) emit shown();
   if (!event->spontaneous()) showWindowInScript(this);
 }
 
-void Form::closeEvent(QCloseEvent* event) {
+void Dialog::closeEvent(QCloseEvent* event) {
   if (!m_closing) {
-    if (m_modalResult == mrNone) m_modalResult = mrCancel;
+    if (m_modalResult == ModalResult::None) m_modalResult = ModalResult::Cancel;
     runHandler([this] { finish(); });
   }
   event->accept();
 }
 
-// The forms have no default button: Enter presses the focused button and nothing else, so Enter
+// The dialogs have no default button: Enter presses the focused button and nothing else, so Enter
 // in a list never resets or closes a dialog behind the user's back.
-void Form::keyPressEvent(QKeyEvent* event) {
+void Dialog::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled()) {
       button->click();
@@ -88,19 +88,19 @@ void Form::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-// Esc and the system's close keystroke close the form like its close box.
-void Form::reject() { close(); }
+// Esc and the system's close keystroke close the dialog like its close box.
+void Dialog::reject() { close(); }
 
-void Form::centreOnScreen() {
+void Dialog::centreOnScreen() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect frame = frameGeometry();
   move(screen->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
 }
 
-void Form::finish() {
+void Dialog::finish() {
   m_closing = true;
-  // The form closes even when its close handler fails.
-  const auto done = qScopeGuard([this] { QDialog::done(m_modalResult); });
-  if (onClose) onClose();
+  // The dialog closes even when a close handler fails.
+  const auto done = qScopeGuard([this] { QDialog::done(static_cast<int>(m_modalResult)); });
+  emit closing();
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The dialogs' base: modal showing with modal results, and the show and close events.
 //
-// Modal results: 0 none (the dialog stays open), 1 OK, 2 cancel. A button that carries a result
-// sets it before its handler runs; the dialog closes when the handler returns unless the handler
-// has set the result back to none. The close box gives cancel. OnClose runs on every close.
+// A button that carries a result sets it before its handler runs; the dialog closes when the
+// handler returns unless the handler has set the result back to none. The close box gives cancel.
+// closing() is emitted on every close, whatever the result.
 
 #include <QDialog>
 
@@ -11,32 +11,34 @@
 
 class QAbstractButton;
 
-inline constexpr int mrNone = 0;
-inline constexpr int mrOk = 1;
-inline constexpr int mrCancel = 2;
+// None: the dialog stays open.
+enum class ModalResult { None = 0, Ok = 1, Cancel = 2 };
 
-class Form : public QDialog {
+class Dialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit Form(QWidget* owner = nullptr);
+  explicit Dialog(QWidget* parent = nullptr);
 
-  int modalResult() const { return m_modalResult; }
-  void setModalResult(int result) { m_modalResult = result; }
+  ModalResult modalResult() const { return m_modalResult; }
+  void setModalResult(ModalResult result) { m_modalResult = result; }
 
-  // Shows the form modally (or as a test's ModalScript drives it) and returns its modal result.
-  int showModal();
+  // Shows the dialog modally (or as a test's ModalScript drives it) and returns its modal result.
+  ModalResult showModal();
 
   // A fixed dialog frame of the given client size with a close box only.
   void useDialogFrame(int clientWidth, int clientHeight);
   // A sizeable frame with a maximise box and no minimise box.
   void useSizeableFrame(int clientWidth, int clientHeight);
 
-  // Runs handler on every click of button; a nonzero modalResult is set before the handler runs.
-  void onClick(QAbstractButton* button, std::function<void()> handler, int modalResult = mrNone);
+  // Runs handler on every click of button; a result other than None is set before it runs.
+  void onClick(QAbstractButton* button, std::function<void()> handler, ModalResult result = ModalResult::None);
 
-  std::function<void()> onShow;
-  std::function<void()> onClose;
+ signals:
+  // The dialog has been shown (not restored from a minimised state).
+  void shown();
+  // The dialog closes; connected handlers run before it has gone.
+  void closing();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -48,6 +50,6 @@ class Form : public QDialog {
   void centreOnScreen();
   void finish();
 
-  int m_modalResult = mrNone;
+  ModalResult m_modalResult = ModalResult::None;
   bool m_closing = false;
 };

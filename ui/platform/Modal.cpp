@@ -30,16 +30,16 @@ QMessageBox::Icon toQtIcon(BoxIcon icon) {
   return QMessageBox::NoIcon;
 }
 
-int defaultAnswer(BoxButtons buttons) {
+BoxAnswer defaultAnswer(BoxButtons buttons) {
   switch (buttons) {
-    case BoxButtons::Ok: return IDOK;
-    case BoxButtons::OkCancel: return IDCANCEL;
-    case BoxButtons::YesNo: return IDNO;
+    case BoxButtons::Ok: return BoxAnswer::Ok;
+    case BoxButtons::OkCancel: return BoxAnswer::Cancel;
+    case BoxButtons::YesNo: return BoxAnswer::No;
   }
-  return IDOK;
+  return BoxAnswer::Ok;
 }
 
-int runRealBox(QWidget* owner, const QString& text, const QString& caption, BoxButtons buttons,
+BoxAnswer runRealBox(QWidget* owner, const QString& text, const QString& caption, BoxButtons buttons,
                BoxIcon icon) {
   QMessageBox box(toQtIcon(icon), caption, text, QMessageBox::NoButton, owner);
   switch (buttons) {
@@ -61,10 +61,10 @@ int runRealBox(QWidget* owner, const QString& text, const QString& caption, BoxB
     }
   }
   switch (box.exec()) {
-    case QMessageBox::Ok: return IDOK;
-    case QMessageBox::Yes: return IDYES;
-    case QMessageBox::No: return IDNO;
-    default: return buttons == BoxButtons::Ok ? IDOK : IDCANCEL;
+    case QMessageBox::Ok: return BoxAnswer::Ok;
+    case QMessageBox::Yes: return BoxAnswer::Yes;
+    case QMessageBox::No: return BoxAnswer::No;
+    default: return buttons == BoxButtons::Ok ? BoxAnswer::Ok : BoxAnswer::Cancel;
   }
 }
 
@@ -74,10 +74,10 @@ void setApplicationTitle(const QString& title) { gTitle = title; }
 
 QString applicationTitle() { return gTitle; }
 
-int messageBox(QWidget* owner, const QString& shownText, const QString& shownCaption, BoxButtons buttons,
+BoxAnswer messageBox(QWidget* owner, const QString& shownText, const QString& shownCaption, BoxButtons buttons,
                BoxIcon icon) {
-  const QString text = shown(shownText);
-  const QString caption = shown(shownCaption);
+  const QString text = inCurrentScript(shownText);
+  const QString caption = inCurrentScript(shownCaption);
   ModalEvent event{ModalEvent::Kind::Box, text, caption, buttons, icon, owner,
                    owner ? QString::fromLatin1(owner->metaObject()->className()) : QString(), {}};
   if (ModalScript* script = ModalScript::active()) return script->takeBoxAnswer(event);
@@ -85,14 +85,14 @@ int messageBox(QWidget* owner, const QString& shownText, const QString& shownCap
 }
 
 void showMessage(const QString& shownText) {
-  const QString text = shown(shownText);
+  const QString text = inCurrentScript(shownText);
   ModalEvent event{ModalEvent::Kind::Message, text, applicationTitle(), BoxButtons::Ok,
                    BoxIcon::None, nullptr, {}, {}};
   if (ModalScript* script = ModalScript::active()) {
     script->takeBoxAnswer(event);
     return;
   }
-  runRealBox(nullptr, text, shown(applicationTitle()), BoxButtons::Ok, BoxIcon::None);
+  runRealBox(nullptr, text, inCurrentScript(applicationTitle()), BoxButtons::Ok, BoxIcon::None);
 }
 
 namespace {
@@ -124,14 +124,14 @@ ModalScript::~ModalScript() { gScript = m_previous; }
 
 ModalScript* ModalScript::active() { return gScript; }
 
-void ModalScript::answer(int answer) { m_queue.emplace_back(answer); }
+void ModalScript::answer(BoxAnswer answer) { m_queue.emplace_back(answer); }
 
-void ModalScript::drive(FormAction action) { m_queue.emplace_back(std::move(action)); }
+void ModalScript::drive(DialogAction action) { m_queue.emplace_back(std::move(action)); }
 
-void ModalScript::choose(DialogAnswer answer) { m_queue.emplace_back(std::move(answer)); }
+void ModalScript::choose(CommonDialogAnswer answer) { m_queue.emplace_back(std::move(answer)); }
 
-ModalScript::DialogAnswer ModalScript::takeDialogAnswer(const ModalEvent& event) {
-  return takeQueued<DialogAnswer>(event);
+ModalScript::CommonDialogAnswer ModalScript::takeCommonDialogAnswer(const ModalEvent& event) {
+  return takeQueued<CommonDialogAnswer>(event);
 }
 
 QList<ModalEvent> ModalScript::boxes() const {
@@ -144,11 +144,11 @@ QList<ModalEvent> ModalScript::boxes() const {
   return boxes;
 }
 
-int ModalScript::takeBoxAnswer(const ModalEvent& event) {
+BoxAnswer ModalScript::takeBoxAnswer(const ModalEvent& event) {
   record(event);
-  if (event.buttons == BoxButtons::Ok) return IDOK;  // nothing to choose, nothing to queue
-  if (!m_queue.empty() && std::holds_alternative<int>(m_queue.front())) {
-    const int answer = std::get<int>(m_queue.front());
+  if (event.buttons == BoxButtons::Ok) return BoxAnswer::Ok;  // nothing to choose, nothing to queue
+  if (!m_queue.empty() && std::holds_alternative<BoxAnswer>(m_queue.front())) {
+    const BoxAnswer answer = std::get<BoxAnswer>(m_queue.front());
     m_queue.pop_front();
     return answer;
   }
@@ -156,8 +156,8 @@ int ModalScript::takeBoxAnswer(const ModalEvent& event) {
   return defaultAnswer(event.buttons);
 }
 
-ModalScript::FormAction ModalScript::takeFormAction(const ModalEvent& event) {
-  return takeQueued<FormAction>(event);
+ModalScript::DialogAction ModalScript::takeDialogAction(const ModalEvent& event) {
+  return takeQueued<DialogAction>(event);
 }
 
 template <typename Answer>

@@ -15,18 +15,15 @@
 enum class BoxButtons { Ok, OkCancel, YesNo };
 enum class BoxIcon { None, Information, Question, Warning, Error };
 
-// Answers of a message box, as the window system numbers them.
-inline constexpr int IDOK = 1;
-inline constexpr int IDCANCEL = 2;
-inline constexpr int IDYES = 6;
-inline constexpr int IDNO = 7;
+// The button a message box was closed with.
+enum class BoxAnswer { Ok, Cancel, Yes, No };
 
 // The application title: the caption of the plain message and of the error box.
 void setApplicationTitle(const QString& title);
 QString applicationTitle();
 
 // A window system message box owned by owner; returns the button pressed.
-int messageBox(QWidget* owner, const QString& text, const QString& caption, BoxButtons buttons,
+BoxAnswer messageBox(QWidget* owner, const QString& text, const QString& caption, BoxButtons buttons,
                BoxIcon icon);
 // The framework's plain message: OK only, no icon, the application title, centred on the screen.
 void showMessage(const QString& text);
@@ -35,7 +32,7 @@ void showMessage(const QString& text);
 bool openDocument(const QString& path);
 
 struct ModalEvent {
-  enum class Kind { Box, Message, Form, Document, Dialog };
+  enum class Kind { Box, Message, Dialog, Document, CommonDialog };
   Kind kind = Kind::Box;
   QString text;     // box text, or the document's path
   QString caption;  // box caption, or the form's caption when it was opened
@@ -43,14 +40,14 @@ struct ModalEvent {
   BoxIcon icon = BoxIcon::None;
   QPointer<QWidget> owner;
   QString ownerClass;  // class name of the owner when it was shown
-  QString formClass;   // class name of a form
+  QString dialogClass;   // class name of a form
 };
 
 class ModalScript final {
  public:
-  using FormAction = std::function<void(QWidget& form)>;
+  using DialogAction = std::function<void(QWidget& form)>;
   // Plays the user in a common dialog: sets its values and returns true for OK, false for cancel.
-  using DialogAnswer = std::function<bool(QObject& dialog)>;
+  using CommonDialogAnswer = std::function<bool(QObject& dialog)>;
 
   ModalScript();
   ~ModalScript();
@@ -58,12 +55,12 @@ class ModalScript final {
   ModalScript& operator=(const ModalScript&) = delete;
 
   // Queues the answer for the next message box that offers a choice (OK-only boxes take none).
-  void answer(int answer);
+  void answer(BoxAnswer answer);
   // Queues what the user does in the next form; a form still open afterwards is closed by its
   // close box.
-  void drive(FormAction action);
+  void drive(DialogAction action);
   // Queues what the user does in the next common dialog.
-  void choose(DialogAnswer answer);
+  void choose(CommonDialogAnswer answer);
   // Which documents the desktop has a viewer for (all, unless told otherwise).
   void viewers(std::function<bool(const QString& path)> opens) { m_viewers = std::move(opens); }
   bool opens(const QString& path) const { return !m_viewers || m_viewers(path); }
@@ -77,9 +74,9 @@ class ModalScript final {
   static ModalScript* active();
 
   // Called by the platform when something modal opens.
-  int takeBoxAnswer(const ModalEvent& event);
-  FormAction takeFormAction(const ModalEvent& event);
-  DialogAnswer takeDialogAnswer(const ModalEvent& event);
+  BoxAnswer takeBoxAnswer(const ModalEvent& event);
+  DialogAction takeDialogAction(const ModalEvent& event);
+  CommonDialogAnswer takeCommonDialogAnswer(const ModalEvent& event);
   void record(const ModalEvent& event) { m_shown.append(event); }
 
  private:
@@ -87,7 +84,7 @@ class ModalScript final {
   template <typename Answer>
   Answer takeQueued(const ModalEvent& event);
 
-  std::deque<std::variant<int, FormAction, DialogAnswer>> m_queue;
+  std::deque<std::variant<BoxAnswer, DialogAction, CommonDialogAnswer>> m_queue;
   std::function<bool(const QString&)> m_viewers;
   QList<ModalEvent> m_shown;
   int m_unanswered = 0;

@@ -29,9 +29,9 @@ QString simplified(QObject* object, const char* which, const QString& now) {
 
 void showAction(QAction* action) {
   if (kept(action) || action->isSeparator()) return;
-  action->setText(shown(simplified(action, "text", action->text())));
+  action->setText(inCurrentScript(simplified(action, "text", action->text())));
   if (!action->toolTip().isEmpty() && action->toolTip() != action->text()) {
-    action->setToolTip(shown(simplified(action, "tip", action->toolTip())));
+    action->setToolTip(inCurrentScript(simplified(action, "tip", action->toolTip())));
   }
   if (QMenu* menu = action->menu()) menu->setTitle(action->text());
 }
@@ -39,22 +39,22 @@ void showAction(QAction* action) {
 void showWidget(QWidget* widget) {
   if (kept(widget)) return;
   if (widget->isWindow() && !widget->windowTitle().isEmpty()) {
-    widget->setWindowTitle(shown(simplified(widget, "title", widget->windowTitle())));
+    widget->setWindowTitle(inCurrentScript(simplified(widget, "title", widget->windowTitle())));
   }
-  if (!widget->toolTip().isEmpty()) widget->setToolTip(shown(simplified(widget, "tip", widget->toolTip())));
+  if (!widget->toolTip().isEmpty()) widget->setToolTip(inCurrentScript(simplified(widget, "tip", widget->toolTip())));
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-    button->setText(shown(simplified(button, "text", button->text())));
+    button->setText(inCurrentScript(simplified(button, "text", button->text())));
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-    label->setText(shown(simplified(label, "text", label->text())));
+    label->setText(inCurrentScript(simplified(label, "text", label->text())));
   } else if (auto* list = qobject_cast<QComboBox*>(widget)) {
     for (int i = 0; i < list->count(); ++i) {
       const QByteArray which = "item" + QByteArray::number(i);
-      list->setItemText(i, shown(simplified(list, which.constData(), list->itemText(i))));
+      list->setItemText(i, inCurrentScript(simplified(list, which.constData(), list->itemText(i))));
     }
   } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
     for (int i = 0; i < tabs->count(); ++i) {
       const QByteArray which = "tab" + QByteArray::number(i);
-      tabs->setTabText(i, shown(simplified(tabs, which.constData(), tabs->tabText(i))));
+      tabs->setTabText(i, inCurrentScript(simplified(tabs, which.constData(), tabs->tabText(i))));
     }
   }
   for (QAction* action : widget->actions()) showAction(action);

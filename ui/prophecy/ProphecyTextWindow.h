@@ -1,15 +1,17 @@
 #pragma once
-// TFrmText, the window "民间预言" that shows one prophecy text for reading.
+// The window "民间预言" that shows one prophecy text for reading.
 
 #include "ui/platform/Dialog.h"
 
 class QPlainTextEdit;
 
-class TFrmText final : public Form {
+class ProphecyTextWindow final : public Dialog {
   Q_OBJECT
 
  public:
-  explicit TFrmText(QWidget* owner = nullptr);
+  // Shows text from its first line.
+  explicit ProphecyTextWindow(const QString& text, QWidget* parent = nullptr);
 
-  QPlainTextEdit* memo1;
+ private:
+  QPlainTextEdit* m_text;
 };

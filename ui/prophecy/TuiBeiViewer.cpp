@@ -1,12 +1,12 @@
 #include "ui/prophecy/TuiBeiViewer.h"
 
 #include "core/content/ContentStore.h"
-#include "ui/platform/Handlers.h"
-#include "ui/platform/Controls.h"
 #include "core/platform/Gbk.h"
 #include "core/platform/JpegPicture.h"
 #include "core/platform/Script.h"
 #include "core/prophecy/Prophecies.h"
+#include "ui/platform/Controls.h"
+#include "ui/platform/Handlers.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -27,61 +27,66 @@ QToolButton* speedButton(QWidget* parent, const QString& caption, const QString&
 
 }  // namespace
 
-TFrmTuiBeiTu::TFrmTuiBeiTu(QWidget* owner) : Form(owner) {
+TuiBeiViewer::TuiBeiViewer(int imageIndex, QWidget* parent) : Dialog(parent), m_imageIndex(imageIndex) {
+  setObjectName(QStringLiteral("tuiBeiViewer"));
   useDialogFrame(514, 294);
   setWindowTitle(QStringLiteral("李淳风－推背图"));
-  image1 = new ImageControl(this);
-  image1->setGeometry(8, 8, 273, 281);
-  memo1 = new QPlainTextEdit(this);
-  memo1->setGeometry(288, 8, 217, 249);
-  memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  memo1->setPlainText(QStringLiteral("\n"));
-  sbtoPrev = speedButton(this, QStringLiteral("<<"), QStringLiteral("上一图"), QRect(296, 264, 33, 22));
-  sbtoNext = speedButton(this, QStringLiteral(">>"), QStringLiteral("下一图"), QRect(328, 264, 33, 22));
-  cboXiang = new QComboBox(this);
-  cboXiang->setGeometry(400, 264, 105, 20);
-  useDropDownList(cboXiang, 20, 12);
-  setTabOrder(memo1, cboXiang);
+  m_picture = new ImageControl(this);
+  m_picture->setObjectName(QStringLiteral("picture"));
+  m_picture->setGeometry(8, 8, 273, 281);
+  m_text = new QPlainTextEdit(this);
+  m_text->setObjectName(QStringLiteral("text"));
+  m_text->setGeometry(288, 8, 217, 249);
+  m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  m_text->setPlainText(QStringLiteral("\n"));
+  m_previousButton = speedButton(this, QStringLiteral("<<"), QStringLiteral("上一图"), QRect(296, 264, 33, 22));
+  m_previousButton->setObjectName(QStringLiteral("previousButton"));
+  m_nextButton = speedButton(this, QStringLiteral(">>"), QStringLiteral("下一图"), QRect(328, 264, 33, 22));
+  m_nextButton->setObjectName(QStringLiteral("nextButton"));
+  m_imageList = new QComboBox(this);
+  m_imageList->setObjectName(QStringLiteral("imageList"));
+  m_imageList->setGeometry(400, 264, 105, 20);
+  useDropDownList(m_imageList, 20, 12);
+  setTabOrder(m_text, m_imageList);
 
-  connectHandler(sbtoPrev, &QToolButton::clicked, this, [this] { sbtoPrevClick(); });
-  connectHandler(sbtoNext, &QToolButton::clicked, this, [this] { sbtoNextClick(); });
+  connectHandler(m_previousButton, &QToolButton::clicked, this, [this] { showPrevious(); });
+  connectHandler(m_nextButton, &QToolButton::clicked, this, [this] { showNext(); });
   // activated comes only from the user; selecting from code raises no change event.
-  connectHandler(cboXiang, &QComboBox::activated, this, [this] { cboXiangChange(); });
-  onShow = [this] { formShow(); };
-  onClose = [this] { formClose(); };
+  connectHandler(m_imageList, &QComboBox::activated, this, [this] { showImage(); });
+  connectHandler(this, &Dialog::shown, this, [this] { onShown(); });
+  connectHandler(this, &Dialog::closing, this, [this] { onClosing(); });
 }
 
-TFrmTuiBeiTu::~TFrmTuiBeiTu() = default;
+TuiBeiViewer::~TuiBeiViewer() = default;
 
-void TFrmTuiBeiTu::formShow() {
-  jpgXiang = std::make_unique<JpegPicture>();
-  for (int i = 0; i < kXiangCount; ++i) cboXiang->addItem(tuiBeiLabel(i));
-  cboXiang->setCurrentIndex(xiangIndex);
-  showXiang();
+void TuiBeiViewer::onShown() {
+  m_jpeg = std::make_unique<JpegPicture>();
+  for (int i = 0; i < kTuiBeiImageCount; ++i) m_imageList->addItem(tuiBeiLabel(i));
+  m_imageList->setCurrentIndex(m_imageIndex);
+  showImage();
 }
 
-void TFrmTuiBeiTu::showXiang() {
-  xiangIndex = cboXiang->currentIndex();
-  const QString text = fromGbk(content().loadNumberedString(tuiBeiTextNumber(xiangIndex)));
-  memo1->setPlainText(shown(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
-  memo1->moveCursor(QTextCursor::Start);
-  content().loadItemPicture(tuiBeiPictureName(xiangIndex), *jpgXiang);
-  image1->setPicture(*jpgXiang);
+// The image the list shows, with its text from the top.
+void TuiBeiViewer::showImage() {
+  m_imageIndex = m_imageList->currentIndex();
+  const QString text = fromGbk(content().loadNumberedString(tuiBeiTextNumber(m_imageIndex)));
+  m_text->setPlainText(inCurrentScript(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
+  m_text->moveCursor(QTextCursor::Start);
+  content().loadItemPicture(tuiBeiPictureName(m_imageIndex), *m_jpeg);
+  m_picture->setPicture(*m_jpeg);
 }
 
-void TFrmTuiBeiTu::cboXiangChange() { showXiang(); }
-
-void TFrmTuiBeiTu::sbtoNextClick() {
-  cboXiang->setCurrentIndex((cboXiang->currentIndex() + 1) % kXiangCount);
-  showXiang();
+void TuiBeiViewer::showNext() {
+  m_imageList->setCurrentIndex((m_imageList->currentIndex() + 1) % kTuiBeiImageCount);
+  showImage();
 }
 
-void TFrmTuiBeiTu::sbtoPrevClick() {
-  int i = cboXiang->currentIndex() - 1;
-  if (i < 0) i = kXiangCount - 1;
-  cboXiang->setCurrentIndex(i);
-  showXiang();
+void TuiBeiViewer::showPrevious() {
+  int i = m_imageList->currentIndex() - 1;
+  if (i < 0) i = kTuiBeiImageCount - 1;
+  m_imageList->setCurrentIndex(i);
+  showImage();
 }
 
-void TFrmTuiBeiTu::formClose() { jpgXiang.reset(); }
+void TuiBeiViewer::onClosing() { m_jpeg.reset(); }

@@ -1,10 +1,9 @@
 #pragma once
-// TFrmTuiBeiTu, the 推背图 viewer: one image and its text at a time, stepped through the 60 in a
-// ring with "<<" and ">>", or picked from the list. It opens on XiangIndex and hands it back.
+// The 推背图 viewer: one image and its text at a time, stepped through the 60 in a ring with "<<"
+// and ">>", or picked from the list. It opens on the image it is given and hands back the last.
 
 #include "ui/platform/Dialog.h"
 
-#include <cstdint>
 #include <memory>
 
 class ImageControl;
@@ -13,25 +12,29 @@ class QComboBox;
 class QPlainTextEdit;
 class QToolButton;
 
-class TFrmTuiBeiTu final : public Form {
+class TuiBeiViewer final : public Dialog {
   Q_OBJECT
 
  public:
-  explicit TFrmTuiBeiTu(QWidget* owner = nullptr);
-  ~TFrmTuiBeiTu() override;
+  // imageIndex: 0..59, the image number less one.
+  explicit TuiBeiViewer(int imageIndex, QWidget* parent = nullptr);
+  ~TuiBeiViewer() override;
 
-  ImageControl* image1;
-  QPlainTextEdit* memo1;
-  QComboBox* cboXiang;
-  QToolButton* sbtoPrev;
-  QToolButton* sbtoNext;
-  std::unique_ptr<JpegPicture> jpgXiang;
-  std::int32_t xiangIndex = 0;
+  // The image shown last.
+  int imageIndex() const { return m_imageIndex; }
 
-  void formShow();
-  void showXiang();
-  void cboXiangChange();
-  void sbtoNextClick();
-  void sbtoPrevClick();
-  void formClose();
+ private:
+  void onShown();
+  void showImage();
+  void showNext();
+  void showPrevious();
+  void onClosing();
+
+  ImageControl* m_picture;
+  QPlainTextEdit* m_text;
+  QComboBox* m_imageList;
+  QToolButton* m_previousButton;
+  QToolButton* m_nextButton;
+  std::unique_ptr<JpegPicture> m_jpeg;
+  int m_imageIndex;
 };

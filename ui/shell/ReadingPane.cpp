@@ -16,8 +16,9 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
-ReadingPane::ReadingPane(QWidget* parent) : m_editor(new QTextEdit(parent)) {
-  m_editor->setObjectName(QStringLiteral("RedtOut"));
+ReadingPane::ReadingPane(QWidget* parent) : QObject(parent), m_editor(new QTextEdit(parent)) {
+  setObjectName(QStringLiteral("readingPane"));
+  m_editor->setObjectName(QStringLiteral("RedtOut"));  // skins name it
   m_editor->setAcceptRichText(true);
   QFont font(kSongFace);
   font.setPointSize(9);
@@ -49,7 +50,7 @@ void ReadingPane::load(const QByteArray& bytes) {
   show(std::move(document));
 }
 
-bool ReadingPane::import(const QString& fileName) {
+bool ReadingPane::importFile(const QString& fileName) {
   const QFileInfo info(fileName);
   if (!info.isFile() || info.size() > kLargestImport) return false;
   QFile file(fileName);
@@ -77,9 +78,10 @@ void ReadingPane::show(std::unique_ptr<QTextDocument> document) {
   m_editor->moveCursor(QTextCursor::Start);
 }
 
-void ReadingPane::save(const QString& fileName) const {
-  const QByteArray bytes = plainText ? toGbk(m_editor->toPlainText().replace(u'\n', QStringLiteral("\r\n")))
-                                     : writeRtf(*coloredDocument());
+void ReadingPane::save(const QString& fileName, SaveFormat format) const {
+  const QByteArray bytes = format == SaveFormat::GbkText
+                               ? toGbk(m_editor->toPlainText().replace(u'\n', QStringLiteral("\r\n")))
+                               : writeRtf(*coloredDocument());
   QSaveFile file(fileName);
   if (!file.open(QIODevice::WriteOnly)) throw EFCreateError(fileName);
   if (file.write(bytes) != bytes.size() || !file.commit()) throw EWriteError(fileName);

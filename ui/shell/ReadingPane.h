@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QObject>
 #include <QStringList>
 
 #include <functional>
@@ -15,12 +16,12 @@ class QTextDocument;
 class QTextEdit;
 class QWidget;
 
-class ReadingPane final {
+class ReadingPane final : public QObject {
+  Q_OBJECT
+
  public:
-  // Creates the pane's editor, "RedtOut", as a child of parent.
+  // Creates the pane, "readingPane", and its editor, "RedtOut", as children of parent.
   explicit ReadingPane(QWidget* parent);
-  ReadingPane(const ReadingPane&) = delete;
-  ReadingPane& operator=(const ReadingPane&) = delete;
 
   QTextEdit* editor() const { return m_editor; }
 
@@ -28,21 +29,18 @@ class ReadingPane final {
   // there before cannot be brought back with undo.
   void showReading(const QStringList& lines);
   // The file's content decides its form, not its name: RTF when it starts so, else text (see
-  // TextFileLines).
+  // textFileLines).
   void load(const QByteArray& bytes);
   // Loads a regular file of at most kLargestImport bytes; false, with the pane unchanged, for
   // anything else (a folder, a pipe, a device, a file that cannot be read).
-  bool import(const QString& fileName);
+  bool importFile(const QString& fileName);
   static constexpr qint64 kLargestImport = 256LL * 1024 * 1024;
-  // Writes the pane as RTF, or as GBK text while PlainText is on. Written beside the target and
-  // renamed over it only when whole, so a failed save destroys nothing. Throws EFCreateError or
-  // EWriteError.
-  void save(const QString& fileName) const;
+  enum class SaveFormat { Rtf, GbkText };
+  // Writes the pane in the format. Written beside the target and renamed over it only when whole,
+  // so a failed save destroys nothing. Throws EFCreateError or EWriteError.
+  void save(const QString& fileName, SaveFormat format) const;
   // Throws Exception when the printer cannot be used; progress may stop the job between pages.
   void print(QPrinter& printer, const std::function<bool(int printedPages)>& progress = {}) const;
-
-  // The plain-text switch: files are written as GBK text instead of RTF while it is on.
-  bool plainText = false;
   // Why the pane cannot be written as GBK text (its first character without a GBK form, and that
   // character's line), or an empty text when it can.
   QString gbkProblem() const;
