@@ -65,7 +65,7 @@ class TestContent final : public QObject {
         QList<QByteArray> lines;
         if (call == 2) store.loadItemLines(name, lines);
         QFAIL("no error raised");
-      } catch (const EResNotFound& error) {
+      } catch (const ResourceNotFound& error) {
         QCOMPARE(error.message(), QStringLiteral("Resource %1 not found").arg(name));
       }
     }
@@ -77,7 +77,7 @@ class TestContent final : public QObject {
     store.loadItemPicture(QStringLiteral("guandi"), picture);
     QCOMPARE(picture.width(), 12);
     QCOMPARE(picture.height(), 8);
-    QVERIFY_THROWS_EXCEPTION(EJPEG, store.loadItemPicture(QStringLiteral("broken"), picture));
+    QVERIFY_THROWS_EXCEPTION(JpegError, store.loadItemPicture(QStringLiteral("broken"), picture));
   }
 
   void itemLinesReplaceTheList() {

@@ -60,7 +60,7 @@ void makeImportFile(const QString& name, const QString& path) {
     // Sparse: no disk is used for the bytes.
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(file.resize(ReadingPane::kLargestImport + 1));
+    QVERIFY(file.resize(256LL * 1024 * 1024 + 1));
   }
 }
 

@@ -161,7 +161,12 @@ class TestIniFile final : public QObject {
     QTest::newRow("empty") << QByteArray("") << 77;
     QTest::newRow("word") << QByteArray("yes") << 77;
     QTest::newRow("too large") << QByteArray("4294967296") << 77;
+    QTest::newRow("largest") << QByteArray("2147483647") << 2147483647;
+    QTest::newRow("one over the largest") << QByteArray("2147483648") << 77;
+    QTest::newRow("64 bits all set, which wraps to -1") << QByteArray("18446744073709551615") << 77;
     QTest::newRow("lowest") << QByteArray("-2147483648") << INT32_MIN;
+    QTest::newRow("one below the lowest") << QByteArray("-2147483649") << 77;
+    QTest::newRow("hex past 32 bits") << QByteArray("$100000000") << 77;
     QTest::newRow("sign alone") << QByteArray("-") << 77;
   }
   void integers() {
@@ -203,7 +208,7 @@ class TestIniFile final : public QObject {
     try {
       readOnly.writeInteger("window", "left", 2);
       QFAIL("no error");
-    } catch (const EIniFileException& error) {
+    } catch (const SettingsWriteError& error) {
       QCOMPARE(error.message(), QStringLiteral("Unable to write to %1").arg(name));
     }
     QCOMPARE(fileBytes(name), old);
@@ -214,7 +219,7 @@ class TestIniFile final : public QObject {
     try {
       noFolder.writeInteger("window", "left", 2);
       QFAIL("no error");
-    } catch (const EIniFileException& error) {
+    } catch (const SettingsWriteError& error) {
       QCOMPARE(error.message(), QStringLiteral("Unable to write to %1").arg(inMissingFolder));
     }
     QVERIFY(!QFile::exists(inMissingFolder));

@@ -106,11 +106,11 @@ class TestPlatform final : public QObject {
   }
 
   void errorMessages() {
-    QCOMPARE(EResNotFound(QStringLiteral("t61")).message(), QStringLiteral("Resource t61 not found"));
-    QCOMPARE(EJPEG(53).message(), QStringLiteral("JPEG error #53"));
-    QCOMPARE(EIniFileException(QStringLiteral("/a/dat/DizOz.ini")).message(),
+    QCOMPARE(ResourceNotFound(QStringLiteral("t61")).message(), QStringLiteral("Resource t61 not found"));
+    QCOMPARE(JpegError(53).message(), QStringLiteral("JPEG error #53"));
+    QCOMPARE(SettingsWriteError(QStringLiteral("/a/dat/DizOz.ini")).message(),
              QStringLiteral("Unable to write to /a/dat/DizOz.ini"));
-    QCOMPARE(EFCreateError(QStringLiteral("/x/a.rtf")).message(),
+    QCOMPARE(FileCreateError(QStringLiteral("/x/a.rtf")).message(),
              QStringLiteral("Cannot create file /x/a.rtf"));
   }
 
@@ -156,7 +156,7 @@ class TestPlatform final : public QObject {
     try {
       picture.loadFromData(data);
       QFAIL("no error raised");
-    } catch (const EJPEG& error) {
+    } catch (const JpegError& error) {
       QVERIFY(error.code() > 0);
       QCOMPARE(error.message(), QStringLiteral("JPEG error #%1").arg(error.code()));
     }
@@ -169,7 +169,7 @@ class TestPlatform final : public QObject {
     int clicks = 0;
     connectHandler(&button, &QPushButton::clicked, &button, [&] {
       ++clicks;
-      throw EResNotFound(QStringLiteral("t61"));
+      throw ResourceNotFound(QStringLiteral("t61"));
     });
     button.show();
     QTest::mouseClick(&button, Qt::LeftButton);
@@ -199,7 +199,7 @@ class TestPlatform final : public QObject {
     ModalScript script;
     Dialog dialog;
     auto* button = new QPushButton(QStringLiteral("OK"), &dialog);
-    dialog.onClick(button, [] { throw EJPEG(53); }, ModalResult::Ok);
+    dialog.onClick(button, [] { throw JpegError(53); }, ModalResult::Ok);
     script.drive([&](QWidget&) { button->click(); });
     QCOMPARE(dialog.showModal(), ModalResult::Ok);
     QCOMPARE(script.boxes().size(), 1);

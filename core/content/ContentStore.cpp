@@ -36,7 +36,7 @@ ContentStore::ContentStore(std::map<QByteArray, QByteArray> items, std::map<int,
 
 std::unique_ptr<QIODevice> ContentStore::openItem(const QString& name) const {
   const auto found = m_items.find(name.toLatin1().toUpper());
-  if (found == m_items.end()) throw EResNotFound(name);
+  if (found == m_items.end()) throw ResourceNotFound(name);
   auto stream = std::make_unique<QBuffer>();
   stream->setData(found->second);
   stream->open(QIODevice::ReadOnly);

@@ -17,7 +17,7 @@ class ContentStore final {
   // A store over the given entries; the built-in store is Content().
   ContentStore(std::map<QByteArray, QByteArray> items, std::map<int, QString> strings);
 
-  // A read-only stream over exactly the item's bytes. Throws EResNotFound with the name as asked.
+  // A read-only stream over exactly the item's bytes. Throws ResourceNotFound with the name as asked.
   std::unique_ptr<QIODevice> openItem(const QString& name) const;
   // Decodes the item as a JPEG into picture, replacing what it held.
   void loadItemPicture(const QString& name, JpegPicture& picture) const;

@@ -2,16 +2,16 @@
 
 Exception::Exception(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
 
-EResNotFound::EResNotFound(const QString& name)
+ResourceNotFound::ResourceNotFound(const QString& name)
     : Exception(QStringLiteral("Resource %1 not found").arg(name)) {}
 
-EJPEG::EJPEG(int code) : Exception(QStringLiteral("JPEG error #%1").arg(code)), m_code(code) {}
+JpegError::JpegError(int code) : Exception(QStringLiteral("JPEG error #%1").arg(code)), m_code(code) {}
 
-EIniFileException::EIniFileException(const QString& fileName)
+SettingsWriteError::SettingsWriteError(const QString& fileName)
     : Exception(QStringLiteral("Unable to write to %1").arg(fileName)) {}
 
-EFCreateError::EFCreateError(const QString& fileName)
+FileCreateError::FileCreateError(const QString& fileName)
     : Exception(QStringLiteral("Cannot create file %1").arg(fileName)) {}
 
-EWriteError::EWriteError(const QString& fileName)
+FileWriteError::FileWriteError(const QString& fileName)
     : Exception(QStringLiteral("Cannot write file %1").arg(fileName)) {}

@@ -18,15 +18,15 @@ class Exception : public std::exception {
 };
 
 // A named content item that does not exist.
-class EResNotFound final : public Exception {
+class ResourceNotFound final : public Exception {
  public:
-  explicit EResNotFound(const QString& name);
+  explicit ResourceNotFound(const QString& name);
 };
 
 // A picture the JPEG decoder refuses; code is the decoder's message code.
-class EJPEG final : public Exception {
+class JpegError final : public Exception {
  public:
-  explicit EJPEG(int code);
+  explicit JpegError(int code);
   int code() const noexcept { return m_code; }
 
  private:
@@ -34,19 +34,19 @@ class EJPEG final : public Exception {
 };
 
 // A settings write that the file system refused.
-class EIniFileException final : public Exception {
+class SettingsWriteError final : public Exception {
  public:
-  explicit EIniFileException(const QString& fileName);
+  explicit SettingsWriteError(const QString& fileName);
 };
 
 // A document file that could not be created.
-class EFCreateError final : public Exception {
+class FileCreateError final : public Exception {
  public:
-  explicit EFCreateError(const QString& fileName);
+  explicit FileCreateError(const QString& fileName);
 };
 
 // A document file that was created but could not be written whole (a full disk, say).
-class EWriteError final : public Exception {
+class FileWriteError final : public Exception {
  public:
-  explicit EWriteError(const QString& fileName);
+  explicit FileWriteError(const QString& fileName);
 };

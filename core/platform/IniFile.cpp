@@ -253,7 +253,7 @@ void IniFile::writeValues(const QList<Value>& values) {
     // A file without any write permission counts as read-only, whoever runs the program.
     const auto writable = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (!(existing.permissions() & writable) || !existing.open(QIODevice::ReadOnly)) {
-      throw EIniFileException(m_fileName);
+      throw SettingsWriteError(m_fileName);
     }
     text = existing.readAll();
     existing.close();
@@ -263,6 +263,6 @@ void IniFile::writeValues(const QList<Value>& values) {
   }
   // A new file beside the old one, renamed over it only when whole.
   QSaveFile file(m_fileName);
-  if (!file.open(QIODevice::WriteOnly)) throw EIniFileException(m_fileName);
-  if (file.write(text) != text.size() || !file.commit()) throw EIniFileException(m_fileName);
+  if (!file.open(QIODevice::WriteOnly)) throw SettingsWriteError(m_fileName);
+  if (file.write(text) != text.size() || !file.commit()) throw SettingsWriteError(m_fileName);
 }

@@ -34,7 +34,7 @@ class IniFile final {
   int readInteger(const QString& section, const QString& key, int fallback) const;
   bool readBool(const QString& section, const QString& key, bool fallback) const;
 
-  // Each throws EIniFileException when the file system refuses the write.
+  // Each throws SettingsWriteError when the file system refuses the write.
   void writeString(const QString& section, const QString& key, const QString& value);
   void writeInteger(const QString& section, const QString& key, int value);
   void writeBool(const QString& section, const QString& key, bool value);

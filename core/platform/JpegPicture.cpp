@@ -75,7 +75,7 @@ QImage decodeJpeg(const QByteArray& data) {
   QImage image;
   const int code = decode(reinterpret_cast<const unsigned char*>(data.constData()),
                           static_cast<unsigned long>(data.size()), &image);
-  if (code != 0) throw EJPEG(code);
+  if (code != 0) throw JpegError(code);
   return image;
 }
 

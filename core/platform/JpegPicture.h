@@ -1,5 +1,5 @@
 #pragma once
-// A JPEG picture decoded with libjpeg. A decoder error becomes EJPEG; warnings are ignored.
+// A JPEG picture decoded with libjpeg. A decoder error becomes JpegError; warnings are ignored.
 
 #include <QByteArray>
 #include <QImage>
@@ -20,5 +20,5 @@ class JpegPicture final {
   QImage m_image;
 };
 
-// Decodes JPEG data to an RGB image; throws EJPEG with the decoder's message code.
+// Decodes JPEG data to an RGB image; throws JpegError with the decoder's message code.
 QImage decodeJpeg(const QByteArray& data);

@@ -83,7 +83,7 @@ struct FontEntry {
 enum class Keyword {
   Ansicpg, Deff, Fonttbl, Colortbl, SkipDestination, F, Fcharset, Cpg, Red, Green, Blue,
   Plain, Pard, Par, Line, Tab, Cell, B, I, Ul, UlNone, Strike, Fs, Cf, Background, Loch, Hich,
-  Dbch, Rtlch, Ltrch, Af, Afs, Ab, Ai, Uc, U, Sect, Column, Row, V, Emdash, Endash, Bullet, Lquote, Rquote, Ldblquote, Rdblquote,
+  Dbch, Rtlch, Ltrch, Af, Afs, Ab, Ai, Uc, U, Sect, Column, V, Emdash, Endash, Bullet, Lquote, Rquote, Ldblquote, Rdblquote,
   Emspace, Enspace, Bin,
 };
 
@@ -103,7 +103,7 @@ const std::unordered_map<std::string_view, Keyword>& keywords() {
         {"cf", Keyword::Cf}, {"cb", Keyword::Background}, {"highlight", Keyword::Background},
         {"chcbpat", Keyword::Background}, {"loch", Keyword::Loch}, {"hich", Keyword::Hich},
         {"dbch", Keyword::Dbch}, {"rtlch", Keyword::Rtlch}, {"ltrch", Keyword::Ltrch},
-        {"sect", Keyword::Sect}, {"column", Keyword::Column}, {"row", Keyword::Row}, {"v", Keyword::V},
+        {"sect", Keyword::Sect}, {"column", Keyword::Column}, {"v", Keyword::V},
         {"af", Keyword::Af}, {"afs", Keyword::Afs}, {"ab", Keyword::Ab},
         {"ai", Keyword::Ai}, {"uc", Keyword::Uc}, {"u", Keyword::U}, {"emdash", Keyword::Emdash},
         {"endash", Keyword::Endash}, {"bullet", Keyword::Bullet}, {"lquote", Keyword::Lquote},
@@ -263,7 +263,6 @@ class Reader final {
       case Keyword::Par:
       case Keyword::Sect:
       case Keyword::Column: paragraph(); break;
-      case Keyword::Row: m_cellEnds = false; paragraph(); break;
       case Keyword::V: chars.hidden = on; break;
       case Keyword::Line: specialChar(QChar::LineSeparator); break;
       case Keyword::Tab: specialChar(u'\t'); break;

@@ -2,6 +2,8 @@
 
 #include "core/platform/Gbk.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace {
@@ -46,4 +48,15 @@ QStringList textFileLines(const QByteArray& bytes) {
   }
   if (start < text.size()) lines.append(text.mid(start));
   return lines;
+}
+
+std::optional<QByteArray> readDocumentFile(const QString& fileName) {
+  const QFileInfo info(fileName);
+  if (!info.isFile() || info.size() > kLargestDocumentFile) return std::nullopt;
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  // One byte more than allowed, so a file that grew since it was looked at is refused too.
+  QByteArray bytes = file.read(kLargestDocumentFile + 1);
+  if (file.error() != QFileDevice::NoError || bytes.size() > kLargestDocumentFile) return std::nullopt;
+  return bytes;
 }

@@ -56,7 +56,7 @@ class SettingsWrite final {
   void put(const Setting<int>& setting, int value);
   void put(const Setting<QString>& setting, const QString& value);
   void put(const Setting<bool>& setting, bool value);
-  // Throws EIniFileException when the file system refuses the write.
+  // Throws SettingsWriteError when the file system refuses the write.
   void commit(IniFile& file) const;
 
  private:

@@ -212,7 +212,7 @@ QStringList checkPicture(const QByteArray& name, const QByteArray& data, const P
                         .arg(facts.minHeight)
                         .arg(facts.maxHeight));
     }
-  } catch (const EJPEG& error) {
+  } catch (const JpegError& error) {
     faults.append(QStringLiteral("does not decode: %1").arg(error.message()));
   }
   faults += checkJpegStructure(data, facts.exif);

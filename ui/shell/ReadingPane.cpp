@@ -8,8 +8,6 @@
 #include "core/platform/Rtf.h"
 #include "core/platform/TextFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -51,13 +49,9 @@ void ReadingPane::load(const QByteArray& bytes) {
 }
 
 bool ReadingPane::importFile(const QString& fileName) {
-  const QFileInfo info(fileName);
-  if (!info.isFile() || info.size() > kLargestImport) return false;
-  QFile file(fileName);
-  if (!file.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = file.read(kLargestImport + 1);
-  if (file.error() != QFileDevice::NoError || bytes.size() > kLargestImport) return false;
-  load(bytes);
+  const std::optional<QByteArray> bytes = readDocumentFile(fileName);
+  if (!bytes) return false;
+  load(*bytes);
   return true;
 }
 
@@ -83,8 +77,8 @@ void ReadingPane::save(const QString& fileName, SaveFormat format) const {
                                ? toGbk(m_editor->toPlainText().replace(u'\n', QStringLiteral("\r\n")))
                                : writeRtf(*coloredDocument());
   QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) throw EFCreateError(fileName);
-  if (file.write(bytes) != bytes.size() || !file.commit()) throw EWriteError(fileName);
+  if (!file.open(QIODevice::WriteOnly)) throw FileCreateError(fileName);
+  if (file.write(bytes) != bytes.size() || !file.commit()) throw FileWriteError(fileName);
 }
 
 void ReadingPane::print(QPrinter& printer, const std::function<bool(int printedPages)>& progress) const {

@@ -31,13 +31,11 @@ class ReadingPane final : public QObject {
   // The file's content decides its form, not its name: RTF when it starts so, else text (see
   // textFileLines).
   void load(const QByteArray& bytes);
-  // Loads a regular file of at most kLargestImport bytes; false, with the pane unchanged, for
-  // anything else (a folder, a pipe, a device, a file that cannot be read).
+  // Loads a file that readDocumentFile takes; false, with the pane unchanged, for anything else.
   bool importFile(const QString& fileName);
-  static constexpr qint64 kLargestImport = 256LL * 1024 * 1024;
   enum class SaveFormat { Rtf, GbkText };
   // Writes the pane in the format. Written beside the target and renamed over it only when whole,
-  // so a failed save destroys nothing. Throws EFCreateError or EWriteError.
+  // so a failed save destroys nothing. Throws FileCreateError or FileWriteError.
   void save(const QString& fileName, SaveFormat format) const;
   // Throws Exception when the printer cannot be used; progress may stop the job between pages.
   void print(QPrinter& printer, const std::function<bool(int printedPages)>& progress = {}) const;
