@@ -21,6 +21,9 @@ wm=$!
 sleep 1
 export QT_QPA_PLATFORM=xcb
 
+# The main window's title, whatever the version.
+program_title='澄心问道v[0-9.]+'
+
 # The id of the first shown window whose name is $1, waiting up to ten seconds; empty if none.
 wait_for_window() {
   for _ in $(seq 100); do

@@ -27,10 +27,10 @@ as_user() { env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$home" setpriv --reuid
 
 as_user "$program" >"$work/app.log" 2>&1 &
 app=$!
-main=$(wait_for_window "澄心问道v2.3")
+main=$(wait_for_window "$program_title")
 [ -n "$main" ] || { echo "package: the window did not appear"; cat "$work/app.log"; exit 1; }
 sleep 0.5
-wmctrl -c "澄心问道v2.3"
+wmctrl -c "澄心问道v"
 for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$app" 2>/dev/null; then
   echo "package: the program did not close (an error box?):"

@@ -8,7 +8,7 @@ source "$(dirname "$0")/XSession.sh"
 mkdir -p "$work/app/dat"
 cp "$executable" "$work/app/chengxin"
 
-title="澄心问道v2.3"
+title="澄心问道v"  # wmctrl matches a part of the title
 run() {
   "$work/app/chengxin" >"$work/app.log" 2>&1 &
   local app=$!

@@ -22,7 +22,7 @@ UserFolders userFoldersFromEnvironment() {
 QString settingsFilePath(const QString& appPath, bool programFolderWritable, const UserFolders& user) {
   if (programFolderWritable) return appPath + kSettingsFile;
   QDir().mkpath(user.config);
-  return user.config + QStringLiteral("DizOz.ini");
+  return user.config + kSettingsFileName;
 }
 
 QStringList skinFolders(const QString& appPath, const UserFolders& user) {

@@ -9,7 +9,8 @@
 // The program's own files, relative to the program folder AppPath.
 inline const QString kHelpFile = QStringLiteral("dat/help.chm");
 inline const QString kHelpPages = QStringLiteral("dat/help/index.html");  // the same help as HTML
-inline const QString kSettingsFile = QStringLiteral("dat/DizOz.ini");
+inline const QString kSettingsFileName = QStringLiteral("DizOz.ini");
+inline const QString kSettingsFile = QStringLiteral("dat/") + kSettingsFileName;
 inline const QString kSkinFolder = QStringLiteral("skins/");
 
 // The user's folders for settings and data, by the XDG rules ($XDG_CONFIG_HOME or ~/.config,
