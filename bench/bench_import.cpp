@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
     pane.importFile(name);
     QApplication::processEvents();
   });
-  std::printf("RTF of %.1f MB: detached %.0f ms, into the shown pane %.0f ms (%.2fx)\n", rtf.size() / 1e6, detached,
-              shown, shown / detached);
+  std::printf("RTF of %.1f MB: detached %.0f ms, into the shown pane %.0f ms (%.2fx)\n", rtf.size() / 1e6,
+              detached, shown, shown / detached);
   return 0;
 }

@@ -4,8 +4,8 @@
 // the 300 ms period.
 
 #include "core/content/ContentStore.h"
-#include "ui/platform/Controls.h"
 #include "core/platform/JpegPicture.h"
+#include "ui/platform/Controls.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -26,7 +26,8 @@ void rawDecode(const QByteArray& data, std::vector<unsigned char>& pixels) {
   jpeg_error_mgr errors;
   info.err = jpeg_std_error(&errors);
   jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()), static_cast<unsigned long>(data.size()));
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()),
+               static_cast<unsigned long>(data.size()));
   jpeg_read_header(&info, TRUE);
   jpeg_start_decompress(&info);
   const size_t stride = static_cast<size_t>(info.output_width) * info.output_components;

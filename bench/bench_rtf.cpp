@@ -4,8 +4,8 @@
 // the pane's import does; printing goes through the program's print to a PDF file.
 
 #include "BenchSupport.h"
-#include "ui/platform/Printing.h"
 #include "core/platform/Rtf.h"
+#include "ui/platform/Printing.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -22,8 +22,8 @@
 namespace {
 
 QTextCharFormat runFormat(int n) {
-  static const QStringList families = {QStringLiteral("宋体"), QStringLiteral("黑体"),
-                                       QStringLiteral("楷体"), QStringLiteral("DejaVu Sans")};
+  static const QStringList families = {QStringLiteral("宋体"), QStringLiteral("黑体"), QStringLiteral("楷体"),
+                                       QStringLiteral("DejaVu Sans")};
   static const QColor colors[] = {QColor(), QColor(0xcc, 0, 0), QColor(0, 0x66, 0), QColor(0, 0, 0xcc)};
   QTextCharFormat format;
   format.setFontFamilies({families[n % families.size()]});
@@ -71,8 +71,8 @@ int main(int argc, char** argv) {
   // Fonts are loaded on the first layout; keep that out of the figures.
   sample.documentLayout()->pageCount();
 
-  std::printf("%-14s %6s %8s %8s %9s %6s   %s\n", "shape", "MB", "save ms", "load ms", "print ms",
-              "pages", "per MB: save / load / print ms");
+  std::printf("%-14s %6s %8s %8s %9s %6s   %s\n", "shape", "MB", "save ms", "load ms", "print ms", "pages",
+              "per MB: save / load / print ms");
   for (const bool oneParagraph : {false, true}) {
     for (const double megabytes : {1.0, 2.5, 5.0}) {
       const int paragraphs = static_cast<int>(megabytes * 1024 * 1024 / bytesPerParagraph);
@@ -90,8 +90,8 @@ int main(int argc, char** argv) {
       const double print = milliseconds([&] { pages = printDocument(*pane.document(), printer, QString()); });
       const double size = rtf.size() / (1024.0 * 1024.0);
       std::printf("%-14s %6.2f %8.1f %8.1f %9.1f %6d   %.1f / %.1f / %.1f\n",
-                  oneParagraph ? "one paragraph" : "paragraphs", size, save, load, print, pages,
-                  save / size, load / size, print / size);
+                  oneParagraph ? "one paragraph" : "paragraphs", size, save, load, print, pages, save / size,
+                  load / size, print / size);
     }
   }
   return 0;

@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
       readings << fromGbk(composeReading(system, lot, content()));
     }
   }
-  for (const auto& [script, name] : {std::pair{TextScript::HongKong, "Hong Kong"}, std::pair{TextScript::Taiwan, "Taiwan"}}) {
+  for (const auto& [script, name] :
+       {std::pair{TextScript::HongKong, "Hong Kong"}, std::pair{TextScript::Taiwan, "Taiwan"}}) {
     toScript(readings.front(), script);  // opens the converter and warms its dictionaries
     std::vector<double> times;
     QElapsedTimer total;
@@ -38,7 +39,8 @@ int main(int argc, char** argv) {
     const double all = static_cast<double>(total.nsecsElapsed()) / 1e6;
     std::sort(times.begin(), times.end());
     std::printf("%-9s %d readings in %.1f ms; per reading median %.3f ms, 99%% %.3f ms, max %.3f ms\n", name,
-                static_cast<int>(readings.size()), all, times[times.size() / 2], times[times.size() * 99 / 100], times.back());
+                static_cast<int>(readings.size()), all, times[times.size() / 2],
+                times[times.size() * 99 / 100], times.back());
   }
   return 0;
 }

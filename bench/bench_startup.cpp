@@ -1,8 +1,8 @@
 // Figure for start-up: the time from process start to the main window being shown.
 
 #include "core/platform/AppPath.h"
-#include "core/platform/ScopedOverride.h"
 #include "core/platform/ProgramVersion.h"
+#include "core/platform/ScopedOverride.h"
 #include "ui/platform/Application.h"
 #include "ui/platform/Modal.h"
 #include "ui/shell/MainWindow.h"
@@ -10,9 +10,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <unistd.h>
 #include <cstdio>
 #include <ctime>
-#include <unistd.h>
 
 namespace {
 

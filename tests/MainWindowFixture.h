@@ -21,9 +21,8 @@
 // The six system pictures, each of one flat colour and as wide as its place in the list plus 10,
 // so that the picture shown tells which one was loaded.
 inline const QList<QPair<QByteArray, QColor>> kSystemPictureColours = {
-    {"GUANDI", QColor(220, 20, 20)},  {"HDX", QColor(20, 220, 20)},
-    {"GUANYIN", QColor(20, 20, 220)}, {"MAZU", QColor(220, 220, 20)},
-    {"ZHUGE", QColor(20, 220, 220)},  {"TONGYONG", QColor(220, 20, 220)},
+    {"GUANDI", QColor(220, 20, 20)}, {"HDX", QColor(20, 220, 20)},    {"GUANYIN", QColor(20, 20, 220)},
+    {"MAZU", QColor(220, 220, 20)},  {"ZHUGE", QColor(20, 220, 220)}, {"TONGYONG", QColor(220, 20, 220)},
 };
 
 // A store of the six system pictures; the one named broken holds bytes that are no JPEG.
@@ -47,8 +46,8 @@ class MainWindowFixture final {
   explicit MainWindowFixture(ContentStore store = systemPictureStore())
       : m_store(std::move(store)),
         m_scope(contentStoreOverride(), &m_store),
-        m_styleSheet([] { return qApp->styleSheet(); }, [](const QString& sheet) { qApp->setStyleSheet(sheet); },
-                     qApp->styleSheet()) {}
+        m_styleSheet([] { return qApp->styleSheet(); },
+                     [](const QString& sheet) { qApp->setStyleSheet(sheet); }, qApp->styleSheet()) {}
 
   // A new main window in place of the one before, shown unless told otherwise.
   MainWindow& open(bool show = true) {

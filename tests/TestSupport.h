@@ -37,7 +37,8 @@ inline void writeFileBytes(const QString& name, const QByteArray& bytes) {
 template <typename T>
 T* child(const QObject& parent, const char* name) {
   T* found = parent.findChild<T*>(QString::fromLatin1(name));
-  if (!found) qFatal("%s has no %s named %s", parent.metaObject()->className(), T::staticMetaObject.className(), name);
+  if (!found)
+    qFatal("%s has no %s named %s", parent.metaObject()->className(), T::staticMetaObject.className(), name);
   return found;
 }
 

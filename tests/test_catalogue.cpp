@@ -11,8 +11,8 @@ class TestCatalogue final : public QObject {
 
  private slots:
   void captionsInTheirSlots() {
-    const QStringList captions = {"关帝灵签", "黄大仙灵签", "观音灵签", "妈祖灵签",
-                                  "诸葛神签", "金钱课", "诸葛灵感神卦"};
+    const QStringList captions = {"关帝灵签", "黄大仙灵签", "观音灵签",    "妈祖灵签",
+                                  "诸葛神签", "金钱课",     "诸葛灵感神卦"};
     for (int k = 0; k < kQianSystemCount; ++k) {
       QCOMPARE(kQianSystems[k].index, k);
       QCOMPARE(kQianSystems[k].caption(), captions[k]);
@@ -91,7 +91,9 @@ class TestCatalogue final : public QObject {
     QFETCH(int, system);
     QFETCH(QList<int>, lots);
     const QianSystem& row = kQianSystems[system];
-    QCOMPARE((QList<int>{lotNumberFromDraw(row, 0), lotNumberFromDraw(row, 1), lotNumberFromDraw(row, 32767)}), lots);
+    QCOMPARE(
+        (QList<int>{lotNumberFromDraw(row, 0), lotNumberFromDraw(row, 1), lotNumberFromDraw(row, 32767)}),
+        lots);
     QCOMPARE(lotIndexOfNumber(row, lots[0]), 0);
   }
 

@@ -4,9 +4,6 @@
 // is checked in everything it holds; the table below says which parts must be complete already.
 
 #include <QTest>
-#include "core/content/ContentStore.h"
-#include "core/divination/QianSystems.h"
-#include "core/platform/Gbk.h"
 #include "conformance/Inventory.h"
 #include "conformance/JpegChecks.h"
 #include "conformance/LotShapes.h"
@@ -14,6 +11,9 @@
 #include "conformance/TextItemChecks.h"
 #include "conformance/TuiBeiText.h"
 #include "conformance/VerseRepeats.h"
+#include "core/content/ContentStore.h"
+#include "core/divination/QianSystems.h"
+#include "core/platform/Gbk.h"
 
 #include <QSet>
 
@@ -22,22 +22,22 @@ namespace {
 // Which parts of the store must be complete. Flip a row to true when its content has landed; until
 // then the part is checked in what it holds.
 const QList<std::pair<QString, bool>> kMustBeComplete = {
-    {QStringLiteral("pictures"), true},       // system pictures, lot tube, T1 … T60
-    {QStringLiteral("QIANKUN"), true},        // prophecy text
-    {QStringLiteral("CHANG"), true},          // prophecy text
-    {QStringLiteral("SHAOBING"), true},       // prophecy text
-    {QStringLiteral("MEIHUA"), true},         // prophecy text
-    {QStringLiteral("TOUTIAN"), true},        // prophecy text
-    {QStringLiteral("MAQIANKE"), true},       // prophecy text
-    {QStringLiteral("ZAZHAN"), true},         // prophecy text
-    {QStringLiteral("诸葛神签"), true},       // strings 1001–1384
-    {QStringLiteral("金钱课"), true},         // 1401–1464
-    {QStringLiteral("关帝灵签"), true},       // 2000–2201
-    {QStringLiteral("黄大仙灵签"), true},     // 2300–2499
-    {QStringLiteral("推背图"), true},         // 2601–2660
-    {QStringLiteral("观音灵签"), true},       // 2700–2899
-    {QStringLiteral("妈祖灵签"), true},       // 3000–3121
-    {QStringLiteral("诸葛灵感神卦"), true},   // 3200–3263
+    {QStringLiteral("pictures"), true},      // system pictures, lot tube, T1 … T60
+    {QStringLiteral("QIANKUN"), true},       // prophecy text
+    {QStringLiteral("CHANG"), true},         // prophecy text
+    {QStringLiteral("SHAOBING"), true},      // prophecy text
+    {QStringLiteral("MEIHUA"), true},        // prophecy text
+    {QStringLiteral("TOUTIAN"), true},       // prophecy text
+    {QStringLiteral("MAQIANKE"), true},      // prophecy text
+    {QStringLiteral("ZAZHAN"), true},        // prophecy text
+    {QStringLiteral("诸葛神签"), true},      // strings 1001–1384
+    {QStringLiteral("金钱课"), true},        // 1401–1464
+    {QStringLiteral("关帝灵签"), true},      // 2000–2201
+    {QStringLiteral("黄大仙灵签"), true},    // 2300–2499
+    {QStringLiteral("推背图"), true},        // 2601–2660
+    {QStringLiteral("观音灵签"), true},      // 2700–2899
+    {QStringLiteral("妈祖灵签"), true},      // 3000–3121
+    {QStringLiteral("诸葛灵感神卦"), true},  // 3200–3263
 };
 
 bool mustBeComplete(const QString& part) {

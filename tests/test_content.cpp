@@ -4,10 +4,10 @@
 #include <QTest>
 #include "TestSupport.h"
 #include "core/content/ContentStore.h"
-#include "core/platform/ScopedOverride.h"
 #include "core/platform/Errors.h"
 #include "core/platform/Gbk.h"
 #include "core/platform/JpegPicture.h"
+#include "core/platform/ScopedOverride.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -116,7 +116,8 @@ class TestContent final : public QObject {
     QTest::newRow("only a break") << QByteArray("\r\n") << L{""};
     QTest::newRow("empty") << QByteArray() << L{};
     // GBK pairs never hold CR, LF or NUL, so splitting byte by byte keeps characters whole.
-    QTest::newRow("GBK") << toGbk(QStringLiteral("宋体\r\n签")) << L{toGbk(QStringLiteral("宋体")), toGbk(QStringLiteral("签"))};
+    QTest::newRow("GBK") << toGbk(QStringLiteral("宋体\r\n签"))
+                         << L{toGbk(QStringLiteral("宋体")), toGbk(QStringLiteral("签"))};
   }
   void splitLines() {
     QFETCH(QByteArray, text);

@@ -3,9 +3,6 @@
 // real content exists.
 
 #include <QTest>
-#include "core/content/ContentStore.h"
-#include "core/divination/QianSystems.h"
-#include "core/platform/Gbk.h"
 #include "conformance/Inventory.h"
 #include "conformance/JpegChecks.h"
 #include "conformance/LotShapes.h"
@@ -15,6 +12,9 @@
 #include "conformance/TextItemChecks.h"
 #include "conformance/TuiBeiText.h"
 #include "conformance/VerseRepeats.h"
+#include "core/content/ContentStore.h"
+#include "core/divination/QianSystems.h"
+#include "core/platform/Gbk.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -56,8 +56,12 @@ struct Draw {
     const int width = tube->picture().width();
     return width == 189 ? QStringLiteral("qian1") : width == 179 ? QStringLiteral("qian2") : QString();
   }
-  bool idle() const { return draw->text() == QStringLiteral("抽签") && draw->isEnabled() && !interpret->isEnabled(); }
-  bool shaking() const { return draw->text() == QStringLiteral("完毕") && timer->isActive() && !interpret->isEnabled(); }
+  bool idle() const {
+    return draw->text() == QStringLiteral("抽签") && draw->isEnabled() && !interpret->isEnabled();
+  }
+  bool shaking() const {
+    return draw->text() == QStringLiteral("完毕") && timer->isActive() && !interpret->isEnabled();
+  }
   bool drawn() const { return !draw->isEnabled() && !timer->isActive() && interpret->isEnabled(); }
 
   QWidget& window;
@@ -165,13 +169,20 @@ class TestDrawing final : public QObject {
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("firstLabel");
     QTest::addColumn<QString>("lastLabel");
-    QTest::newRow("关帝") << 0 << "关帝灵签" << 101 << "第0签" << "第100签";
-    QTest::newRow("黄大仙") << 1 << "黄大仙灵签" << 100 << "第1签" << "第100签";
-    QTest::newRow("观音") << 2 << "观音灵签" << 100 << "第1签" << "第100签";
-    QTest::newRow("妈祖") << 3 << "妈祖灵签" << 61 << "第0签" << "第60签";
-    QTest::newRow("诸葛神签") << 4 << "诸葛神签" << 384 << "第1签" << "第384签";
-    QTest::newRow("金钱课") << 5 << "金钱课" << 64 << "第1签" << "第64签";
-    QTest::newRow("灵感神卦") << 6 << "诸葛灵感神卦" << 32 << "第1签" << "第32签";
+    QTest::newRow("关帝") << 0 << "关帝灵签" << 101 << "第0签"
+                          << "第100签";
+    QTest::newRow("黄大仙") << 1 << "黄大仙灵签" << 100 << "第1签"
+                            << "第100签";
+    QTest::newRow("观音") << 2 << "观音灵签" << 100 << "第1签"
+                          << "第100签";
+    QTest::newRow("妈祖") << 3 << "妈祖灵签" << 61 << "第0签"
+                          << "第60签";
+    QTest::newRow("诸葛神签") << 4 << "诸葛神签" << 384 << "第1签"
+                              << "第384签";
+    QTest::newRow("金钱课") << 5 << "金钱课" << 64 << "第1签"
+                            << "第64签";
+    QTest::newRow("灵感神卦") << 6 << "诸葛灵感神卦" << 32 << "第1签"
+                              << "第32签";
   }
   void listAndCaptionPerSystem() {
     QFETCH(int, system);
@@ -247,11 +258,14 @@ class TestDrawing final : public QObject {
     const ScopedOverride clock = clockAt(7);
     ModalScript script;
     ModalResult result = ModalResult::None;
-    const auto dialog = runDialog(system, 0, [](const Draw& d) {
-      d.draw->click();
-      d.draw->click();
-      d.interpret->click();
-    }, &result);
+    const auto dialog = runDialog(
+        system, 0,
+        [](const Draw& d) {
+          d.draw->click();
+          d.draw->click();
+          d.interpret->click();
+        },
+        &result);
     QCOMPARE(result, ModalResult::Ok);
     QCOMPARE(script.boxes()[0].text, QStringLiteral("抽到第%1签!").arg(lotNumber));
     QCOMPARE(dialog->lotIndex(), lotNumber - 1);
@@ -294,13 +308,16 @@ class TestDrawing final : public QObject {
   void pickedLotIsTheOneTaken() {
     ModalScript script;
     ModalResult result = ModalResult::None;
-    const auto dialog = runDialog(1, 0, [&](const Draw& d) {
-      d.draw->click();
-      d.tick();
-      d.draw->click();
-      d.lots->setCurrentIndex(41);
-      d.interpret->click();
-    }, &result);
+    const auto dialog = runDialog(
+        1, 0,
+        [&](const Draw& d) {
+          d.draw->click();
+          d.tick();
+          d.draw->click();
+          d.lots->setCurrentIndex(41);
+          d.interpret->click();
+        },
+        &result);
     QCOMPARE(result, ModalResult::Ok);
     QCOMPARE(dialog->lotIndex(), 41);
   }
@@ -327,12 +344,15 @@ class TestDrawing final : public QObject {
     ModalScript script;
     QTimer* timer = nullptr;
     ModalResult result = ModalResult::None;
-    const auto dialog = runDialog(2, 0, [&](const Draw& d) {
-      d.chooseCups(3);
-      d.draw->click();
-      timer = d.timer;
-      d.window.close();
-    }, &result);
+    const auto dialog = runDialog(
+        2, 0,
+        [&](const Draw& d) {
+          d.chooseCups(3);
+          d.draw->click();
+          timer = d.timer;
+          d.window.close();
+        },
+        &result);
     QCOMPARE(result, ModalResult::Cancel);
     QVERIFY(!timer->isActive());
     QCOMPARE(dialog->cupChoice(), 3);
@@ -378,14 +398,18 @@ class TestDrawing final : public QObject {
     QTest::addColumn<QString>("lastBox");
     QTest::addColumn<QString>("lastCaption");
     QTest::newRow("one holy cup accepts") << 1 << kSeedHoly << 1 << true << "第1次掷得圣杯！"
-                                          << "掷得1次圣杯，此签可用！" << "抽得灵签";
+                                          << "掷得1次圣杯，此签可用！"
+                                          << "抽得灵签";
     QTest::newRow("three holy cups accept") << 3 << kSeedThreeHoly << 3 << true << "第3次掷得圣杯！"
-                                            << "掷得3次圣杯，此签可用！" << "抽得灵签";
-    QTest::newRow("yin cup after two holy") << 3 << kSeedHolyHolyYin << 3 << false << "第2次掷得圣杯！"
-                                            << "阴杯：表示不可、不行、神佛不准，或神明生气了，或凶多吉少，再次请示。"
-                                            << "此签不用";
+                                            << "掷得3次圣杯，此签可用！"
+                                            << "抽得灵签";
+    QTest::newRow("yin cup after two holy")
+        << 3 << kSeedHolyHolyYin << 3 << false << "第2次掷得圣杯！"
+        << "阴杯：表示不可、不行、神佛不准，或神明生气了，或凶多吉少，再次请示。"
+        << "此签不用";
     QTest::newRow("laughing cup first") << 2 << kSeedLaughing << 1 << false << ""
-                                        << "笑杯：表示说明不清、神佛主意未定，再请示！" << "此签不用";
+                                        << "笑杯：表示说明不清、神佛主意未定，再请示！"
+                                        << "此签不用";
   }
   void cupOutcomes() {
     QFETCH(int, need);
@@ -399,28 +423,31 @@ class TestDrawing final : public QObject {
     ModalScript script;
     QString panelAtLastBox;
     ModalResult result = ModalResult::None;
-    const auto dialog = runDialog(1, need, [&](const Draw& d) {
-      d.draw->click();
-      d.draw->click();
-      d.lots->setCurrentIndex(41);
-      script.drive([&](QWidget& dialog) {
-        const Cups cups(dialog);
-        QCOMPARE(cups.window.windowTitle(), QStringLiteral("掷杯决定"));
-        QCOMPARE(cups.instruction->text(), QStringLiteral("连掷%1次圣杯抽得的签才算灵签！").arg(need));
-        QVERIFY(cups.outcome->text().isEmpty());
-        for (int i = 0; i < casts; ++i) {
-          QVERIFY(cups.window.isVisible());
-          cups.cast->click();
-        }
-        panelAtLastBox = cups.outcome->text();
-        QVERIFY(!cups.window.isVisible());
-      });
-      d.interpret->click();
-      if (!accepted) {
-        QVERIFY(d.window.isVisible());
-        QVERIFY(d.idle());
-      }
-    }, &result);
+    const auto dialog = runDialog(
+        1, need,
+        [&](const Draw& d) {
+          d.draw->click();
+          d.draw->click();
+          d.lots->setCurrentIndex(41);
+          script.drive([&](QWidget& dialog) {
+            const Cups cups(dialog);
+            QCOMPARE(cups.window.windowTitle(), QStringLiteral("掷杯决定"));
+            QCOMPARE(cups.instruction->text(), QStringLiteral("连掷%1次圣杯抽得的签才算灵签！").arg(need));
+            QVERIFY(cups.outcome->text().isEmpty());
+            for (int i = 0; i < casts; ++i) {
+              QVERIFY(cups.window.isVisible());
+              cups.cast->click();
+            }
+            panelAtLastBox = cups.outcome->text();
+            QVERIFY(!cups.window.isVisible());
+          });
+          d.interpret->click();
+          if (!accepted) {
+            QVERIFY(d.window.isVisible());
+            QVERIFY(d.idle());
+          }
+        },
+        &result);
     QCOMPARE(panelAtLastBox, panel);
     QCOMPARE(result, accepted ? ModalResult::Ok : ModalResult::Cancel);
     if (accepted) QCOMPARE(dialog->lotIndex(), 41);  // the gate hands on to the list's lot
@@ -436,32 +463,35 @@ class TestDrawing final : public QObject {
     const ScopedOverride clock = clockAt(kSeedHoly);
     ModalScript script;
     ModalResult result = ModalResult::None;
-    runDialog(0, 2, [&](const Draw& d) {
-      d.draw->click();
-      d.draw->click();
-      script.drive([&](QWidget& dialog) {
-        const Cups cups(dialog);
-        cups.cast->click();
-        QCOMPARE(cups.outcome->text(), QStringLiteral("第1次掷得圣杯！"));
-        cups.window.close();
-      });
-      d.interpret->click();
-      QVERIFY(d.window.isVisible());
-      QVERIFY(d.idle());
-      // The next attempt counts from 0 again: its first holy cup is the first.
-      d.draw->click();
-      d.draw->click();
-      QString counted;
-      script.drive([&](QWidget& dialog) {
-        const Cups cups(dialog);
-        QVERIFY(cups.outcome->text().isEmpty());
-        cups.cast->click();
-        counted = cups.outcome->text();
-        cups.window.close();
-      });
-      d.interpret->click();
-      QCOMPARE(counted, QStringLiteral("第1次掷得圣杯！"));
-    }, &result);
+    runDialog(
+        0, 2,
+        [&](const Draw& d) {
+          d.draw->click();
+          d.draw->click();
+          script.drive([&](QWidget& dialog) {
+            const Cups cups(dialog);
+            cups.cast->click();
+            QCOMPARE(cups.outcome->text(), QStringLiteral("第1次掷得圣杯！"));
+            cups.window.close();
+          });
+          d.interpret->click();
+          QVERIFY(d.window.isVisible());
+          QVERIFY(d.idle());
+          // The next attempt counts from 0 again: its first holy cup is the first.
+          d.draw->click();
+          d.draw->click();
+          QString counted;
+          script.drive([&](QWidget& dialog) {
+            const Cups cups(dialog);
+            QVERIFY(cups.outcome->text().isEmpty());
+            cups.cast->click();
+            counted = cups.outcome->text();
+            cups.window.close();
+          });
+          d.interpret->click();
+          QCOMPARE(counted, QStringLiteral("第1次掷得圣杯！"));
+        },
+        &result);
     QCOMPARE(result, ModalResult::Cancel);
     QCOMPARE(script.boxes().size(), 2);  // only the two announcements
   }
@@ -495,11 +525,14 @@ class TestDrawing final : public QObject {
   void noCupsNeverOpensTheCupDialog() {
     ModalScript script;
     ModalResult result = ModalResult::None;
-    runDialog(0, 0, [&](const Draw& d) {
-      d.draw->click();
-      d.draw->click();
-      d.interpret->click();
-    }, &result);
+    runDialog(
+        0, 0,
+        [&](const Draw& d) {
+          d.draw->click();
+          d.draw->click();
+          d.interpret->click();
+        },
+        &result);
     QCOMPARE(result, ModalResult::Ok);
     for (const ModalEvent& event : script.shown()) QVERIFY(event.dialogClass != "CupCastDialog");
   }

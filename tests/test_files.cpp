@@ -1,18 +1,18 @@
 // Import, save and print of the reading pane: names, types, failures and
 // their boxes, and a printout over the printable area.
 
-#include "TestMain.h"
 #include "MainWindowFixture.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "core/content/ContentStore.h"
 #include "core/platform/AppPath.h"
-#include "ui/platform/CommonDialogs.h"
 #include "core/platform/Errors.h"
 #include "core/platform/Gbk.h"
+#include "ui/platform/CommonDialogs.h"
 #include "ui/platform/Modal.h"
 #include "ui/platform/Printing.h"
-#include "ui/shell/ReadingPane.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/shell/ReadingPane.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -53,7 +53,9 @@ void makeImportFile(const QString& name, const QString& path) {
   if (name == "gbk.txt") writeFileBytes(path, toGbk(QStringLiteral("甲乙\r\n丙\r\n")));
   if (name == "bom.txt") writeFileBytes(path, "\xEF\xBB\xBF" + QStringLiteral("签诗\n解曰\n").toUtf8());
   if (name == "utf8.txt") writeFileBytes(path, QStringLiteral("第二签，上吉").toUtf8());
-  if (name == "nul.txt") writeFileBytes(path, toGbk(QStringLiteral("前文")) + QByteArray(1, '\0') + toGbk(QStringLiteral("后文\r\n下一行")));
+  if (name == "nul.txt")
+    writeFileBytes(
+        path, toGbk(QStringLiteral("前文")) + QByteArray(1, '\0') + toGbk(QStringLiteral("后文\r\n下一行")));
   if (name == "folder") QDir().mkpath(path);
   if (name == "pipe") QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
   if (name == "huge.txt") {
@@ -78,7 +80,8 @@ class TestFiles final : public QObject {
     m_fixture = std::make_unique<MainWindowFixture>(ContentStore({{"GUANDI", flatJpeg()}}, {}));
     m_fixture->open();
     m_fixture->pane()->setPlainText(QStringLiteral("第一签\n上上"));
-    m_printer = std::make_unique<ScopedOverride>(printerCheckOverride(), std::function<bool()>([] { return true; }));
+    m_printer =
+        std::make_unique<ScopedOverride>(printerCheckOverride(), std::function<bool()>([] { return true; }));
   }
   void cleanup() {
     m_fixture.reset();
@@ -117,7 +120,8 @@ class TestFiles final : public QObject {
     m_fixture->trigger("saveAsAction");
     QVERIFY(!QFile::exists(path("plain.txt")));
     QCOMPARE(script.boxes().size(), 1);
-    QCOMPARE(script.boxes()[0].text, QStringLiteral("无法以 GBK 保存：第2行的“\U00020BB7”没有 GBK 编码。请改存为 RTF 格式。"));
+    QCOMPARE(script.boxes()[0].text,
+             QStringLiteral("无法以 GBK 保存：第2行的“\U00020BB7”没有 GBK 编码。请改存为 RTF 格式。"));
     chooseFile(script, path("rich"), 1);
     m_fixture->trigger("saveAsAction");
     QVERIFY(fileBytes(path("rich.rtf")).contains("\\u"));
@@ -136,7 +140,7 @@ class TestFiles final : public QObject {
     chooseFile(script, path("second"), 1, &offeredType, &offeredName);
     m_fixture->trigger("saveAsAction");
     QCOMPARE(offeredType, 2);
-    QCOMPARE(offeredName, path("first"));  // as chosen, without the appended extension
+    QCOMPARE(offeredName, path("first"));                         // as chosen, without the appended extension
     QVERIFY(fileBytes(path("second.rtf")).startsWith("{\\rtf"));  // a text save leaves the next one RTF
   }
 
@@ -145,7 +149,8 @@ class TestFiles final : public QObject {
     chooseFile(script, path("missing-folder/c"), 2);
     m_fixture->trigger("saveAsAction");
     QCOMPARE(script.boxes().size(), 1);
-    QCOMPARE(script.boxes()[0].text, QStringLiteral("Cannot create file %1.").arg(path("missing-folder/c.txt")));
+    QCOMPARE(script.boxes()[0].text,
+             QStringLiteral("Cannot create file %1.").arg(path("missing-folder/c.txt")));
     QCOMPARE(script.boxes()[0].icon, BoxIcon::Error);
     chooseFile(script, path("d"), 1);
     m_fixture->trigger("saveAsAction");
@@ -197,8 +202,8 @@ class TestFiles final : public QObject {
   // Files of every kind through the real import path: each ends, in bounded time, with the pane
   // holding the file's text or unchanged beside the import's error box.
   void importOfAnyFile_data() {
-    QTest::addColumn<QString>("name");      // made in the fixture's folder by makeImportFile
-    QTest::addColumn<QString>("shown");     // null: the pane keeps its text and the box shows
+    QTest::addColumn<QString>("name");   // made in the fixture's folder by makeImportFile
+    QTest::addColumn<QString>("shown");  // null: the pane keeps its text and the box shows
     QTest::newRow("GBK text") << "gbk.txt" << QStringLiteral("甲乙\n丙");
     QTest::newRow("UTF-8 with a byte-order mark") << "bom.txt" << QStringLiteral("签诗\n解曰");
     QTest::newRow("UTF-8 without one") << "utf8.txt" << QStringLiteral("第二签，上吉");
@@ -332,8 +337,10 @@ class TestFiles final : public QObject {
     QStringList paragraphs;
     const int count = 400;
     for (int i = 1; i <= count; ++i) {
-      paragraphs << QStringLiteral("第%1行天地玄黄宇宙洪荒日月盈昃辰宿列张寒来暑往秋收冬藏闰余成岁律吕调阳云腾致雨"
-                                   "露结为霜金生丽水玉出昆冈剑号巨阙珠称夜光果珍李柰菜重芥姜海咸河淡").arg(i);
+      paragraphs << QStringLiteral(
+                        "第%1行天地玄黄宇宙洪荒日月盈昃辰宿列张寒来暑往秋收冬藏闰余成岁律吕调阳云腾致雨"
+                        "露结为霜金生丽水玉出昆冈剑号巨阙珠称夜光果珍李柰菜重芥姜海咸河淡")
+                        .arg(i);
     }
     document.setPlainText(paragraphs.join(u'\n'));
     QPrinter printer(QPrinter::HighResolution);
@@ -348,7 +355,8 @@ class TestFiles final : public QObject {
     static const QRegularExpression number(QStringLiteral("第(\\d+)行"));
     for (auto match = number.globalMatch(printed); match.hasNext();) ++seen[match.next().captured(1).toInt()];
     QCOMPARE(seen.size(), count);
-    for (auto it = seen.cbegin(); it != seen.cend(); ++it) QVERIFY2(it.value() == 1, qPrintable(QString::number(it.key())));
+    for (auto it = seen.cbegin(); it != seen.cend(); ++it)
+      QVERIFY2(it.value() == 1, qPrintable(QString::number(it.key())));
     QCOMPARE(printed.count(QStringLiteral("淡")), count);  // every paragraph's last line too
   }
 
@@ -379,10 +387,11 @@ class TestFiles final : public QObject {
     QCOMPARE(told.back(), pages);
     told.clear();
     const auto stopped = printer(QStringLiteral("stopped.pdf"));
-    QCOMPARE(printDocument(document, *stopped, QString(), [&](int printed) {
-               told << printed;
-               return printed < 2;
-             }),
+    QCOMPARE(printDocument(document, *stopped, QString(),
+                           [&](int printed) {
+                             told << printed;
+                             return printed < 2;
+                           }),
              2);
     QCOMPARE(told, QList<int>({1, 2}));
   }

@@ -63,24 +63,42 @@ class TestIniFile final : public QObject {
     QTest::addColumn<QByteArray>("section");
     QTest::addColumn<QByteArray>("key");
     QTest::addColumn<QByteArray>("value");  // null: no such key
-    QTest::newRow("plain") << QByteArray("[window]\r\nleft=10\r\n") << QByteArray("window") << QByteArray("left") << QByteArray("10");
-    QTest::newRow("names ignore case") << QByteArray("[Window]\r\nLEFT=7\r\n") << QByteArray("window") << QByteArray("left") << QByteArray("7");
-    QTest::newRow("trimmed") << QByteArray("  [ window ]  \r\n  left  =  12  \r\n") << QByteArray("window") << QByteArray("left") << QByteArray("12");
-    QTest::newRow("header to the last bracket") << QByteArray("[a]b]\r\nk=v\r\n") << QByteArray("a]b") << QByteArray("k") << QByteArray("v");
-    QTest::newRow("double quotes") << QByteArray("[t]\r\nname=\"宋体 \"\r\n") << QByteArray("t") << QByteArray("name") << QByteArray("宋体 ");
-    QTest::newRow("single quotes") << QByteArray("[t]\r\nname='x'\r\n") << QByteArray("t") << QByteArray("name") << QByteArray("x");
-    QTest::newRow("unmatched quote kept") << QByteArray("[t]\r\nname=\"x'\r\n") << QByteArray("t") << QByteArray("name") << QByteArray("\"x'");
-    QTest::newRow("ideographic space kept") << QByteArray("[t]\r\nname=a\xa1\xa1\r\n") << QByteArray("t") << QByteArray("name") << QByteArray("a\xa1\xa1");
-    QTest::newRow("comment is no key") << QByteArray("[t]\r\n;k=1\r\n") << QByteArray("t") << QByteArray("k") << QByteArray();
-    QTest::newRow("line without equals") << QByteArray("[t]\r\nk\r\n") << QByteArray("t") << QByteArray("k") << QByteArray();
-    QTest::newRow("first key wins") << QByteArray("[t]\r\nk=1\r\nk=2\r\n") << QByteArray("t") << QByteArray("k") << QByteArray("1");
-    QTest::newRow("first section wins") << QByteArray("[t]\r\nx=1\r\n[t]\r\nk=2\r\n") << QByteArray("t") << QByteArray("k") << QByteArray();
-    QTest::newRow("other section") << QByteArray("[a]\r\nk=1\r\n[b]\r\n") << QByteArray("b") << QByteArray("k") << QByteArray();
-    QTest::newRow("lone LF") << QByteArray("[t]\nk=1\nj=2") << QByteArray("t") << QByteArray("j") << QByteArray("2");
-    QTest::newRow("lone CR") << QByteArray("[t]\rk=1\rj=2\r") << QByteArray("t") << QByteArray("j") << QByteArray("2");
-    QTest::newRow("empty value") << QByteArray("[t]\r\nk=\r\n") << QByteArray("t") << QByteArray("k") << QByteArray("");
-    QTest::newRow("byte-order mark skipped") << QByteArray("\xEF\xBB\xBF[s]\r\nk=1\r\n") << QByteArray("s") << QByteArray("k") << QByteArray("1");
-    QTest::newRow("NUL ends the value") << QByteArray("[t]\r\nk=ab\0cd\r\n", 15) << QByteArray("t") << QByteArray("k") << QByteArray("ab");
+    QTest::newRow("plain") << QByteArray("[window]\r\nleft=10\r\n") << QByteArray("window")
+                           << QByteArray("left") << QByteArray("10");
+    QTest::newRow("names ignore case") << QByteArray("[Window]\r\nLEFT=7\r\n") << QByteArray("window")
+                                       << QByteArray("left") << QByteArray("7");
+    QTest::newRow("trimmed") << QByteArray("  [ window ]  \r\n  left  =  12  \r\n") << QByteArray("window")
+                             << QByteArray("left") << QByteArray("12");
+    QTest::newRow("header to the last bracket")
+        << QByteArray("[a]b]\r\nk=v\r\n") << QByteArray("a]b") << QByteArray("k") << QByteArray("v");
+    QTest::newRow("double quotes") << QByteArray("[t]\r\nname=\"宋体 \"\r\n") << QByteArray("t")
+                                   << QByteArray("name") << QByteArray("宋体 ");
+    QTest::newRow("single quotes") << QByteArray("[t]\r\nname='x'\r\n") << QByteArray("t")
+                                   << QByteArray("name") << QByteArray("x");
+    QTest::newRow("unmatched quote kept")
+        << QByteArray("[t]\r\nname=\"x'\r\n") << QByteArray("t") << QByteArray("name") << QByteArray("\"x'");
+    QTest::newRow("ideographic space kept") << QByteArray("[t]\r\nname=a\xa1\xa1\r\n") << QByteArray("t")
+                                            << QByteArray("name") << QByteArray("a\xa1\xa1");
+    QTest::newRow("comment is no key")
+        << QByteArray("[t]\r\n;k=1\r\n") << QByteArray("t") << QByteArray("k") << QByteArray();
+    QTest::newRow("line without equals")
+        << QByteArray("[t]\r\nk\r\n") << QByteArray("t") << QByteArray("k") << QByteArray();
+    QTest::newRow("first key wins") << QByteArray("[t]\r\nk=1\r\nk=2\r\n") << QByteArray("t")
+                                    << QByteArray("k") << QByteArray("1");
+    QTest::newRow("first section wins")
+        << QByteArray("[t]\r\nx=1\r\n[t]\r\nk=2\r\n") << QByteArray("t") << QByteArray("k") << QByteArray();
+    QTest::newRow("other section") << QByteArray("[a]\r\nk=1\r\n[b]\r\n") << QByteArray("b")
+                                   << QByteArray("k") << QByteArray();
+    QTest::newRow("lone LF") << QByteArray("[t]\nk=1\nj=2") << QByteArray("t") << QByteArray("j")
+                             << QByteArray("2");
+    QTest::newRow("lone CR") << QByteArray("[t]\rk=1\rj=2\r") << QByteArray("t") << QByteArray("j")
+                             << QByteArray("2");
+    QTest::newRow("empty value") << QByteArray("[t]\r\nk=\r\n") << QByteArray("t") << QByteArray("k")
+                                 << QByteArray("");
+    QTest::newRow("byte-order mark skipped")
+        << QByteArray("\xEF\xBB\xBF[s]\r\nk=1\r\n") << QByteArray("s") << QByteArray("k") << QByteArray("1");
+    QTest::newRow("NUL ends the value")
+        << QByteArray("[t]\r\nk=ab\0cd\r\n", 15) << QByteArray("t") << QByteArray("k") << QByteArray("ab");
   }
   void reads() {
     QFETCH(QByteArray, text);
@@ -98,45 +116,49 @@ class TestIniFile final : public QObject {
     QTest::addColumn<QByteArray>("key");
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<QByteArray>("after");
-    QTest::newRow("new file") << QByteArray() << QByteArray("window") << QByteArray("left") << QByteArray("10")
-                              << QByteArray("[window]\r\nleft=10\r\n");
-    QTest::newRow("in place, spelling kept") << QByteArray("; mine\r\n[Window]\r\nLeft = 1 \r\ntop=2\r\n")
-                                             << QByteArray("window") << QByteArray("left") << QByteArray("30")
-                                             << QByteArray("; mine\r\n[Window]\r\nLeft=30\r\ntop=2\r\n");
+    QTest::newRow("new file") << QByteArray() << QByteArray("window") << QByteArray("left")
+                              << QByteArray("10") << QByteArray("[window]\r\nleft=10\r\n");
+    QTest::newRow("in place, spelling kept")
+        << QByteArray("; mine\r\n[Window]\r\nLeft = 1 \r\ntop=2\r\n") << QByteArray("window")
+        << QByteArray("left") << QByteArray("30") << QByteArray("; mine\r\n[Window]\r\nLeft=30\r\ntop=2\r\n");
     QTest::newRow("new key after the section's last key")
         << QByteArray("[window]\r\nleft=1\r\n\r\n; note\r\n[text]\r\nsize=9\r\n") << QByteArray("window")
         << QByteArray("top") << QByteArray("5")
         << QByteArray("[window]\r\nleft=1\r\ntop=5\r\n\r\n; note\r\n[text]\r\nsize=9\r\n");
-    QTest::newRow("new key in an empty section") << QByteArray("[qian]\r\n[text]\r\n") << QByteArray("qian")
-                                                 << QByteArray("sel") << QByteArray("3")
-                                                 << QByteArray("[qian]\r\nsel=3\r\n[text]\r\n");
-    QTest::newRow("new section at the end") << QByteArray("[window]\r\nleft=1\r\n") << QByteArray("qian")
-                                            << QByteArray("sel") << QByteArray("0")
-                                            << QByteArray("[window]\r\nleft=1\r\n[qian]\r\nsel=0\r\n");
-    QTest::newRow("last line without a line end") << QByteArray("[window]\r\nleft=1") << QByteArray("window")
-                                                  << QByteArray("top") << QByteArray("2")
-                                                  << QByteArray("[window]\r\nleft=1\r\ntop=2\r\n");
-    QTest::newRow("lone LF lines kept") << QByteArray("[w]\nleft=1\nx\n") << QByteArray("w") << QByteArray("left")
-                                        << QByteArray("2") << QByteArray("[w]\nleft=2\nx\n");
+    QTest::newRow("new key in an empty section")
+        << QByteArray("[qian]\r\n[text]\r\n") << QByteArray("qian") << QByteArray("sel") << QByteArray("3")
+        << QByteArray("[qian]\r\nsel=3\r\n[text]\r\n");
+    QTest::newRow("new section at the end")
+        << QByteArray("[window]\r\nleft=1\r\n") << QByteArray("qian") << QByteArray("sel") << QByteArray("0")
+        << QByteArray("[window]\r\nleft=1\r\n[qian]\r\nsel=0\r\n");
+    QTest::newRow("last line without a line end")
+        << QByteArray("[window]\r\nleft=1") << QByteArray("window") << QByteArray("top") << QByteArray("2")
+        << QByteArray("[window]\r\nleft=1\r\ntop=2\r\n");
+    QTest::newRow("lone LF lines kept")
+        << QByteArray("[w]\nleft=1\nx\n") << QByteArray("w") << QByteArray("left") << QByteArray("2")
+        << QByteArray("[w]\nleft=2\nx\n");
     QTest::newRow("lone CR lines kept") << QByteArray("[t]\rk=1\r") << QByteArray("t") << QByteArray("j")
                                         << QByteArray("2") << QByteArray("[t]\rk=1\rj=2\r");
     // Keys and sections added to a file take its own line end.
-    QTest::newRow("new key in an LF file") << QByteArray("[w]\nleft=1\n") << QByteArray("w") << QByteArray("top")
-                                           << QByteArray("2") << QByteArray("[w]\nleft=1\ntop=2\n");
-    QTest::newRow("new section in an LF file") << QByteArray("[w]\nleft=1") << QByteArray("qian")
-                                               << QByteArray("sel") << QByteArray("3")
-                                               << QByteArray("[w]\nleft=1\n[qian]\nsel=3\n");
-    QTest::newRow("new section in a CR file") << QByteArray("[w]\rleft=1\r") << QByteArray("qian")
-                                              << QByteArray("sel") << QByteArray("3")
-                                              << QByteArray("[w]\rleft=1\r[qian]\rsel=3\r");
+    QTest::newRow("new key in an LF file")
+        << QByteArray("[w]\nleft=1\n") << QByteArray("w") << QByteArray("top") << QByteArray("2")
+        << QByteArray("[w]\nleft=1\ntop=2\n");
+    QTest::newRow("new section in an LF file")
+        << QByteArray("[w]\nleft=1") << QByteArray("qian") << QByteArray("sel") << QByteArray("3")
+        << QByteArray("[w]\nleft=1\n[qian]\nsel=3\n");
+    QTest::newRow("new section in a CR file")
+        << QByteArray("[w]\rleft=1\r") << QByteArray("qian") << QByteArray("sel") << QByteArray("3")
+        << QByteArray("[w]\rleft=1\r[qian]\rsel=3\r");
     // A byte-order mark hides no section and stays where it is.
-    QTest::newRow("byte-order mark kept") << QByteArray("\xEF\xBB\xBF[s]\r\nk=1\r\n") << QByteArray("s")
-                                          << QByteArray("k") << QByteArray("2")
-                                          << QByteArray("\xEF\xBB\xBF[s]\r\nk=2\r\n");
-    QTest::newRow("quoted value replaced") << QByteArray("[t]\r\n k = \"a\" \r\n") << QByteArray("t")
-                                           << QByteArray("k") << QByteArray("b") << QByteArray("[t]\r\nk=b\r\n");
-    QTest::newRow("GBK value") << QByteArray("[text]\r\nname=x\r\n") << QByteArray("text") << QByteArray("name")
-                               << QByteArray("\xcb\xce\xcc\xe5") << QByteArray("[text]\r\nname=\xcb\xce\xcc\xe5\r\n");
+    QTest::newRow("byte-order mark kept")
+        << QByteArray("\xEF\xBB\xBF[s]\r\nk=1\r\n") << QByteArray("s") << QByteArray("k") << QByteArray("2")
+        << QByteArray("\xEF\xBB\xBF[s]\r\nk=2\r\n");
+    QTest::newRow("quoted value replaced")
+        << QByteArray("[t]\r\n k = \"a\" \r\n") << QByteArray("t") << QByteArray("k") << QByteArray("b")
+        << QByteArray("[t]\r\nk=b\r\n");
+    QTest::newRow("GBK value") << QByteArray("[text]\r\nname=x\r\n") << QByteArray("text")
+                               << QByteArray("name") << QByteArray("\xcb\xce\xcc\xe5")
+                               << QByteArray("[text]\r\nname=\xcb\xce\xcc\xe5\r\n");
   }
   void writes() {
     QFETCH(QByteArray, before);
@@ -197,7 +219,8 @@ class TestIniFile final : public QObject {
     ini.writeString("text", "name", QStringLiteral("宋体"));
     ini.writeInteger("text", "size", 12);
     ini.writeBool("window", "skined", true);
-    QCOMPARE(fileBytes(name), QByteArray("[text]\r\nname=\xcb\xce\xcc\xe5\r\nsize=12\r\n[window]\r\nskined=1\r\n"));
+    QCOMPARE(fileBytes(name),
+             QByteArray("[text]\r\nname=\xcb\xce\xcc\xe5\r\nsize=12\r\n[window]\r\nskined=1\r\n"));
   }
 
   void refusedWritesKeepTheOldFile() {

@@ -1,8 +1,8 @@
 // The main window: its caption, tabs, menus, the picture of the selected tab, help, and a broken
 // picture that is reported while the program goes on.
 
-#include "TestMain.h"
 #include "MainWindowFixture.h"
+#include "TestMain.h"
 #include "ui/platform/Dialog.h"
 #include "ui/platform/Modal.h"
 
@@ -59,8 +59,8 @@ class TestMainWindow final : public QObject {
     ModalScript script;
     const MainWindow& window = m_fixture->open();
     QCOMPARE(window.windowTitle(), QStringLiteral("澄心问道v2.3"));
-    const QStringList tabs = {"关帝灵签", "黄大仙灵签", "观音灵签", "妈祖灵签",
-                              "诸葛神签", "金钱课", "诸葛灵感神卦"};
+    const QStringList tabs = {"关帝灵签", "黄大仙灵签", "观音灵签",    "妈祖灵签",
+                              "诸葛神签", "金钱课",     "诸葛灵感神卦"};
     QCOMPARE(m_fixture->systemTabs()->tabCount(), tabs.size());
     for (int i = 0; i < tabs.size(); ++i) QCOMPARE(m_fixture->systemTabs()->tabCaption(i), tabs[i]);
     QCOMPARE(m_fixture->systemTabs()->tabIndex(), 0);
@@ -69,9 +69,11 @@ class TestMainWindow final : public QObject {
     QVERIFY(script.shown().isEmpty());
     int imageShown = -1;
     int cupChoiceShown = -1;
-    script.drive([&](QWidget& viewer) { imageShown = child<QComboBox>(viewer, "imageList")->currentIndex(); });
+    script.drive(
+        [&](QWidget& viewer) { imageShown = child<QComboBox>(viewer, "imageList")->currentIndex(); });
     m_fixture->trigger("tuiBeiAction");
-    script.drive([&](QWidget& dialog) { cupChoiceShown = child<QComboBox>(dialog, "cupList")->currentIndex(); });
+    script.drive(
+        [&](QWidget& dialog) { cupChoiceShown = child<QComboBox>(dialog, "cupList")->currentIndex(); });
     m_fixture->control<QPushButton>("drawButton")->click();
     QCOMPARE(imageShown, 0);
     QCOMPARE(cupChoiceShown, 0);
@@ -160,7 +162,8 @@ class TestMainWindow final : public QObject {
     QCOMPARE(captions(prophecies),
              QStringList({"李淳风－推背图", "-", "乾坤万年歌", "黄檗禅师诗", "刘伯温－烧饼歌",
                           "邵康节－梅花诗", "透天玄机", "诸葛亮－马前课", "古代杂占", "-", "文本设置"}));
-    QCOMPARE(captions(m_fixture->control<QMenu>("textSettingsMenu")), QStringList({"默认值", "字体", "背景色"}));
+    QCOMPARE(captions(m_fixture->control<QMenu>("textSettingsMenu")),
+             QStringList({"默认值", "字体", "背景色"}));
     QCOMPARE(captions(m_fixture->control<QMenu>("optionsMenu")),
              QStringList({"界面风格", "-", "简体中文", "繁體中文（香港）", "繁體中文（台灣）"}));
     QCOMPARE(captions(m_fixture->control<QMenu>("helpMenu")), QStringList({"软件帮助"}));
@@ -169,8 +172,8 @@ class TestMainWindow final : public QObject {
   void paneMenuInOrder() {
     m_fixture->open();
     QCOMPARE(captions(m_fixture->control<QMenu>("paneMenu")),
-             QStringList({"撤销", "-", "复制", "粘贴", "剪切", "删除", "全选", "-", "设置选中文字",
-                          "-", "导入文件", "另存为", "打印"}));
+             QStringList({"撤销", "-", "复制", "粘贴", "剪切", "删除", "全选", "-", "设置选中文字", "-",
+                          "导入文件", "另存为", "打印"}));
     for (const char* glyphed : {"selectionFontAction", "importAction", "saveAsAction", "printAction"}) {
       const QAction* item = m_fixture->control<QAction>(glyphed);
       QVERIFY(!item->icon().pixmap(16, 16).isNull());
@@ -207,7 +210,8 @@ class TestMainWindow final : public QObject {
     QCOMPARE(script.shown()[1].text, m_fixture->path("dat/help/index.html"));
     if (!pagesOpen) {
       QCOMPARE(script.shown()[2].kind, ModalEvent::Kind::Box);
-      QCOMPARE(script.shown()[2].text, QStringLiteral("无法打开帮助：请安装 CHM 阅读器（Debian 软件包 xchm）或网页浏览器。"));
+      QCOMPARE(script.shown()[2].text,
+               QStringLiteral("无法打开帮助：请安装 CHM 阅读器（Debian 软件包 xchm）或网页浏览器。"));
     }
   }
 

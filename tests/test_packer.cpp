@@ -27,16 +27,16 @@ class TestPacker final : public QObject {
     QTest::newRow("lines joined with CR LF") << QByteArray("@1\na\nb\n") << 1 << QByteArray("a\r\nb");
     QTest::newRow("empty lines between entries dropped")
         << QByteArray("@1\na\n\n\n@2\nb\n") << 1 << QByteArray("a");
-    QTest::newRow("\\z keeps a final line break") << QByteArray("@1\na\n\\z\n\n@2\nb\n") << 1
-                                                  << QByteArray("a\r\n");
+    QTest::newRow("\\z keeps a final line break")
+        << QByteArray("@1\na\n\\z\n\n@2\nb\n") << 1 << QByteArray("a\r\n");
     QTest::newRow("one space") << QByteArray("@2001\n\\s\n") << 2001 << QByteArray(" ");
     QTest::newRow("two spaces") << QByteArray("@2181\n\\s\\s\n") << 2181 << QByteArray("  ");
-    QTest::newRow("leading empty lines kept") << QByteArray("@2715\n\n\n\\s\\s\\s\\s\n") << 2715
-                                              << QByteArray("\r\n\r\n    ");
-    QTest::newRow("escaped backslash and at sign") << QByteArray("@7\n\\@12 \\\\ x\n") << 7
-                                                   << QByteArray("@12 \\ x");
-    QTest::newRow("comments before the first header") << QByteArray("# notes\n\n@9\nx\n") << 9
-                                                      << QByteArray("x");
+    QTest::newRow("leading empty lines kept")
+        << QByteArray("@2715\n\n\n\\s\\s\\s\\s\n") << 2715 << QByteArray("\r\n\r\n    ");
+    QTest::newRow("escaped backslash and at sign")
+        << QByteArray("@7\n\\@12 \\\\ x\n") << 7 << QByteArray("@12 \\ x");
+    QTest::newRow("comments before the first header")
+        << QByteArray("# notes\n\n@9\nx\n") << 9 << QByteArray("x");
     QTest::newRow("last entry without final LF") << QByteArray("@3\nx") << 3 << QByteArray("x");
     QTest::newRow("inner spaces are text") << QByteArray("@4\n  a b\n") << 4 << QByteArray("  a b");
   }

@@ -1,8 +1,8 @@
 // The reading pane's editing and styling commands: 默认值, 字体, 背景色, the six edit commands and
 // 设置选中文字, each answered through the modal script.
 
-#include "TestMain.h"
 #include "MainWindowFixture.h"
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "core/content/ContentStore.h"
 #include "core/platform/AppPath.h"

@@ -3,23 +3,23 @@
 
 #include "TestMain.h"
 #include "core/platform/AppPath.h"
-#include "ui/platform/CommonDialogs.h"
 #include "core/platform/Errors.h"
-#include "ui/platform/Handlers.h"
-#include "ui/platform/Dialog.h"
 #include "core/platform/Gbk.h"
 #include "core/platform/JpegPicture.h"
+#include "ui/platform/CommonDialogs.h"
+#include "ui/platform/Dialog.h"
+#include "ui/platform/Handlers.h"
 #include "ui/platform/Modal.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QDialogButtonBox>
 #include <QFontDialog>
-#include <QTimer>
 #include <QFontInfo>
 #include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 class TestPlatform final : public QObject {
   Q_OBJECT
@@ -84,7 +84,9 @@ class TestPlatform final : public QObject {
 
   void gbkReplacesWhatItCannotCarry() {
     QCOMPARE(toGbk(QStringLiteral("a😀b")), QByteArray("a?b"));
-    QCOMPARE(fromGbk(QByteArray("a\xff" "b")), QStringLiteral("a\uFFFDb"));
+    QCOMPARE(fromGbk(QByteArray("a\xff"
+                                "b")),
+             QStringLiteral("a\uFFFDb"));
     // A lead byte at the very end is cut off, not swallowed with what precedes it.
     QCOMPARE(fromGbk(QByteArray("\xcb\xce\xcc")), QStringLiteral("宋\uFFFD"));
   }
@@ -92,12 +94,17 @@ class TestPlatform final : public QObject {
   void errorBoxText_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "Resource t0 not found" << "Resource t0 not found.";
-    QTest::newRow("full stop") << "Done." << "Done.";
-    QTest::newRow("comma sorts before the full stop") << "a," << "a,";
-    QTest::newRow("digit sorts after") << "JPEG error #53" << "JPEG error #53.";
+    QTest::newRow("letter") << "Resource t0 not found"
+                            << "Resource t0 not found.";
+    QTest::newRow("full stop") << "Done."
+                               << "Done.";
+    QTest::newRow("comma sorts before the full stop") << "a,"
+                                                      << "a,";
+    QTest::newRow("digit sorts after") << "JPEG error #53"
+                                       << "JPEG error #53.";
     QTest::newRow("Chinese") << QStringLiteral("出错") << QStringLiteral("出错.");
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("empty") << ""
+                           << "";
   }
   void errorBoxText() {
     QFETCH(QString, message);
@@ -117,12 +124,18 @@ class TestPlatform final : public QObject {
   void appPathFromExecutable_data() {
     QTest::addColumn<QString>("executable");
     QTest::addColumn<QString>("folder");
-    QTest::newRow("unix") << "/opt/chengxin/chengxin" << "/opt/chengxin/";
-    QTest::newRow("unix root") << "/chengxin" << "/";
-    QTest::newRow("windows") << "C:\\Program Files\\DizOz\\DizOz.exe" << "C:\\Program Files\\DizOz\\";
-    QTest::newRow("windows drive root") << "C:\\DizOz.exe" << "C:\\";
-    QTest::newRow("drive without separator") << "C:DizOz.exe" << "C:\\";
-    QTest::newRow("bare name") << "chengxin" << "./";
+    QTest::newRow("unix") << "/opt/chengxin/chengxin"
+                          << "/opt/chengxin/";
+    QTest::newRow("unix root") << "/chengxin"
+                               << "/";
+    QTest::newRow("windows") << "C:\\Program Files\\DizOz\\DizOz.exe"
+                             << "C:\\Program Files\\DizOz\\";
+    QTest::newRow("windows drive root") << "C:\\DizOz.exe"
+                                        << "C:\\";
+    QTest::newRow("drive without separator") << "C:DizOz.exe"
+                                             << "C:\\";
+    QTest::newRow("bare name") << "chengxin"
+                               << "./";
   }
   void appPathFromExecutable() {
     QFETCH(QString, executable);
@@ -199,7 +212,8 @@ class TestPlatform final : public QObject {
     ModalScript script;
     Dialog dialog;
     auto* button = new QPushButton(QStringLiteral("OK"), &dialog);
-    dialog.onClick(button, [] { throw JpegError(53); }, ModalResult::Ok);
+    dialog.onClick(
+        button, [] { throw JpegError(53); }, ModalResult::Ok);
     script.drive([&](QWidget&) { button->click(); });
     QCOMPARE(dialog.showModal(), ModalResult::Ok);
     QCOMPARE(script.boxes().size(), 1);
@@ -224,7 +238,7 @@ class TestPlatform final : public QObject {
 
   void modalResults_data() {
     QTest::addColumn<ModalResult>("carried");  // the button's modal result
-    QTest::addColumn<bool>("handlerSets");      // whether the handler sets setByHandler
+    QTest::addColumn<bool>("handlerSets");     // whether the handler sets setByHandler
     QTest::addColumn<ModalResult>("setByHandler");
     QTest::addColumn<bool>("pressCloseBox");
     QTest::addColumn<ModalResult>("result");
@@ -253,14 +267,19 @@ class TestPlatform final : public QObject {
     int handled = 0;
     int closed = 0;
     QObject::connect(&dialog, &Dialog::closing, &dialog, [&] { ++closed; });
-    dialog.onClick(button, [&] {
-      ++handled;
-      QCOMPARE(dialog.modalResult(), carried);
-      if (handlerSets) dialog.setModalResult(setByHandler);
-    }, carried);
+    dialog.onClick(
+        button,
+        [&] {
+          ++handled;
+          QCOMPARE(dialog.modalResult(), carried);
+          if (handlerSets) dialog.setModalResult(setByHandler);
+        },
+        carried);
     script.drive([&](QWidget&) {
-      if (pressCloseBox) dialog.close();
-      else button->click();
+      if (pressCloseBox)
+        dialog.close();
+      else
+        button->click();
     });
     QCOMPARE(dialog.showModal(), result);
     QCOMPARE(handled, pressCloseBox ? 0 : 1);
@@ -283,8 +302,9 @@ class TestPlatform final : public QObject {
 
   void songFaceMapsToAnInstalledChineseFont() {
     const QFontInfo shown(QFont(QStringLiteral("宋体")));
-    QVERIFY2(shown.family().contains(QStringLiteral("Ming")) || shown.family().contains(QStringLiteral("CJK")),
-             qPrintable(shown.family()));
+    QVERIFY2(
+        shown.family().contains(QStringLiteral("Ming")) || shown.family().contains(QStringLiteral("CJK")),
+        qPrintable(shown.family()));
   }
 
   void shownComesOnceAtTheShow() {

@@ -22,7 +22,8 @@ class TestProgramFiles final : public QObject {
     QFETCH(bool, writable);
     QFETCH(QString, expected);
     QTemporaryDir home;
-    const UserFolders user{home.filePath(QStringLiteral("config/chengxin/")), home.filePath(QStringLiteral("data/chengxin/"))};
+    const UserFolders user{home.filePath(QStringLiteral("config/chengxin/")),
+                           home.filePath(QStringLiteral("data/chengxin/"))};
     const QString app = QStringLiteral("/usr/lib/chengxin/");
     const QString path = settingsFilePath(app, writable, user);
     QCOMPARE(path, QString(expected).replace(u'@', app).replace(u'~', user.config));
@@ -35,12 +36,13 @@ class TestProgramFiles final : public QObject {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QString>("configFolder");
     QTest::addColumn<QString>("dataFolder");
-    QTest::newRow("set") << QByteArray("/tmp/c") << QByteArray("/tmp/d") << "/tmp/c/chengxin/" << "/tmp/d/chengxin/";
+    QTest::newRow("set") << QByteArray("/tmp/c") << QByteArray("/tmp/d") << "/tmp/c/chengxin/"
+                         << "/tmp/d/chengxin/";
     QTest::newRow("unset") << QByteArray() << QByteArray() << QDir::homePath() + "/.config/chengxin/"
                            << QDir::homePath() + "/.local/share/chengxin/";
-    QTest::newRow("relative, which the rules ignore") << QByteArray("c") << QByteArray("d")
-                                                      << QDir::homePath() + "/.config/chengxin/"
-                                                      << QDir::homePath() + "/.local/share/chengxin/";
+    QTest::newRow("relative, which the rules ignore")
+        << QByteArray("c") << QByteArray("d") << QDir::homePath() + "/.config/chengxin/"
+        << QDir::homePath() + "/.local/share/chengxin/";
   }
   void theXdgVariablesNameTheUserFolders() {
     QFETCH(QByteArray, config);

@@ -1,7 +1,7 @@
 // The 推背图 viewer and the prophecy text window, opened from the main window's menu.
 
-#include "TestMain.h"
 #include "MainWindowFixture.h"
+#include "TestMain.h"
 #include "core/platform/Gbk.h"
 #include "core/prophecy/Prophecies.h"
 #include "ui/platform/Modal.h"
@@ -13,20 +13,22 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QToolButton>
 
 namespace {
 
-const QStringList kProphecyItems = {"QIANKUN", "CHANG", "SHAOBING", "MEIHUA", "TOUTIAN", "MAQIANKE", "ZAZHAN"};
+const QStringList kProphecyItems = {"QIANKUN", "CHANG",    "SHAOBING", "MEIHUA",
+                                    "TOUTIAN", "MAQIANKE", "ZAZHAN"};
 
 // Image n's picture is n + 100 pixels wide and its text names n, so both tell what is shown.
 ContentStore prophecyStore() {
   std::map<QByteArray, QByteArray> items;
-  for (const char* name : {"GUANDI", "HDX", "GUANYIN", "MAZU", "ZHUGE", "TONGYONG"}) items[name] = flatJpeg(8, 20);
+  for (const char* name : {"GUANDI", "HDX", "GUANYIN", "MAZU", "ZHUGE", "TONGYONG"})
+    items[name] = flatJpeg(8, 20);
   std::map<int, QString> strings;
   for (int n = 1; n <= 60; ++n) {
     items["T" + QByteArray::number(n)] = flatJpeg(n + 100, 20);
@@ -177,7 +179,8 @@ class TestProphecy final : public QObject {
   void missingPictureIsReportedWithTheTextShown() {
     std::map<QByteArray, QByteArray> items = {{"GUANDI", flatJpeg(8, 20)}};
     m_fixture.reset();  // one fixture at a time: each puts its store and folder in place
-    m_fixture = std::make_unique<MainWindowFixture>(ContentStore(std::move(items), {{2601, QStringLiteral("推背图第一象")}}));
+    m_fixture = std::make_unique<MainWindowFixture>(
+        ContentStore(std::move(items), {{2601, QStringLiteral("推背图第一象")}}));
     m_fixture->open();
     ModalScript script;
     openViewer(script, [](const Viewer& viewer) {
@@ -251,7 +254,8 @@ class TestProphecy final : public QObject {
     int wrapped = 0;
     const auto* text = child<QPlainTextEdit>(window, "text");
     for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
-      if (block.text().startsWith(QStringLiteral("\u3000\u3000")) && block.layout()->lineCount() > 1) ++wrapped;
+      if (block.text().startsWith(QStringLiteral("\u3000\u3000")) && block.layout()->lineCount() > 1)
+        ++wrapped;
     }
     QCOMPARE(wrapped, 0);
   }

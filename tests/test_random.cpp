@@ -36,7 +36,8 @@ class TestRandom final : public QObject {
 
   void clockCanBeSet() {
     {
-      const ScopedOverride clock(calendarClockOverride(), std::function<std::int64_t()>([] { return std::int64_t{1234}; }));
+      const ScopedOverride clock(calendarClockOverride(),
+                                 std::function<std::int64_t()>([] { return std::int64_t{1234}; }));
       QCOMPARE(calendarSeconds(), 1234);
     }
     QVERIFY(calendarSeconds() > 1700000000);

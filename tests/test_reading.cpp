@@ -1,8 +1,8 @@
 // "诚心求测": the reading of the lot the draw dialog hands back, composed by the catalogue's rule
 // and put into the pane as plain lines; the cup choice carried from one draw to the next.
 
-#include "TestMain.h"
 #include "MainWindowFixture.h"
+#include "TestMain.h"
 #include "core/divination/QianSystems.h"
 #include "core/divination/Reading.h"
 #include "core/platform/Gbk.h"
@@ -88,13 +88,13 @@ class TestReading final : public QObject {
     QTest::addColumn<int>("lotIndex");
     QTest::addColumn<QString>("reading");
     QTest::newRow("关帝 lot king") << 0 << 0 << QStringLiteral("000→王签→\r\n甲\r\n乙\r\n丙\r\n丁\r\n\r\n ");
-    QTest::newRow("关帝 last, joined by CR LF") << 0 << 100
-                                                << QStringLiteral("100→一佰签→癸癸→题\r\n\r\n上上\r\n\r\n占验\r\n验");
+    QTest::newRow("关帝 last, joined by CR LF")
+        << 0 << 100 << QStringLiteral("100→一佰签→癸癸→题\r\n\r\n上上\r\n\r\n占验\r\n验");
     QTest::newRow("黄大仙 first") << 1 << 0 << QStringLiteral("001→第一签\r\n\r\n附注→注");
     QTest::newRow("黄大仙 last") << 1 << 99 << QStringLiteral("100→一百签\r\n\r\n附注→末");
     QTest::newRow("观音 first") << 2 << 0 << QStringLiteral("一签、上签子宫：【题】诗\r\n\r\n故事：始");
-    QTest::newRow("观音 last, joined by nothing") << 2 << 99
-                                                  << QStringLiteral("一百签、上签亥宫：【题】诗\r\n\r\n故事：事");
+    QTest::newRow("观音 last, joined by nothing")
+        << 2 << 99 << QStringLiteral("一百签、上签亥宫：【题】诗\r\n\r\n故事：事");
     QTest::newRow("妈祖 lot king") << 3 << 0 << QStringLiteral("签王\r\n\r\n　　诗\r\n\r\n　　解");
     QTest::newRow("妈祖 last") << 3 << 60 << QStringLiteral("第六十签\r\n\r\n　　诗\r\n\r\n　　末");
     QTest::newRow("诸葛神签 first") << 4 << 0 << QStringLiteral("第○○一签签诗：诗\r\n\r\n解签：解");

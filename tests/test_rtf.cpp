@@ -161,31 +161,29 @@ class TestRtf final : public QObject {
     const QString hei = QStringLiteral("黑体");
     QTest::newRow("plain Chinese in the pane font")
         << Runs{{QStringLiteral("第一签 上上 甲子"), QTextCharFormat()}};
-    QTest::newRow("fonts and sizes")
-        << Runs{{QStringLiteral("签诗"), format(hei, 22)},
-                {QStringLiteral("解曰"), format(song, 10.5)},
-                {QStringLiteral("楷书"), format(QStringLiteral("AR PL UKai TW MBE"), 9)},
-                {QStringLiteral("小字"), format(song, 7.5)}};
-    QTest::newRow("styles")
-        << Runs{{QStringLiteral("粗"), format(song, 12, QStringLiteral("b"))},
-                {QStringLiteral("斜"), format(song, 12, QStringLiteral("i"))},
-                {QStringLiteral("线"), format(song, 12, QStringLiteral("u"))},
-                {QStringLiteral("删"), format(song, 12, QStringLiteral("s"))},
-                {QStringLiteral("全"), format(song, 12, QStringLiteral("bius"))},
-                {QStringLiteral("无"), format(song, 12)}};
-    QTest::newRow("colours")
-        << Runs{{QStringLiteral("红"), format(song, 12, {}, QColor(0xcc, 0, 0))},
-                {QStringLiteral("蓝"), format(song, 12, {}, QColor(0, 0, 0xff))},
-                {QStringLiteral("又红"), format(song, 12, {}, QColor(0xcc, 0, 0))},
-                {QStringLiteral("底色"), format(song, 12, {}, {}, QColor(0xff, 0xff, 0))},
-                {QStringLiteral("自动"), format(song, 12)}};
+    QTest::newRow("fonts and sizes") << Runs{
+        {QStringLiteral("签诗"), format(hei, 22)},
+        {QStringLiteral("解曰"), format(song, 10.5)},
+        {QStringLiteral("楷书"), format(QStringLiteral("AR PL UKai TW MBE"), 9)},
+        {QStringLiteral("小字"), format(song, 7.5)}};
+    QTest::newRow("styles") << Runs{{QStringLiteral("粗"), format(song, 12, QStringLiteral("b"))},
+                                    {QStringLiteral("斜"), format(song, 12, QStringLiteral("i"))},
+                                    {QStringLiteral("线"), format(song, 12, QStringLiteral("u"))},
+                                    {QStringLiteral("删"), format(song, 12, QStringLiteral("s"))},
+                                    {QStringLiteral("全"), format(song, 12, QStringLiteral("bius"))},
+                                    {QStringLiteral("无"), format(song, 12)}};
+    QTest::newRow("colours") << Runs{
+        {QStringLiteral("红"), format(song, 12, {}, QColor(0xcc, 0, 0))},
+        {QStringLiteral("蓝"), format(song, 12, {}, QColor(0, 0, 0xff))},
+        {QStringLiteral("又红"), format(song, 12, {}, QColor(0xcc, 0, 0))},
+        {QStringLiteral("底色"), format(song, 12, {}, {}, QColor(0xff, 0xff, 0))},
+        {QStringLiteral("自动"), format(song, 12)}};
     QTest::newRow("paragraphs, empty ones too")
         << Runs{{QStringLiteral("甲\n\n乙"), QTextCharFormat()},
                 {QStringLiteral("丙\n"), format(hei, 14, QStringLiteral("b"))}};
     QTest::newRow("escapes, tabs and line breaks")
         << Runs{{QStringLiteral("a\\b{c}d\t第\u2028二 行  end-1"), QTextCharFormat()}};
-    QTest::newRow("outside GBK")
-        << Runs{{QStringLiteral("😀한€ㄅ"), format(song, 12, QStringLiteral("b"))}};
+    QTest::newRow("outside GBK") << Runs{{QStringLiteral("😀한€ㄅ"), format(song, 12, QStringLiteral("b"))}};
     QTest::newRow("Chinese in a Latin font")
         << Runs{{QStringLiteral("DejaVu 中文 é"), format(QStringLiteral("DejaVu Sans"), 11)}};
     QTest::newRow("empty document") << Runs{};
@@ -211,7 +209,8 @@ class TestRtf final : public QObject {
         << "libreoffice.rtf"
         << QStringLiteral("中文|宋体|14|b|fg=#ff0000 +  abc|Liberation Serif|12 / 黑|黑体|10.5|i");
     QTest::newRow("WordPad") << "wordpad.rtf"
-                             << QStringLiteral("第一签|宋体|11 + Lot 1|Calibri|11|b|fg=#004dbb / 上上|宋体|11");
+                             << QStringLiteral(
+                                    "第一签|宋体|11 + Lot 1|Calibri|11|b|fg=#004dbb / 上上|宋体|11");
     QTest::newRow("GBK pairs with a \\ { } second byte, split pairs")
         << "trail-bytes.rtf" << QStringLiteral("乗乗亄亇中文|SimSun|12");
     QTest::newRow("code pages of the fonts")
@@ -225,8 +224,9 @@ class TestRtf final : public QObject {
         << "skipped.rtf" << QStringLiteral("正文链接尾|宋体|12");
     QTest::newRow("character controls")
         << "controls.rtf"
-        << QStringLiteral("A|宋体|12|bius|fg=#ff0000 + B|宋体|12 + CD|宋体|12|bg=#ffff00 + E⏎F\tG|宋体|12"
-                          " / H|宋体|12");
+        << QStringLiteral(
+               "A|宋体|12|bius|fg=#ff0000 + B|宋体|12 + CD|宋体|12|bg=#ffff00 + E⏎F\tG|宋体|12"
+               " / H|宋体|12");
     QTest::newRow("truncated") << "truncated.rtf" << QStringLiteral("中文|宋体|12 + 第一|宋体|12|b");
     QTest::newRow("final \\par and what follows the outer group")
         << "paragraphs.rtf" << QStringLiteral(" / 甲|宋体|12 / ");
@@ -246,11 +246,14 @@ class TestRtf final : public QObject {
     QTest::addColumn<QByteArray>("rtf");
     QTest::addColumn<QString>("described");
     QTest::newRow("\\afs \\ab \\ai after \\rtlch are for right-to-left text only")
-        << QByteArray("{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}"
-                      "\\rtlch\\afs24\\ab\\ai \\ltrch\\fs40\\dbch\\af1 \\u20013?\\par}")
+        << QByteArray(
+               "{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}"
+               "\\rtlch\\afs24\\ab\\ai \\ltrch\\fs40\\dbch\\af1 \\u20013?\\par}")
         << QStringLiteral("中|宋体|20");
     QTest::newRow("\\af after \\loch is for single-byte text")
-        << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset134 SimSun;}}\\dbch\\af1\\loch\\af0 A\\dbch \\u20013?}")
+        << QByteArray(
+               "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset134 SimSun;}}\\dbch\\af1\\loch\\af0 "
+               "A\\dbch \\u20013?}")
         << QStringLiteral("A|Arial|12 + 中|SimSun|12");
     QTest::newRow("\\sect and \\column end a paragraph")
         << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}a\\sect b\\column c}")
@@ -262,8 +265,9 @@ class TestRtf final : public QObject {
         << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}a\\u7?b\\u9?c\\u10?d\\u0?e}")
         << QStringLiteral("ab\tc⏎de|Arial|12");
     QTest::newRow("table rows: cells apart by tabs, none at a row's end")
-        << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\trowd\\cellx1000\\cellx2000 a\\cell b\\cell\\row"
-                      "\\trowd\\cellx1000\\cellx2000 c\\cell d\\cell\\row}")
+        << QByteArray(
+               "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\trowd\\cellx1000\\cellx2000 a\\cell b\\cell\\row"
+               "\\trowd\\cellx1000\\cellx2000 c\\cell d\\cell\\row}")
         << QStringLiteral("a\tb|Arial|12 / c\td|Arial|12");
   }
   void readsControlsOfOtherPrograms() {
@@ -282,9 +286,12 @@ class TestRtf final : public QObject {
     QTest::addColumn<QString>("text");
     QTest::newRow("a byte") << QByteArray("{\\rtf1\\uc1 \\u20013?A}") << QStringLiteral("中A");
     QTest::newRow("an escaped byte") << QByteArray("{\\rtf1\\uc1 \\u20013\\'3fA}") << QStringLiteral("中A");
-    QTest::newRow("a control word") << QByteArray("{\\rtf1\\uc1 \\u20013\\ansicpg936\\'41}") << QStringLiteral("中A");
-    QTest::newRow("a control symbol and a byte") << QByteArray("{\\rtf1\\uc2 \\u20013\\~xy}") << QStringLiteral("中y");
-    QTest::newRow("ends at the group's end") << QByteArray("{\\rtf1{\\uc3 \\u20013?}AB}") << QStringLiteral("中AB");
+    QTest::newRow("a control word") << QByteArray("{\\rtf1\\uc1 \\u20013\\ansicpg936\\'41}")
+                                    << QStringLiteral("中A");
+    QTest::newRow("a control symbol and a byte")
+        << QByteArray("{\\rtf1\\uc2 \\u20013\\~xy}") << QStringLiteral("中y");
+    QTest::newRow("ends at the group's end")
+        << QByteArray("{\\rtf1{\\uc3 \\u20013?}AB}") << QStringLiteral("中AB");
   }
   void unicodeFallbackSkipping() {
     QFETCH(QByteArray, rtf);
@@ -302,8 +309,9 @@ class TestRtf final : public QObject {
                                   << "ab";
     QTest::newRow("unbalanced closing") << QByteArray("{\\rtf1 a}}}}b") << "a";
     QTest::newRow("huge numbers")
-        << QByteArray("{\\rtf1 \\fs99999999999999999999 a\\u99999999999999 b\\f-99999999999 c"
-                      "\\uc2147483647 \\u20013 de\\bin99999999999 xyz}")
+        << QByteArray(
+               "{\\rtf1 \\fs99999999999999999999 a\\u99999999999999 b\\f-99999999999 c"
+               "\\uc2147483647 \\u20013 de\\bin99999999999 xyz}")
         << QStringLiteral("abc中");
     QTest::newRow("lone surrogates") << QByteArray("{\\rtf1\\uc0 \\u-10179 z\\u-8704 }") << "\uFFFDz\uFFFD";
     QTest::newRow("escape cut off") << QByteArray("{\\rtf1 a\\'4") << "a";

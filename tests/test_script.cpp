@@ -12,11 +12,21 @@ class TestScript final : public QObject {
     QTest::addColumn<QString>("simplified");
     QTest::addColumn<QString>("hongKong");
     QTest::addColumn<QString>("taiwan");
-    QTest::newRow("characters") << "观音灵签" << "觀音靈籤" << "觀音靈籤";
-    QTest::newRow("Taiwan phrasing") << "软件" << "軟件" << "軟體";
-    QTest::newRow("Taiwan phrasing of a noun") << "信息" << "信息" << "資訊";
-    QTest::newRow("Hong Kong variant") << "为" << "為" << "為";
-    QTest::newRow("kept as it is") << "2026, ABC" << "2026, ABC" << "2026, ABC";
+    QTest::newRow("characters") << "观音灵签"
+                                << "觀音靈籤"
+                                << "觀音靈籤";
+    QTest::newRow("Taiwan phrasing") << "软件"
+                                     << "軟件"
+                                     << "軟體";
+    QTest::newRow("Taiwan phrasing of a noun") << "信息"
+                                               << "信息"
+                                               << "資訊";
+    QTest::newRow("Hong Kong variant") << "为"
+                                       << "為"
+                                       << "為";
+    QTest::newRow("kept as it is") << "2026, ABC"
+                                   << "2026, ABC"
+                                   << "2026, ABC";
   }
   void converts() {
     QFETCH(QString, simplified);

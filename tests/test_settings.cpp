@@ -1,8 +1,8 @@
 // Settings that survive a restart: what a first start shows, what a close writes, and how the
 // stored values come back, including the values the window must not take as they stand.
 
-#include "TestMain.h"
 #include "MainWindowFixture.h"
+#include "TestMain.h"
 #include "core/platform/Colors.h"
 #include "core/platform/Script.h"
 #include "core/shell/Placement.h"
@@ -19,9 +19,10 @@
 namespace {
 
 // The settings a first start writes at its close.
-const QByteArray kFirstClose("[window]\r\nleft=10\r\ntop=10\r\nwidth=600\r\nheight=600\r\nstate=0\r\n"
-                             "[text]\r\nname=\xcb\xce\xcc\xe5\r\nsize=12\r\nbkcolor=16777215\r\n"
-                             "[qian]\r\nsel=0\r\n");
+const QByteArray kFirstClose(
+    "[window]\r\nleft=10\r\ntop=10\r\nwidth=600\r\nheight=600\r\nstate=0\r\n"
+    "[text]\r\nname=\xcb\xce\xcc\xe5\r\nsize=12\r\nbkcolor=16777215\r\n"
+    "[qian]\r\nsel=0\r\n");
 
 }  // namespace
 
@@ -79,7 +80,8 @@ class TestSettings final : public QObject {
     QCOMPARE(m_fixture->systemTabs()->tabCaption(0), QStringLiteral("關帝靈籤"));
     QCOMPARE(m_fixture->control<QPushButton>("drawButton")->text(), QStringLiteral("誠心求測"));
     QCOMPARE(m_fixture->control<QMenu>("optionsMenu")->title(), QStringLiteral("選項(&O)"));
-    QCOMPARE(m_fixture->control<QAction>("simplifiedAction")->text(), QStringLiteral("简体中文"));  // in its own script
+    QCOMPARE(m_fixture->control<QAction>("simplifiedAction")->text(),
+             QStringLiteral("简体中文"));  // in its own script
     QCOMPARE(m_fixture->pane()->toPlainText(), QStringLiteral("签诗"));
     QCOMPARE(settings(), QByteArray("[text]\r\nscript=2\r\n"));
     m_fixture->close();
@@ -97,8 +99,9 @@ class TestSettings final : public QObject {
   }
 
   void storedValuesComeBack() {
-    writeSettings("[window]\r\nleft=50\r\ntop=-30\r\nwidth=700\r\nheight=500\r\n[text]\r\n"
-                  "name=Noto Serif CJK SC\r\nsize=abc\r\nbkcolor=$FF\r\n[qian]\r\nsel=3\r\n");
+    writeSettings(
+        "[window]\r\nleft=50\r\ntop=-30\r\nwidth=700\r\nheight=500\r\n[text]\r\n"
+        "name=Noto Serif CJK SC\r\nsize=abc\r\nbkcolor=$FF\r\n[qian]\r\nsel=3\r\n");
     const MainWindow& window = m_fixture->open();
     QCOMPARE(window.pos(), QPoint(50, 0));  // the title bar was above every screen
     QCOMPARE(clientSize(window), QSize(700, 500));
@@ -131,16 +134,17 @@ class TestSettings final : public QObject {
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<QPoint>("position");
     QTest::addColumn<QSize>("client");
-    QTest::newRow("partly off, applied as it stands") << QByteArray("left=-20\r\ntop=-15\r\nwidth=300\r\nheight=200")
-                                                      << QPoint(-20, -15) << QSize(300, 200);
-    QTest::newRow("right of every screen") << QByteArray("left=5000\r\ntop=40\r\nwidth=300\r\nheight=200")
-                                           << QPoint(-1, 40) << QSize(300, 200);
-    QTest::newRow("below every screen") << QByteArray("left=40\r\ntop=3000\r\nwidth=300\r\nheight=200")
-                                        << QPoint(40, -1) << QSize(300, 200);
-    QTest::newRow("negative size: the smallest") << QByteArray("left=40\r\ntop=40\r\nwidth=-5\r\nheight=-5")
-                                                 << QPoint(40, 40) << QSize(160, 120);
-    QTest::newRow("larger than the desktop") << QByteArray("left=0\r\ntop=0\r\nwidth=100000\r\nheight=100000")
-                                             << QPoint(0, 0) << QSize(-1, -1);
+    QTest::newRow("partly off, applied as it stands")
+        << QByteArray("left=-20\r\ntop=-15\r\nwidth=300\r\nheight=200") << QPoint(-20, -15)
+        << QSize(300, 200);
+    QTest::newRow("right of every screen")
+        << QByteArray("left=5000\r\ntop=40\r\nwidth=300\r\nheight=200") << QPoint(-1, 40) << QSize(300, 200);
+    QTest::newRow("below every screen")
+        << QByteArray("left=40\r\ntop=3000\r\nwidth=300\r\nheight=200") << QPoint(40, -1) << QSize(300, 200);
+    QTest::newRow("negative size: the smallest")
+        << QByteArray("left=40\r\ntop=40\r\nwidth=-5\r\nheight=-5") << QPoint(40, 40) << QSize(160, 120);
+    QTest::newRow("larger than the desktop")
+        << QByteArray("left=0\r\ntop=0\r\nwidth=100000\r\nheight=100000") << QPoint(0, 0) << QSize(-1, -1);
   }
   void unreachableGeometryIsBroughtBack() {
     QFETCH(QByteArray, stored);

@@ -1,8 +1,8 @@
 // The skin menu: the skin files beside the program, the system look, the check marks, the keys a
 // choice writes, the restore at the next start, and skin files that have gone.
 
-#include "TestMain.h"
 #include "MainWindowFixture.h"
+#include "TestMain.h"
 #include "core/shell/SkinCatalogue.h"
 #include "ui/platform/Modal.h"
 
@@ -170,7 +170,8 @@ class TestSkins final : public QObject {
     addSkin("Locked.skn", "QWidget { color: #000003; }");
     const QString locked = m_fixture->path(QStringLiteral("skins/Locked.skn"));
     QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
-    if (QFile file(locked); file.open(QIODevice::ReadOnly)) QSKIP("this user reads files without read permission");
+    if (QFile file(locked); file.open(QIODevice::ReadOnly))
+      QSKIP("this user reads files without read permission");
     ModalScript script;
     m_fixture->open();
     itemNamed(*m_fixture, "Locked")->trigger();

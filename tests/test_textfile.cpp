@@ -44,8 +44,8 @@ class TestTextFile final : public QObject {
     QVERIFY(QDir(m_folder.path()).mkpath(QStringLiteral("folder")));
     const QString pipe = m_folder.filePath(QStringLiteral("pipe"));
     QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    for (const QString& path : {m_folder.filePath(QStringLiteral("folder")), pipe, QStringLiteral("/dev/zero"),
-                                m_folder.filePath(QStringLiteral("missing"))}) {
+    for (const QString& path : {m_folder.filePath(QStringLiteral("folder")), pipe,
+                                QStringLiteral("/dev/zero"), m_folder.filePath(QStringLiteral("missing"))}) {
       QVERIFY2(!readDocumentFile(path), qPrintable(path));
     }
   }

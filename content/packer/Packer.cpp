@@ -54,8 +54,7 @@ void writeBytesLiteral(std::ostream& out, const std::string& bytes) {
       out << static_cast<char>(c);
       column += 1;
     } else {
-      const char digits[] = {'\\', static_cast<char>('0' + (c >> 6)),
-                             static_cast<char>('0' + ((c >> 3) & 7)),
+      const char digits[] = {'\\', static_cast<char>('0' + (c >> 6)), static_cast<char>('0' + ((c >> 3) & 7)),
                              static_cast<char>('0' + (c & 7)), 0};
       out << digits;
       column += 4;

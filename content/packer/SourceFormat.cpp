@@ -75,8 +75,7 @@ std::string utf8ToGbk(const std::string& utf8, const std::string& where) {
   size_t rc = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
   iconv_close(cd);
   if (rc == static_cast<size_t>(-1)) {
-    throw Failure(where + ": character without a GBK form at byte " +
-                  std::to_string(utf8.size() - inLeft));
+    throw Failure(where + ": character without a GBK form at byte " + std::to_string(utf8.size() - inLeft));
   }
   out.resize(out.size() - outLeft);
   return out;
@@ -101,8 +100,7 @@ std::string lfToCrLf(const std::string& text) {
   return out;
 }
 
-void parseStrings(const std::string& text, const std::string& file,
-                  std::map<int, std::string>& strings) {
+void parseStrings(const std::string& text, const std::string& file, std::map<int, std::string>& strings) {
   checkSourceText(text, file);
   std::vector<std::string> lines = splitLines(text);
   int current = -1;
@@ -138,7 +136,6 @@ void parseStrings(const std::string& text, const std::string& file,
   }
   flush();
 }
-
 
 std::string textItemBytes(const std::string& source, const std::string& where) {
   checkSourceText(source, where);

@@ -22,7 +22,6 @@ std::string textItemBytes(const std::string& source, const std::string& where);
 // Refuses an item name that is not ASCII letters and digits (callers ask for items by such names).
 void checkItemName(const std::string& name, const std::string& where);
 // Adds the entries of one strings file (UTF-8, LF line ends) to strings.
-void parseStrings(const std::string& text, const std::string& file,
-                  std::map<int, std::string>& strings);
+void parseStrings(const std::string& text, const std::string& file, std::map<int, std::string>& strings);
 
 }  // namespace packer

@@ -20,9 +20,8 @@ const ContentStore& builtinStore() {
     std::map<int, QString> strings;
     for (std::size_t i = 0; i < content_data::kStringCount; ++i) {
       const auto& entry = content_data::kStrings[i];
-      strings.emplace(entry.number,
-                      QString::fromRawData(reinterpret_cast<const QChar*>(entry.text),
-                                           static_cast<qsizetype>(entry.length)));
+      strings.emplace(entry.number, QString::fromRawData(reinterpret_cast<const QChar*>(entry.text),
+                                                         static_cast<qsizetype>(entry.length)));
     }
     return ContentStore(std::move(items), std::move(strings));
   }();

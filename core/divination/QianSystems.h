@@ -46,6 +46,4 @@ LotStringNumbers stringNumbersOfLot(const QianSystem& system, int lotIndex);
 // lot number, r mod the lot count.
 int lotNumberFromDraw(const QianSystem& system, int draw);
 // The position in the lot list of a lot number.
-inline int lotIndexOfNumber(const QianSystem& system, int lotNumber) {
-  return lotNumber - system.firstLotNo;
-}
+inline int lotIndexOfNumber(const QianSystem& system, int lotNumber) { return lotNumber - system.firstLotNo; }

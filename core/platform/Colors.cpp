@@ -9,10 +9,10 @@ namespace {
 QColor systemColour(int index) {
   const QPalette palette = QGuiApplication::palette();
   switch (index) {
-    case 8: return palette.color(QPalette::Text);          // window text
-    case 15: return palette.color(QPalette::Button);       // button face
-    case 13: return palette.color(QPalette::Highlight);    // highlight
-    default: return palette.color(QPalette::Base);         // window
+    case 8: return palette.color(QPalette::Text);        // window text
+    case 15: return palette.color(QPalette::Button);     // button face
+    case 13: return palette.color(QPalette::Highlight);  // highlight
+    default: return palette.color(QPalette::Base);       // window
   }
 }
 

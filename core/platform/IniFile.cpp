@@ -9,7 +9,6 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
-
 #include <vector>
 
 namespace ini {
@@ -32,11 +31,11 @@ bool sameName(const QByteArray& a, const QByteArray& b) { return a.compare(b, Qt
 // One line of the file: where its text lies and where its line end ends.
 struct Line {
   qsizetype begin;
-  qsizetype end;      // end of the text, before the line end
-  qsizetype next;     // after the line end
+  qsizetype end;   // end of the text, before the line end
+  qsizetype next;  // after the line end
   enum class Kind { Other, Section, Key } kind = Kind::Other;
-  QByteArray name;    // section or key name, trimmed
-  QByteArray value;   // a key's value, trimmed and unquoted
+  QByteArray name;   // section or key name, trimmed
+  QByteArray value;  // a key's value, trimmed and unquoted
 };
 
 std::vector<Line> parse(const QByteArray& text) {
@@ -64,7 +63,8 @@ std::vector<Line> parse(const QByteArray& text) {
       line.kind = Line::Kind::Key;
       line.name = trimmed(stripped.left(equals));
       QByteArray value = trimmed(stripped.mid(equals + 1));
-      if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front()) {
+      if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+          value.back() == value.front()) {
         value = value.mid(1, value.size() - 2);
       }
       line.value = value;
@@ -178,7 +178,8 @@ int parseInteger(const QByteArray& value, int fallback) {
   }
   if (digits.isEmpty()) return fallback;
   for (char c : digits) {
-    const bool digit = (c >= '0' && c <= '9') || (base == 16 && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')));
+    const bool digit =
+        (c >= '0' && c <= '9') || (base == 16 && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')));
     if (!digit) return fallback;
   }
   bool ok = false;
@@ -188,7 +189,8 @@ int parseInteger(const QByteArray& value, int fallback) {
     // Hexadecimal names the 32 bits themselves: $FFFFFFFF is -1.
     return magnitude <= 0xFFFFFFFFull ? static_cast<int>(static_cast<quint32>(magnitude)) : fallback;
   }
-  const long long signedValue = negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
+  const long long signedValue =
+      negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
   if (magnitude > 0x80000000ull || signedValue < INT32_MIN || signedValue > INT32_MAX) return fallback;
   return static_cast<int>(signedValue);
 }
@@ -240,7 +242,8 @@ void IniFile::removeStaleCopies() const {
   const QRegularExpression copyName(QRegularExpression::anchoredPattern(
       QRegularExpression::escape(info.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
   const QDir folder = info.dir();
-  for (const QString& name : folder.entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden)) {
+  for (const QString& name :
+       folder.entryList({info.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden)) {
     if (copyName.match(name).hasMatch()) QFile::remove(folder.filePath(name));
   }
 }

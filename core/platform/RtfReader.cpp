@@ -81,45 +81,170 @@ struct FontEntry {
 };
 
 enum class Keyword {
-  Ansicpg, Deff, Fonttbl, Colortbl, SkipDestination, F, Fcharset, Cpg, Red, Green, Blue,
-  Plain, Pard, Par, Line, Tab, Cell, B, I, Ul, UlNone, Strike, Fs, Cf, Background, Loch, Hich,
-  Dbch, Rtlch, Ltrch, Af, Afs, Ab, Ai, Uc, U, Sect, Column, V, Emdash, Endash, Bullet, Lquote, Rquote, Ldblquote, Rdblquote,
-  Emspace, Enspace, Bin,
+  Ansicpg,
+  Deff,
+  Fonttbl,
+  Colortbl,
+  SkipDestination,
+  F,
+  Fcharset,
+  Cpg,
+  Red,
+  Green,
+  Blue,
+  Plain,
+  Pard,
+  Par,
+  Line,
+  Tab,
+  Cell,
+  B,
+  I,
+  Ul,
+  UlNone,
+  Strike,
+  Fs,
+  Cf,
+  Background,
+  Loch,
+  Hich,
+  Dbch,
+  Rtlch,
+  Ltrch,
+  Af,
+  Afs,
+  Ab,
+  Ai,
+  Uc,
+  U,
+  Sect,
+  Column,
+  V,
+  Emdash,
+  Endash,
+  Bullet,
+  Lquote,
+  Rquote,
+  Ldblquote,
+  Rdblquote,
+  Emspace,
+  Enspace,
+  Bin,
 };
 
 const std::unordered_map<std::string_view, Keyword>& keywords() {
   static const std::unordered_map<std::string_view, Keyword> keywords = [] {
     std::unordered_map<std::string_view, Keyword> map = {
-        {"ansicpg", Keyword::Ansicpg}, {"deff", Keyword::Deff}, {"fonttbl", Keyword::Fonttbl},
-        {"colortbl", Keyword::Colortbl}, {"f", Keyword::F}, {"fcharset", Keyword::Fcharset},
-        {"cpg", Keyword::Cpg}, {"red", Keyword::Red}, {"green", Keyword::Green},
-        {"blue", Keyword::Blue}, {"plain", Keyword::Plain}, {"pard", Keyword::Pard},
-        {"par", Keyword::Par}, {"row", Keyword::Par}, {"page", Keyword::Par},
-        {"line", Keyword::Line}, {"tab", Keyword::Tab}, {"cell", Keyword::Cell},
-        {"b", Keyword::B}, {"i", Keyword::I}, {"ul", Keyword::Ul}, {"uld", Keyword::Ul},
-        {"uldb", Keyword::Ul}, {"uldash", Keyword::Ul}, {"ulw", Keyword::Ul},
-        {"ulwave", Keyword::Ul}, {"ulth", Keyword::Ul}, {"ulnone", Keyword::UlNone},
-        {"strike", Keyword::Strike}, {"striked", Keyword::Strike}, {"fs", Keyword::Fs},
-        {"cf", Keyword::Cf}, {"cb", Keyword::Background}, {"highlight", Keyword::Background},
-        {"chcbpat", Keyword::Background}, {"loch", Keyword::Loch}, {"hich", Keyword::Hich},
-        {"dbch", Keyword::Dbch}, {"rtlch", Keyword::Rtlch}, {"ltrch", Keyword::Ltrch},
-        {"sect", Keyword::Sect}, {"column", Keyword::Column}, {"v", Keyword::V},
-        {"af", Keyword::Af}, {"afs", Keyword::Afs}, {"ab", Keyword::Ab},
-        {"ai", Keyword::Ai}, {"uc", Keyword::Uc}, {"u", Keyword::U}, {"emdash", Keyword::Emdash},
-        {"endash", Keyword::Endash}, {"bullet", Keyword::Bullet}, {"lquote", Keyword::Lquote},
-        {"rquote", Keyword::Rquote}, {"ldblquote", Keyword::Ldblquote},
-        {"rdblquote", Keyword::Rdblquote}, {"emspace", Keyword::Emspace},
-        {"enspace", Keyword::Enspace}, {"bin", Keyword::Bin},
+        {"ansicpg", Keyword::Ansicpg},
+        {"deff", Keyword::Deff},
+        {"fonttbl", Keyword::Fonttbl},
+        {"colortbl", Keyword::Colortbl},
+        {"f", Keyword::F},
+        {"fcharset", Keyword::Fcharset},
+        {"cpg", Keyword::Cpg},
+        {"red", Keyword::Red},
+        {"green", Keyword::Green},
+        {"blue", Keyword::Blue},
+        {"plain", Keyword::Plain},
+        {"pard", Keyword::Pard},
+        {"par", Keyword::Par},
+        {"row", Keyword::Par},
+        {"page", Keyword::Par},
+        {"line", Keyword::Line},
+        {"tab", Keyword::Tab},
+        {"cell", Keyword::Cell},
+        {"b", Keyword::B},
+        {"i", Keyword::I},
+        {"ul", Keyword::Ul},
+        {"uld", Keyword::Ul},
+        {"uldb", Keyword::Ul},
+        {"uldash", Keyword::Ul},
+        {"ulw", Keyword::Ul},
+        {"ulwave", Keyword::Ul},
+        {"ulth", Keyword::Ul},
+        {"ulnone", Keyword::UlNone},
+        {"strike", Keyword::Strike},
+        {"striked", Keyword::Strike},
+        {"fs", Keyword::Fs},
+        {"cf", Keyword::Cf},
+        {"cb", Keyword::Background},
+        {"highlight", Keyword::Background},
+        {"chcbpat", Keyword::Background},
+        {"loch", Keyword::Loch},
+        {"hich", Keyword::Hich},
+        {"dbch", Keyword::Dbch},
+        {"rtlch", Keyword::Rtlch},
+        {"ltrch", Keyword::Ltrch},
+        {"sect", Keyword::Sect},
+        {"column", Keyword::Column},
+        {"v", Keyword::V},
+        {"af", Keyword::Af},
+        {"afs", Keyword::Afs},
+        {"ab", Keyword::Ab},
+        {"ai", Keyword::Ai},
+        {"uc", Keyword::Uc},
+        {"u", Keyword::U},
+        {"emdash", Keyword::Emdash},
+        {"endash", Keyword::Endash},
+        {"bullet", Keyword::Bullet},
+        {"lquote", Keyword::Lquote},
+        {"rquote", Keyword::Rquote},
+        {"ldblquote", Keyword::Ldblquote},
+        {"rdblquote", Keyword::Rdblquote},
+        {"emspace", Keyword::Emspace},
+        {"enspace", Keyword::Enspace},
+        {"bin", Keyword::Bin},
     };
     // Groups whose content is no text of the document.
-    for (const char* name :
-         {"info", "stylesheet", "pict", "object", "fldinst", "nonshppict", "header", "headerl",
-          "headerr", "headerf", "footer", "footerl", "footerr", "footerf", "footnote",
-          "annotation", "atnid", "atnauthor", "xe", "tc", "themedata", "colorschememapping",
-          "datastore", "latentstyles", "listtable", "listoverridetable", "rsidtbl", "generator",
-          "pgdsctbl", "revtbl", "filetbl", "xmlnstbl", "shpinst", "private", "userprops",
-          "docvar", "template", "ftnsep", "ftnsepc", "aftnsep", "aftnsepc", "fchars", "lchars",
-          "bkmkstart", "bkmkend", "mmathPr", "wgrffmtfilter", "pgptbl", "objdata"}) {
+    for (const char* name : {"info",
+                             "stylesheet",
+                             "pict",
+                             "object",
+                             "fldinst",
+                             "nonshppict",
+                             "header",
+                             "headerl",
+                             "headerr",
+                             "headerf",
+                             "footer",
+                             "footerl",
+                             "footerr",
+                             "footerf",
+                             "footnote",
+                             "annotation",
+                             "atnid",
+                             "atnauthor",
+                             "xe",
+                             "tc",
+                             "themedata",
+                             "colorschememapping",
+                             "datastore",
+                             "latentstyles",
+                             "listtable",
+                             "listoverridetable",
+                             "rsidtbl",
+                             "generator",
+                             "pgdsctbl",
+                             "revtbl",
+                             "filetbl",
+                             "xmlnstbl",
+                             "shpinst",
+                             "private",
+                             "userprops",
+                             "docvar",
+                             "template",
+                             "ftnsep",
+                             "ftnsepc",
+                             "aftnsep",
+                             "aftnsepc",
+                             "fchars",
+                             "lchars",
+                             "bkmkstart",
+                             "bkmkend",
+                             "mmathPr",
+                             "wgrffmtfilter",
+                             "pgptbl",
+                             "objdata"}) {
       map.emplace(name, Keyword::SkipDestination);
     }
     return map;
@@ -256,7 +381,10 @@ class Reader final {
     switch (keyword) {
       case Keyword::Ansicpg: m_defaultCodePage = number; break;
       case Keyword::Deff: m_defaultFont = number; break;
-      case Keyword::Fonttbl: state().destination = Destination::FontTable; m_fontDef = -1; break;
+      case Keyword::Fonttbl:
+        state().destination = Destination::FontTable;
+        m_fontDef = -1;
+        break;
       case Keyword::Colortbl: state().destination = Destination::ColorTable; break;
       case Keyword::SkipDestination: state().destination = Destination::Skip; break;
       case Keyword::Plain: chars = CharState{}; break;
@@ -269,7 +397,9 @@ class Reader final {
       // A cell's tab is written only when another cell follows in the row.
       case Keyword::Cell: cellEnd(); break;
       case Keyword::F: chars.run.font = number; break;
-      case Keyword::Fs: if (number > 0) chars.run.halfPoints = std::min(number, kMaxHalfPoints); break;
+      case Keyword::Fs:
+        if (number > 0) chars.run.halfPoints = std::min(number, kMaxHalfPoints);
+        break;
       case Keyword::B: chars.run.bold = on; break;
       case Keyword::I: chars.run.italic = on; break;
       case Keyword::Ul: chars.run.underline = on; break;
@@ -294,14 +424,20 @@ class Reader final {
         chars.rightToLeft = false;
         chars.assocTarget = chars.doubleByte ? AssocTarget::DoubleByte : AssocTarget::SingleByte;
         break;
-      case Keyword::Af: if (chars.assocTarget == AssocTarget::DoubleByte) chars.assocFont = number; break;
+      case Keyword::Af:
+        if (chars.assocTarget == AssocTarget::DoubleByte) chars.assocFont = number;
+        break;
       case Keyword::Afs:
         if (chars.assocTarget == AssocTarget::DoubleByte && number > 0) {
           chars.assocHalfPoints = std::min(number, kMaxHalfPoints);
         }
         break;
-      case Keyword::Ab: if (chars.assocTarget == AssocTarget::DoubleByte) chars.assocBold = on; break;
-      case Keyword::Ai: if (chars.assocTarget == AssocTarget::DoubleByte) chars.assocItalic = on; break;
+      case Keyword::Ab:
+        if (chars.assocTarget == AssocTarget::DoubleByte) chars.assocBold = on;
+        break;
+      case Keyword::Ai:
+        if (chars.assocTarget == AssocTarget::DoubleByte) chars.assocItalic = on;
+        break;
       case Keyword::Uc: state().unicodeSkip = std::clamp(number, 0, kMaxUnicodeSkip); break;
       case Keyword::U: unicodeChar(number); break;
       case Keyword::Emdash: specialChar(0x2014); break;
@@ -325,7 +461,9 @@ class Reader final {
         m_fontDefCodePage = -1;
         break;
       case Keyword::Fcharset: m_fontDefCodePage = codePageOfCharset(number); break;
-      case Keyword::Cpg: if (number > 0) m_fontDefCodePage = number; break;
+      case Keyword::Cpg:
+        if (number > 0) m_fontDefCodePage = number;
+        break;
       case Keyword::U: unicodeChar(number); break;
       case Keyword::SkipDestination: state().destination = Destination::Skip; break;
       default: break;
@@ -335,9 +473,18 @@ class Reader final {
   void colorTableWord(Keyword keyword, int number) {
     const int component = std::clamp(number, 0, 255);
     switch (keyword) {
-      case Keyword::Red: m_colorEntry.setRed(component); m_colorSet = true; break;
-      case Keyword::Green: m_colorEntry.setGreen(component); m_colorSet = true; break;
-      case Keyword::Blue: m_colorEntry.setBlue(component); m_colorSet = true; break;
+      case Keyword::Red:
+        m_colorEntry.setRed(component);
+        m_colorSet = true;
+        break;
+      case Keyword::Green:
+        m_colorEntry.setGreen(component);
+        m_colorSet = true;
+        break;
+      case Keyword::Blue:
+        m_colorEntry.setBlue(component);
+        m_colorSet = true;
+        break;
       default: break;
     }
   }
@@ -460,7 +607,8 @@ class Reader final {
   void flushBytes() {
     if (m_runBytes.isEmpty()) return;
     const auto font = m_fonts.constFind(m_runKey.font);
-    const int codePage = font != m_fonts.constEnd() && font->codePage > 0 ? font->codePage : m_defaultCodePage;
+    const int codePage =
+        font != m_fonts.constEnd() && font->codePage > 0 ? font->codePage : m_defaultCodePage;
     m_runText += fromCodePage(m_runBytes, codePage);
     m_runBytes.clear();
   }

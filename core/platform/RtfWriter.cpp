@@ -112,15 +112,15 @@ class Writer final {
     RtfRunFormat run;
     run.font = fontIndex(familyOf(format, m_paneFont));
     run.halfPoints = std::max(1, qRound(pointSizeOf(format, m_paneFont) * 2));
-    run.bold = format.hasProperty(QTextFormat::FontWeight) ? format.fontWeight() > QFont::Medium
-                                                           : m_paneFont.bold();
+    run.bold =
+        format.hasProperty(QTextFormat::FontWeight) ? format.fontWeight() > QFont::Medium : m_paneFont.bold();
     run.italic = format.hasProperty(QTextFormat::FontItalic) ? format.fontItalic() : m_paneFont.italic();
-    run.underline = format.hasProperty(QTextFormat::TextUnderlineStyle) ||
-                            format.hasProperty(QTextFormat::FontUnderline)
-                        ? format.fontUnderline()
-                        : m_paneFont.underline();
-    run.strike = format.hasProperty(QTextFormat::FontStrikeOut) ? format.fontStrikeOut()
-                                                                : m_paneFont.strikeOut();
+    run.underline =
+        format.hasProperty(QTextFormat::TextUnderlineStyle) || format.hasProperty(QTextFormat::FontUnderline)
+            ? format.fontUnderline()
+            : m_paneFont.underline();
+    run.strike =
+        format.hasProperty(QTextFormat::FontStrikeOut) ? format.fontStrikeOut() : m_paneFont.strikeOut();
     run.foreground = colorIndex(format.foreground());
     run.background = colorIndex(format.background());
     return run;

@@ -17,8 +17,7 @@ class ScopedOverride final {
 
   // Sets value through set, and on leaving the value that get gave before.
   template <typename Get, typename Set, typename T>
-  ScopedOverride(Get get, Set set, T value)
-      : m_restore([set, previous = get()] { set(previous); }) {
+  ScopedOverride(Get get, Set set, T value) : m_restore([set, previous = get()] { set(previous); }) {
     set(value);
   }
 

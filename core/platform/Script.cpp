@@ -36,7 +36,8 @@ class Converter final {
 const Converter* converterFor(TextScript script) {
   static std::array<std::unique_ptr<Converter>, 3> converters;
   auto& converter = converters[static_cast<int>(script)];
-  if (!converter) converter = std::make_unique<Converter>(script == TextScript::HongKong ? "s2hk.json" : "s2twp.json");
+  if (!converter)
+    converter = std::make_unique<Converter>(script == TextScript::HongKong ? "s2hk.json" : "s2twp.json");
   return converter->valid() ? converter.get() : nullptr;
 }
 

@@ -28,7 +28,8 @@ QPoint keepTitleBarOnScreen(QPoint topLeft, int frameWidth, const QList<QRect>& 
   for (const QRect& screen : screens) {
     // Enough of it to take hold of.
     const QRect shared = screen.intersected(titleBar);
-    if (shared.height() >= kTitleBarGrip && shared.width() >= std::min(frameWidth, 4 * kTitleBarGrip)) return topLeft;
+    if (shared.height() >= kTitleBarGrip && shared.width() >= std::min(frameWidth, 4 * kTitleBarGrip))
+      return topLeft;
     if (distance(screen, titleBar) < nearestDistance) {
       nearestDistance = distance(screen, titleBar);
       nearest = &screen;

@@ -49,7 +49,8 @@ QString resolveSkinUrls(const QString& styleSheet, const QString& folder) {
     const QString target = found.captured(2).trimmed();
     resolved += styleSheet.mid(last, found.capturedStart() - last);
     const bool relative = QDir::isRelativePath(target) && !target.startsWith(u':');
-    resolved += relative ? QStringLiteral("url(\"%1\")").arg(QDir(folder).filePath(target)) : found.captured(0);
+    resolved +=
+        relative ? QStringLiteral("url(\"%1\")").arg(QDir(folder).filePath(target)) : found.captured(0);
     last = found.capturedEnd();
   }
   return resolved + styleSheet.mid(last);

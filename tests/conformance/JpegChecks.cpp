@@ -31,18 +31,13 @@ bool isOtherFrame(int marker) {
 
 QString frameKind(int marker) {
   switch (marker) {
-    case 0xC1:
-      return QStringLiteral("extended sequential");
-    case 0xC2:
-      return QStringLiteral("progressive");
-    case 0xC3:
-      return QStringLiteral("lossless");
+    case 0xC1: return QStringLiteral("extended sequential");
+    case 0xC2: return QStringLiteral("progressive");
+    case 0xC3: return QStringLiteral("lossless");
     case 0xC9:
     case 0xCA:
-    case 0xCB:
-      return QStringLiteral("arithmetic coding");
-    default:
-      return QStringLiteral("hierarchical");
+    case 0xCB: return QStringLiteral("arithmetic coding");
+    default: return QStringLiteral("hierarchical");
   }
 }
 

@@ -38,7 +38,7 @@ class LineReader final {
 
   bool atEnd() const { return m_next >= m_lines.size(); }
   int lineNo() const { return static_cast<int>(m_next) + 1; }  // of the next line
-  const QString& peek() const;                                // the next line; empty at the end
+  const QString& peek() const;                                 // the next line; empty at the end
   QString take();
   void takeAsVerse();     // the next line, recorded as a verse line
   QString found() const;  // the next line as a message shows it

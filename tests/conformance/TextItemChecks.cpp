@@ -265,9 +265,7 @@ ShapeReport checkProphecyLayout(const QByteArray& name, const QList<QByteArray>&
   for (const QByteArray& line : lines) text.append(fromGbk(line));
   LineReader reader(QStringLiteral("item %1").arg(QString::fromLatin1(name)), text, true, report);
   switch (layout->opening) {
-    case Opening::BracketTitles:
-      checkBracketTitles(reader);
-      break;
+    case Opening::BracketTitles: checkBracketTitles(reader); break;
     case Opening::Poems:
       if (reader.peek() != titleOf(Opening::Poems, 1)) {
         reader.problem(QStringLiteral("expected the first title “%1”, found %2")

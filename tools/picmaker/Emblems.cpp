@@ -22,7 +22,8 @@ constexpr double kDesign = 200; // every emblem is drawn in a 200 x 200 square
 // Maps the design square onto the box for as long as it lives.
 class DesignSpace final {
 public:
-    DesignSpace(QPainter &p, const QRectF &box) : m_p(p)
+    DesignSpace(QPainter &p, const QRectF &box)
+        : m_p(p)
     {
         m_p.save();
         m_p.setRenderHint(QPainter::Antialiasing);
@@ -49,12 +50,13 @@ QLinearGradient across(const QRectF &r, std::initializer_list<std::pair<double, 
 
 QLinearGradient goldAcross(const QRectF &r)
 {
-    return across(r, {{0, QColor(128, 82, 24)}, {0.3, QColor(246, 214, 128)},
-                      {0.55, QColor(214, 164, 64)}, {1, QColor(110, 66, 18)}});
+    return across(r,
+        { { 0, QColor(128, 82, 24) }, { 0.3, QColor(246, 214, 128) }, { 0.55, QColor(214, 164, 64) },
+            { 1, QColor(110, 66, 18) } });
 }
 
 void fillWithShadow(QPainter &p, const QPainterPath &shape, const QBrush &brush, const QPen &pen,
-                    QPointF offset = {2.5, 3.5}, double blur = 5)
+    QPointF offset = { 2.5, 3.5 }, double blur = 5)
 {
     ink::paintSoftShadow(p, shape, offset, blur, QColor(40, 20, 10, 95));
     p.setPen(pen);
@@ -98,9 +100,10 @@ void glaiveBlade(QPainter &p)
     blade.closeSubpath();
     const QRectF r(-15, -117, 52, 80);
     fillWithShadow(p, blade,
-                   across(r, {{0, QColor(70, 84, 88)}, {0.3, QColor(150, 164, 166)},
-                              {0.72, QColor(214, 222, 222)}, {1, QColor(246, 248, 248)}}),
-                   QPen(QColor(30, 40, 44), 1.2));
+        across(r,
+            { { 0, QColor(70, 84, 88) }, { 0.3, QColor(150, 164, 166) }, { 0.72, QColor(214, 222, 222) },
+                { 1, QColor(246, 248, 248) } }),
+        QPen(QColor(30, 40, 44), 1.2));
     // The back of the blade carries a jade-green dragon inlay.
     QPainterPath inlay;
     inlay.moveTo(-3, -44);
@@ -141,8 +144,7 @@ void glaiveCollar(QPainter &p)
     collar.cubicTo(10, -46, 17, -41, 15, -34);
     collar.cubicTo(13, -29, 7, -30, 5, -27);
     collar.closeSubpath();
-    fillWithShadow(p, collar, goldAcross(QRectF(-12, -46, 28, 20)), QPen(ink::kGoldDeep, 1.0),
-                   {1.5, 2}, 3);
+    fillWithShadow(p, collar, goldAcross(QRectF(-12, -46, 28, 20)), QPen(ink::kGoldDeep, 1.0), { 1.5, 2 }, 3);
     p.setPen(QPen(QColor(110, 66, 18), 1.0, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawPath(spiral(QPointF(7, -37), 1, 4.5, 1.2, 90));
@@ -155,9 +157,10 @@ void glaiveShaft(QPainter &p)
 {
     const QRectF shaft(-3.4, -28, 6.8, 128);
     p.setPen(QPen(QColor(50, 10, 6), 0.8));
-    p.setBrush(across(shaft, {{0, QColor(70, 14, 10)}, {0.4, QColor(184, 56, 38)}, {1, QColor(60, 12, 8)}}));
+    p.setBrush(
+        across(shaft, { { 0, QColor(70, 14, 10) }, { 0.4, QColor(184, 56, 38) }, { 1, QColor(60, 12, 8) } }));
     p.drawRect(shaft);
-    for (double y : {-22.0, 34.0, 40.0, 92.0}) {
+    for (double y : { -22.0, 34.0, 40.0, 92.0 }) {
         const QRectF ring(-4.2, y, 8.4, 3.2);
         p.setBrush(goldAcross(ring));
         p.setPen(QPen(ink::kGoldDeep, 0.5));
@@ -177,8 +180,8 @@ void tassel(QPainter &p, QPointF knot)
     for (int i = 0; i < 9; ++i) {
         const double spread = (i - 4) * 1.7;
         const double len = 30 + 7 * std::sin(i * 1.3);
-        QVector<QPointF> strand{knot, knot + QPointF(spread * 0.6 - 2, len * 0.4),
-                                knot + QPointF(spread - 6, len * 0.8), knot + QPointF(spread * 1.3 - 9, len)};
+        QVector<QPointF> strand { knot, knot + QPointF(spread * 0.6 - 2, len * 0.4),
+            knot + QPointF(spread - 6, len * 0.8), knot + QPointF(spread * 1.3 - 9, len) };
         const QColor red = i % 2 ? QColor(200, 36, 28) : QColor(150, 20, 16);
         p.setPen(Qt::NoPen);
         p.setBrush(red);
@@ -196,11 +199,11 @@ void threadBoundBook(QPainter &p, const QRectF &cover, const QColor &colour, con
 {
     QPainterPath pages;
     pages.addRect(cover.translated(3, 4));
-    fillWithShadow(p, pages, QColor(238, 226, 196), QPen(QColor(150, 130, 96), 0.8), {3, 4}, 5);
+    fillWithShadow(p, pages, QColor(238, 226, 196), QPen(QColor(150, 130, 96), 0.8), { 3, 4 }, 5);
     for (int i = 1; i < 4; ++i) {
         p.setPen(QPen(QColor(190, 170, 130), 0.5));
         p.drawLine(QPointF(cover.left() + 3 + i * 0.8, cover.bottom() + i),
-                   QPointF(cover.right() + i * 0.8, cover.bottom() + i));
+            QPointF(cover.right() + i * 0.8, cover.bottom() + i));
     }
     QLinearGradient g(cover.topLeft(), cover.bottomRight());
     g.setColorAt(0, ink::mix(colour, Qt::white, 0.15));
@@ -239,7 +242,7 @@ void gourd(QPainter &p)
     g.setColorAt(0, QColor(252, 226, 140));
     g.setColorAt(0.45, QColor(222, 160, 58));
     g.setColorAt(1, QColor(124, 66, 18));
-    fillWithShadow(p, body, g, QPen(QColor(110, 60, 16), 1.1), {4, 5}, 6);
+    fillWithShadow(p, body, g, QPen(QColor(110, 60, 16), 1.1), { 4, 5 }, 6);
     // Glints on both bulbs.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 248, 220, 150));
@@ -247,7 +250,7 @@ void gourd(QPainter &p)
     p.drawEllipse(QPointF(53, 97), 3.5, 6);
     // Stem and a leaf.
     p.setBrush(QColor(96, 60, 24));
-    p.drawPath(brushStroke({{60, 85}, {61, 79}, {65, 73}}, 4, 1, 0.5));
+    p.drawPath(brushStroke({ { 60, 85 }, { 61, 79 }, { 65, 73 } }, 4, 1, 0.5));
     QPainterPath leaf;
     leaf.moveTo(63, 77);
     leaf.cubicTo(72, 66, 84, 70, 88, 74);
@@ -275,7 +278,7 @@ void craneWing(QPainter &p, const QTransform &t, const QColor &shade)
 {
     // Leading edge up to the tip, then the trailing edge back in feather scallops.
     const QPointF tip(40, -72), root(22, -3);
-    auto trailing = [&](double k) { return bezier(tip, {52, -46}, {42, -16}, root, k); };
+    auto trailing = [&](double k) { return bezier(tip, { 52, -46 }, { 42, -16 }, root, k); };
     QPainterPath wing;
     wing.moveTo(-6, -4);
     wing.cubicTo(-4, -32, 12, -60, tip.x(), tip.y());
@@ -336,8 +339,8 @@ void crane(QPainter &p)
     p.drawPath(body);
     p.setPen(Qt::NoPen);
     p.setBrush(ink::kInk);
-    p.drawPath(brushStroke({{22, -4}, {32, 0}, {40, 6}}, 7, 1, 0.2)); // black tail plumes
-    p.drawPath(brushStroke({{-20, -2}, {-32, -8}, {-44, -13}, {-53, -16}}, 5.5, 1, 0.8));
+    p.drawPath(brushStroke({ { 22, -4 }, { 32, 0 }, { 40, 6 } }, 7, 1, 0.2)); // black tail plumes
+    p.drawPath(brushStroke({ { -20, -2 }, { -32, -8 }, { -44, -13 }, { -53, -16 } }, 5.5, 1, 0.8));
     p.setBrush(QColor(250, 250, 246));
     p.drawEllipse(QPointF(-56, -17), 4.6, 3.8);
     p.setBrush(QColor(210, 30, 26));
@@ -365,8 +368,8 @@ void cloud(QPainter &p, QPointF c, double size, bool mirrored, const QColor &fil
     p.setBrush(g);
     p.drawPath(shape);
     p.setBrush(Qt::NoBrush);
-    p.drawPath(spiral(c + QPointF(mirrored ? 0.45 * size : -0.45 * size, -0.02 * size), 0.5,
-                      size * 0.18, 1.3, mirrored ? 300 : 240));
+    p.drawPath(spiral(c + QPointF(mirrored ? 0.45 * size : -0.45 * size, -0.02 * size), 0.5, size * 0.18, 1.3,
+        mirrored ? 300 : 240));
 }
 
 // ---- 观音: vase, willow, lotus -------------------------------------------
@@ -418,8 +421,8 @@ void lotusThrone(QPainter &p, QPointF base)
 
 void pureVase(QPainter &p)
 {
-    const QVector<QPointF> right{{8, 30}, {5.5, 38}, {5, 58}, {6, 82}, {15, 95}, {28, 108},
-                                 {31, 122}, {25, 138}, {15, 148}, {13, 152}};
+    const QVector<QPointF> right { { 8, 30 }, { 5.5, 38 }, { 5, 58 }, { 6, 82 }, { 15, 95 }, { 28, 108 },
+        { 31, 122 }, { 25, 138 }, { 15, 148 }, { 13, 152 } };
     QPainterPath shape;
     QVector<QPointF> outline;
     for (const QPointF &pt : right)
@@ -430,8 +433,9 @@ void pureVase(QPainter &p)
     QPainterPath foot;
     foot.addRoundedRect(QRectF(84, 150, 32, 7), 2, 2);
     const QRectF span(68, 30, 64, 126);
-    const QLinearGradient porcelain = across(span, {{0, QColor(120, 166, 156)}, {0.3, QColor(250, 252, 248)},
-                                                   {0.62, QColor(214, 234, 226)}, {1, QColor(110, 152, 142)}});
+    const QLinearGradient porcelain = across(span,
+        { { 0, QColor(120, 166, 156) }, { 0.3, QColor(250, 252, 248) }, { 0.62, QColor(214, 234, 226) },
+            { 1, QColor(110, 152, 142) } });
     fillWithShadow(p, foot, porcelain, QPen(QColor(90, 120, 110), 0.8));
     fillWithShadow(p, shape, porcelain, QPen(QColor(90, 130, 120), 0.9));
     p.setBrush(QColor(60, 90, 84));
@@ -453,10 +457,10 @@ void pureVase(QPainter &p)
 
 void willowSpray(QPainter &p)
 {
-    const QVector<QVector<QPointF>> twigs{
-        {{100, 31}, {106, 14}, {124, 6}, {144, 18}, {154, 40}, {158, 64}},
-        {{100, 31}, {96, 16}, {80, 10}, {64, 24}, {56, 48}},
-        {{101, 30}, {112, 18}, {128, 22}, {136, 44}, {138, 70}},
+    const QVector<QVector<QPointF>> twigs {
+        { { 100, 31 }, { 106, 14 }, { 124, 6 }, { 144, 18 }, { 154, 40 }, { 158, 64 } },
+        { { 100, 31 }, { 96, 16 }, { 80, 10 }, { 64, 24 }, { 56, 48 } },
+        { { 101, 30 }, { 112, 18 }, { 128, 22 }, { 136, 44 }, { 138, 70 } },
     };
     p.setPen(Qt::NoPen);
     for (int k = 0; k < twigs.size(); ++k) {
@@ -466,7 +470,7 @@ void willowSpray(QPainter &p)
         for (int i = 4; i < line.size(); i += 3) {
             const QPointF a = line[i - 1], b = line[i];
             const double ang = std::atan2(b.y() - a.y(), b.x() - a.x()) * 180 / std::numbers::pi;
-            for (int side : {-1, 1}) {
+            for (int side : { -1, 1 }) {
                 p.save();
                 p.translate(b);
                 p.rotate(ang + side * 38 + 20);
@@ -504,16 +508,20 @@ QPainterPath waveCrest(double x, double base, double width, double height)
 {
     QPainterPath w;
     w.moveTo(x - width / 2, base);
-    w.cubicTo(x - width * 0.3, base - height * 0.2, x - width * 0.2, base - height, x + width * 0.08, base - height);
-    w.cubicTo(x + width * 0.3, base - height, x + width * 0.32, base - height * 0.55, x + width * 0.16, base - height * 0.5);
-    w.cubicTo(x + width * 0.06, base - height * 0.48, x + width * 0.08, base - height * 0.68, x + width * 0.18, base - height * 0.7);
-    w.cubicTo(x + width * 0.32, base - height * 0.5, x + width * 0.4, base - height * 0.1, x + width / 2, base);
+    w.cubicTo(x - width * 0.3, base - height * 0.2, x - width * 0.2, base - height, x + width * 0.08,
+        base - height);
+    w.cubicTo(x + width * 0.3, base - height, x + width * 0.32, base - height * 0.55, x + width * 0.16,
+        base - height * 0.5);
+    w.cubicTo(x + width * 0.06, base - height * 0.48, x + width * 0.08, base - height * 0.68,
+        x + width * 0.18, base - height * 0.7);
+    w.cubicTo(
+        x + width * 0.32, base - height * 0.5, x + width * 0.4, base - height * 0.1, x + width / 2, base);
     w.closeSubpath();
     return w;
 }
 
 void waveRow(QPainter &p, double base, double height, double width, double firstX, int count,
-             const QColor &light, const QColor &deep)
+    const QColor &light, const QColor &deep)
 {
     for (int i = 0; i < count; ++i) {
         const double x = firstX + i * width * 0.92;
@@ -538,7 +546,7 @@ void waveRow(QPainter &p, double base, double height, double width, double first
         QPainterPath face;
         face.moveTo(x - width * 0.38, base + 2);
         face.cubicTo(x - width * 0.22, base - height * 0.3, x - width * 0.12, base - height * 0.75,
-                     x + width * 0.06, base - height * 0.86);
+            x + width * 0.06, base - height * 0.86);
         p.drawPath(face);
     }
 }
@@ -614,14 +622,14 @@ void lantern(QPainter &p, QPointF c)
     g.setColorAt(0, QColor(255, 150, 90));
     g.setColorAt(0.5, QColor(214, 44, 30));
     g.setColorAt(1, QColor(120, 14, 12));
-    fillWithShadow(p, shape, g, QPen(QColor(110, 14, 10), 1.0), {3, 4}, 6);
+    fillWithShadow(p, shape, g, QPen(QColor(110, 14, 10), 1.0), { 3, 4 }, 6);
     // Ribs of the frame.
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(120, 16, 12, 170), 1.0));
-    for (double w : {0.25, 0.55, 0.82})
+    for (double w : { 0.25, 0.55, 0.82 })
         p.drawEllipse(QRectF(c.x() - 38 * w, body.top(), 76 * w, body.height()));
     // Caps.
-    for (double y : {body.top() - 5, body.bottom() - 4}) {
+    for (double y : { body.top() - 5, body.bottom() - 4 }) {
         const QRectF cap(c.x() - 17, y, 34, 9);
         p.setPen(QPen(ink::kGoldDeep, 0.8));
         p.setBrush(goldAcross(cap));
@@ -633,7 +641,8 @@ void lantern(QPainter &p, QPointF c)
     for (int i = 0; i < 7; ++i) {
         const double dx = (i - 3) * 1.6;
         p.setBrush(i % 2 ? QColor(200, 34, 26) : QColor(150, 20, 14));
-        p.drawPath(brushStroke({c + QPointF(dx * 0.3, 49), c + QPointF(dx, 62), c + QPointF(dx * 1.4, 76)}, 2.6, 0.8, 0.3));
+        p.drawPath(brushStroke(
+            { c + QPointF(dx * 0.3, 49), c + QPointF(dx, 62), c + QPointF(dx * 1.4, 76) }, 2.6, 0.8, 0.3));
     }
     p.setBrush(ink::kGold);
     p.drawEllipse(c + QPointF(0, 50), 3.4, 3.4);
@@ -658,14 +667,14 @@ void baguaRing(QPainter &p, QPointF c)
     QRadialGradient g(c, 94);
     g.setColorAt(0.6, QColor(30, 40, 36));
     g.setColorAt(1.0, QColor(12, 20, 18));
-    fillWithShadow(p, ring, g, QPen(ink::kGold, 1.6), {3, 4}, 6);
+    fillWithShadow(p, ring, g, QPen(ink::kGold, 1.6), { 3, 4 }, 6);
     p.setPen(QPen(ink::withAlpha(ink::kGold, 170), 0.8));
     p.setBrush(Qt::NoBrush);
     p.drawPolygon(octagon(89));
     p.drawPolygon(octagon(64));
 
     // Earlier Heaven order, south at the top, lines read from the centre out.
-    const int order[8] = {7, 6, 2, 4, 0, 1, 5, 3}; // 乾 巽 坎 艮 坤 震 离 兑, clockwise from the top
+    const int order[8] = { 7, 6, 2, 4, 0, 1, 5, 3 }; // 乾 巽 坎 艮 坤 震 离 兑, clockwise from the top
     for (int i = 0; i < 8; ++i) {
         p.save();
         p.translate(c);
@@ -722,7 +731,7 @@ void featherFan(QPainter &p, QPointF headCentre, double angle)
     // as one rounded paddle; drawn from the sides in, the middle on top.
     constexpr int kHalf = 6;
     for (int step = kHalf; step >= 0; --step) {
-        for (int side : {-1, 1}) {
+        for (int side : { -1, 1 }) {
             if (step == 0 && side == 1)
                 continue;
             const double a = side * step * 6.0;
@@ -736,13 +745,14 @@ void featherFan(QPainter &p, QPointF headCentre, double angle)
     // Handle, then a round lacquer cover over the quills carrying a taiji.
     const QRectF handle(-3.5, 6, 7, 46);
     p.setPen(QPen(QColor(40, 20, 8), 0.8));
-    p.setBrush(across(handle, {{0, QColor(60, 30, 14)}, {0.45, QColor(160, 98, 48)}, {1, QColor(50, 24, 10)}}));
+    p.setBrush(across(
+        handle, { { 0, QColor(60, 30, 14) }, { 0.45, QColor(160, 98, 48) }, { 1, QColor(50, 24, 10) } }));
     p.drawRoundedRect(handle, 2, 2);
     p.setBrush(goldAcross(QRectF(-4.5, 50, 9, 5)));
     p.drawRect(QRectF(-4.5, 50, 9, 5));
     QPainterPath cover;
     cover.addEllipse(QPointF(0, 0), 13, 11);
-    fillWithShadow(p, cover, QColor(30, 26, 24), QPen(ink::kGold, 1.4), {1.5, 2}, 3);
+    fillWithShadow(p, cover, QColor(30, 26, 24), QPen(ink::kGold, 1.4), { 1.5, 2 }, 3);
     p.restore();
     QTransform t;
     t.translate(headCentre.x(), headCentre.y());
@@ -771,7 +781,9 @@ void smoke(QPainter &p, QPointF from, double sway, quint32 seed)
 void incenseBurner(QPainter &p)
 {
     // Incense sticks and their smoke go in first; the rim hides their feet.
-    const struct { double x, lean, top; } sticks[] = {{92, -5, 54}, {100, 0, 48}, {108, 5, 56}};
+    const struct {
+        double x, lean, top;
+    } sticks[] = { { 92, -5, 54 }, { 100, 0, 48 }, { 108, 5, 56 } };
     for (const auto &s : sticks) {
         const QPointF foot(s.x, 100);
         const QPointF tip(s.x + s.lean, s.top);
@@ -789,7 +801,7 @@ void incenseBurner(QPainter &p)
     const QRectF span(50, 80, 100, 100);
     const QLinearGradient bronze = goldAcross(span);
     // Three legs curving out to small feet.
-    for (double x : {68.0, 100.0, 132.0}) {
+    for (double x : { 68.0, 100.0, 132.0 }) {
         const double out = (x - 100) * 0.18;
         QPainterPath leg;
         leg.moveTo(x - 7, 138);
@@ -807,15 +819,15 @@ void incenseBurner(QPainter &p)
     bowl.cubicTo(50, 138, 74, 152, 100, 152);
     bowl.cubicTo(126, 152, 150, 138, 148, 104);
     bowl.closeSubpath();
-    fillWithShadow(p, bowl, bronze, QPen(QColor(90, 54, 14), 1.0), {3, 4}, 6);
+    fillWithShadow(p, bowl, bronze, QPen(QColor(90, 54, 14), 1.0), { 3, 4 }, 6);
     // Upright ears on the rim.
-    for (double x : {58.0, 142.0}) {
+    for (double x : { 58.0, 142.0 }) {
         QPainterPath ear;
         ear.addRoundedRect(QRectF(x - 7, 80, 14, 22), 4, 4);
         QPainterPath hole;
         hole.addRoundedRect(QRectF(x - 3.5, 84, 7, 12), 2.5, 2.5);
         ear = ear.subtracted(hole);
-        fillWithShadow(p, ear, bronze, QPen(QColor(90, 54, 14), 0.8), {1.5, 2}, 2);
+        fillWithShadow(p, ear, bronze, QPen(QColor(90, 54, 14), 0.8), { 1.5, 2 }, 2);
     }
     // Rim and the ash inside.
     const QRectF rim(50, 96, 100, 16);
@@ -825,7 +837,7 @@ void incenseBurner(QPainter &p)
     p.setBrush(QColor(120, 110, 96));
     p.drawEllipse(rim.adjusted(6, 3, -6, -4));
     // Trigrams cast on the belly: 离, 乾, 坎.
-    const int cast[3] = {5, 7, 2};
+    const int cast[3] = { 5, 7, 2 };
     for (int i = 0; i < 3; ++i)
         trigram(p, QPointF(76 + i * 24, 128 + (i == 1 ? 2 : 0)), 14, 2.4, cast[i], QColor(96, 58, 16));
 }
@@ -841,7 +853,7 @@ void coin(QPainter &p, QPointF c, double r)
     g.setColorAt(0, QColor(246, 214, 130));
     g.setColorAt(0.6, QColor(196, 140, 56));
     g.setColorAt(1, QColor(110, 70, 22));
-    fillWithShadow(p, disc, g, QPen(QColor(96, 58, 16), 0.9), {1.5, 2.5}, 3);
+    fillWithShadow(p, disc, g, QPen(QColor(96, 58, 16), 0.9), { 1.5, 2.5 }, 3);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(120, 76, 24), 0.9));
     p.drawEllipse(c, r * 0.84, r * 0.84);
@@ -850,8 +862,7 @@ void coin(QPainter &p, QPointF c, double r)
 
 } // namespace
 
-void trigram(QPainter &p, QPointF centre, double width, double lineHeight, int lines,
-             const QColor &colour)
+void trigram(QPainter &p, QPointF centre, double width, double lineHeight, int lines, const QColor &colour)
 {
     p.save();
     p.setPen(Qt::NoPen);
@@ -901,7 +912,7 @@ void huangDaXian(QPainter &p, const QRectF &box)
     // A wisp of the elixir's vapour rising towards the crane.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 255, 255, 120));
-    p.drawPath(brushStroke({{60, 84}, {70, 66}, {92, 64}, {104, 52}, {116, 52}}, 7, 0.3, 0.1));
+    p.drawPath(brushStroke({ { 60, 84 }, { 70, 66 }, { 92, 64 }, { 104, 52 }, { 116, 52 } }, 7, 0.3, 0.1));
     gourd(p);
     crane(p);
     cloud(p, QPointF(112, 170), 20, true, QColor(190, 226, 210), ink::kJade);

@@ -23,8 +23,9 @@ QImage blank(int side)
 void paintTubeIcon(QPainter &p)
 {
     // Sticks first, fanned, so the tube mouth hides their feet.
-    const struct { double x, lean, top; } sticks[] = {
-        {11.5, -22, 5.0}, {14.5, -8, 2.0}, {17.5, 7, 2.5}, {20.5, 21, 5.5}};
+    const struct {
+        double x, lean, top;
+    } sticks[] = { { 11.5, -22, 5.0 }, { 14.5, -8, 2.0 }, { 17.5, 7, 2.5 }, { 20.5, 21, 5.5 } };
     for (const auto &s : sticks) {
         p.save();
         p.translate(s.x, 14);
@@ -61,7 +62,7 @@ QVector<QRgb> paletteFor(const QImage &image)
             ++counts[image.pixel(x, y)];
     std::vector<std::pair<int, QRgb>> byUse;
     for (const auto &[colour, n] : counts)
-        byUse.push_back({n, colour});
+        byUse.push_back({ n, colour });
     std::sort(byUse.begin(), byUse.end(), [](auto a, auto b) { return a.first > b.first; });
     QVector<QRgb> palette;
     for (const auto &entry : byUse) {
@@ -90,7 +91,7 @@ void paintAPen(QPainter &p)
     p.drawRect(QRectF(-1.4, -7, 2.8, 8));
     p.setBrush(ink::kCinnabar);
     p.drawRect(QRectF(-1.4, -8.5, 2.8, 1.8));
-    QPolygonF nib{{-1.4, 1}, {1.4, 1}, {0, 4}};
+    QPolygonF nib { { -1.4, 1 }, { 1.4, 1 }, { 0, 4 } };
     p.setBrush(QColor(250, 230, 190));
     p.drawPolygon(nib);
     p.restore();
@@ -100,15 +101,15 @@ void paintFolderArrow(QPainter &p)
 {
     p.setPen(QPen(QColor(140, 96, 20), 1));
     p.setBrush(QColor(236, 190, 80));
-    QPolygonF back{{1.5, 4.5}, {6, 4.5}, {7.5, 6}, {14.5, 6}, {14.5, 14.5}, {1.5, 14.5}};
+    QPolygonF back { { 1.5, 4.5 }, { 6, 4.5 }, { 7.5, 6 }, { 14.5, 6 }, { 14.5, 14.5 }, { 1.5, 14.5 } };
     p.drawPolygon(back);
     p.setBrush(QColor(250, 214, 120));
-    QPolygonF front{{1.5, 14.5}, {3, 8.5}, {15.5, 8.5}, {14.5, 14.5}};
+    QPolygonF front { { 1.5, 14.5 }, { 3, 8.5 }, { 15.5, 8.5 }, { 14.5, 14.5 } };
     p.drawPolygon(front);
     // Arrow going down into the folder.
     p.setPen(QPen(QColor(20, 110, 60), 1));
     p.setBrush(QColor(40, 170, 90));
-    QPolygonF arrow{{10, 0.5}, {13, 0.5}, {13, 4}, {15, 4}, {11.5, 8}, {8, 4}, {10, 4}};
+    QPolygonF arrow { { 10, 0.5 }, { 13, 0.5 }, { 13, 4 }, { 15, 4 }, { 11.5, 8 }, { 8, 4 }, { 10, 4 } };
     p.drawPolygon(arrow);
 }
 
@@ -116,7 +117,7 @@ void paintFloppyArrow(QPainter &p)
 {
     p.setPen(QPen(QColor(30, 50, 90), 1));
     p.setBrush(QColor(70, 110, 180));
-    QPolygonF disk{{1.5, 1.5}, {12, 1.5}, {14.5, 4}, {14.5, 14.5}, {1.5, 14.5}};
+    QPolygonF disk { { 1.5, 1.5 }, { 12, 1.5 }, { 14.5, 4 }, { 14.5, 14.5 }, { 1.5, 14.5 } };
     p.drawPolygon(disk);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(220, 226, 236));
@@ -128,7 +129,8 @@ void paintFloppyArrow(QPainter &p)
     // Arrow out to the right: a new copy.
     p.setPen(QPen(QColor(150, 30, 20), 1));
     p.setBrush(ink::kCinnabar);
-    QPolygonF arrow{{5.5, 10}, {9.5, 10}, {9.5, 8}, {13.5, 11.5}, {9.5, 15}, {9.5, 13}, {5.5, 13}};
+    QPolygonF arrow { { 5.5, 10 }, { 9.5, 10 }, { 9.5, 8 }, { 13.5, 11.5 }, { 9.5, 15 }, { 9.5, 13 },
+        { 5.5, 13 } };
     p.drawPolygon(arrow);
 }
 
@@ -161,8 +163,8 @@ QImage renderAppIcon()
         paintTubeIcon(p);
     }
     const QImage straight = image.convertToFormat(QImage::Format_ARGB32);
-    return straight.convertToFormat(QImage::Format_Indexed8, paletteFor(straight),
-                                    Qt::ThresholdDither | Qt::AvoidDither);
+    return straight.convertToFormat(
+        QImage::Format_Indexed8, paletteFor(straight), Qt::ThresholdDither | Qt::AvoidDither);
 }
 
 QImage renderDesktopIcon(int size)

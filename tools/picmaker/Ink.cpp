@@ -30,7 +30,7 @@ QColor mix(const QColor &a, const QColor &b, qreal t)
 {
     auto lerp = [t](int x, int y) { return int(std::lround(x + (y - x) * t)); };
     return QColor(lerp(a.red(), b.red()), lerp(a.green(), b.green()), lerp(a.blue(), b.blue()),
-                  lerp(a.alpha(), b.alpha()));
+        lerp(a.alpha(), b.alpha()));
 }
 
 double hash01(quint32 seed, quint32 index)
@@ -67,8 +67,9 @@ QVector<QPointF> smoothPolyline(const QVector<QPointF> &points, int samplesPerSp
         for (int s = 0; s < samplesPerSpan; ++s) {
             const double t = double(s) / samplesPerSpan;
             const double t2 = t * t, t3 = t2 * t;
-            out << 0.5 * ((2 * p1) + (-p0 + p2) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t2
-                          + (-p0 + 3 * p1 - 3 * p2 + p3) * t3);
+            out << 0.5
+                    * ((2 * p1) + (-p0 + p2) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t2
+                        + (-p0 + 3 * p1 - 3 * p2 + p3) * t3);
         }
     }
     out << points.last();
@@ -157,7 +158,7 @@ void paintRicePaper(QPainter &p, const QRectF &rect, quint32 seed, const QColor 
     const double scale = std::max(rect.width(), rect.height());
     for (int i = 0; i < 14; ++i) {
         const QPointF c(rect.left() + hash01(seed, 3 * i) * rect.width(),
-                        rect.top() + hash01(seed, 3 * i + 1) * rect.height());
+            rect.top() + hash01(seed, 3 * i + 1) * rect.height());
         const double r = scale * (0.12 + 0.25 * hash01(seed, 3 * i + 2));
         const bool darker = i % 3 != 0;
         QRadialGradient g(c, r);
@@ -184,7 +185,7 @@ void boxBlur(QImage &image, int radius)
     auto blurLine = [&](auto get, auto set, int n) {
         for (int i = 0; i < n; ++i)
             line[i] = get(i);
-        int sum[4] = {0, 0, 0, 0};
+        int sum[4] = { 0, 0, 0, 0 };
         auto add = [&](quint32 px, int sign) {
             for (int c = 0; c < 4; ++c)
                 sum[c] += sign * int((px >> (8 * c)) & 0xff);
@@ -207,13 +208,12 @@ void boxBlur(QImage &image, int radius)
     }
     for (int x = 0; x < w; ++x) {
         blurLine([&](int i) { return reinterpret_cast<const quint32 *>(image.constScanLine(i))[x]; },
-                 [&](int i, quint32 v) { reinterpret_cast<quint32 *>(image.scanLine(i))[x] = v; },
-                 h);
+            [&](int i, quint32 v) { reinterpret_cast<quint32 *>(image.scanLine(i))[x] = v; }, h);
     }
 }
 
-void paintSoftShadow(QPainter &p, const QPainterPath &shape, QPointF offset, qreal radius,
-                     const QColor &colour)
+void paintSoftShadow(
+    QPainter &p, const QPainterPath &shape, QPointF offset, qreal radius, const QColor &colour)
 {
     const int pad = int(std::ceil(radius * 2)) + 2;
     const QRect box = shape.boundingRect().translated(offset).toAlignedRect().adjusted(-pad, -pad, pad, pad);
@@ -242,8 +242,7 @@ QPainterPath textPath(const QString &text, const QFont &font, const QRectF &box)
     return path;
 }
 
-QPainterPath verticalTextPath(const QString &text, const QFont &font, QPointF topCentre,
-                              qreal lineFactor)
+QPainterPath verticalTextPath(const QString &text, const QFont &font, QPointF topCentre, qreal lineFactor)
 {
     QPainterPath all;
     const double cell = font.pixelSize() * lineFactor;
@@ -259,7 +258,7 @@ QPainterPath verticalTextPath(const QString &text, const QFont &font, QPointF to
 }
 
 void drawVerticalText(QPainter &p, const QString &text, QPointF topCentre, qreal pixelSize,
-                      const QColor &colour, qreal lineFactor)
+    const QColor &colour, qreal lineFactor)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -270,7 +269,7 @@ void drawVerticalText(QPainter &p, const QString &text, QPointF topCentre, qreal
 }
 
 void drawSeal(QPainter &p, const QRectF &rect, const QString &verticalText, const QColor &red,
-              const QColor &paper, quint32 seed)
+    const QColor &paper, quint32 seed)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -279,10 +278,10 @@ void drawSeal(QPainter &p, const QRectF &rect, const QString &verticalText, cons
     // Slightly uneven corners, as a stone-cut seal prints.
     const double j = std::min(rect.width(), rect.height()) * 0.04;
     auto wobble = [&](int k) { return (hash01(seed, k) - 0.5) * 2 * j; };
-    QPolygonF outline{{rect.left() + wobble(1), rect.top() + wobble(2)},
-                      {rect.right() + wobble(3), rect.top() + wobble(4)},
-                      {rect.right() + wobble(5), rect.bottom() + wobble(6)},
-                      {rect.left() + wobble(7), rect.bottom() + wobble(8)}};
+    QPolygonF outline { { rect.left() + wobble(1), rect.top() + wobble(2) },
+        { rect.right() + wobble(3), rect.top() + wobble(4) },
+        { rect.right() + wobble(5), rect.bottom() + wobble(6) },
+        { rect.left() + wobble(7), rect.bottom() + wobble(8) } };
     p.setBrush(red);
     p.drawPolygon(outline);
 
@@ -290,15 +289,15 @@ void drawSeal(QPainter &p, const QRectF &rect, const QString &verticalText, cons
     const double pad = rect.width() * 0.1;
     const double cell = (rect.height() - 2 * pad) / std::max(n, 1);
     const double size = std::min(cell, rect.width() - 2 * pad) * 0.95;
-    QPainterPath glyphs = verticalTextPath(verticalText, kaiFont(size),
-                                           QPointF(rect.center().x(), rect.top() + pad), cell / size);
+    QPainterPath glyphs = verticalTextPath(
+        verticalText, kaiFont(size), QPointF(rect.center().x(), rect.top() + pad), cell / size);
     p.setBrush(paper);
     p.drawPath(glyphs);
 
     // Worn specks where the ink did not take.
     for (int k = 0; k < 5; ++k) {
         const QPointF c(rect.left() + hash01(seed, 20 + k) * rect.width(),
-                        rect.top() + hash01(seed, 40 + k) * rect.height());
+            rect.top() + hash01(seed, 40 + k) * rect.height());
         const double r = 0.3 + hash01(seed, 60 + k) * rect.width() * 0.03;
         p.setBrush(withAlpha(paper, 150));
         p.drawEllipse(c, r, r);

@@ -31,8 +31,8 @@ void head(QPainter &p, QPointF at, int headwear)
         line(p, at + QPointF(-0.06, -0.09), at + QPointF(0.04, -0.085), 0.012);
         break;
     case 1: // helmet with a crest
-        p.drawPath(poly({at + QPointF(-0.08, -0.01), at + QPointF(-0.06, -0.1), at + QPointF(0.0, -0.13),
-                         at + QPointF(0.07, -0.09), at + QPointF(0.08, -0.01)}));
+        p.drawPath(poly({ at + QPointF(-0.08, -0.01), at + QPointF(-0.06, -0.1), at + QPointF(0.0, -0.13),
+            at + QPointF(0.07, -0.09), at + QPointF(0.08, -0.01) }));
         line(p, at + QPointF(0.0, -0.13), at + QPointF(-0.05, -0.22), 0.02);
         break;
     case 2: // a child's twin buns
@@ -51,8 +51,9 @@ void head(QPainter &p, QPointF at, int headwear)
 void robe(QPainter &p, double hemForward, double hemBack)
 {
     p.setBrush(inkTone(225));
-    p.drawPath(poly({{0.0, -0.82}, {0.1, -0.78}, {0.16, -0.62}, {0.2, -0.44}, {0.15, -0.4}, {0.1, -0.48},
-                     {hemForward, -0.02}, {0.0, 0.0}, {-hemBack, -0.02}, {-0.1, -0.5}, {-0.1, -0.78}}));
+    p.drawPath(poly(
+        { { 0.0, -0.82 }, { 0.1, -0.78 }, { 0.16, -0.62 }, { 0.2, -0.44 }, { 0.15, -0.4 }, { 0.1, -0.48 },
+            { hemForward, -0.02 }, { 0.0, 0.0 }, { -hemBack, -0.02 }, { -0.1, -0.5 }, { -0.1, -0.78 } }));
     p.setPen(QPen(kPaperLine, 0.012));
     p.setBrush(Qt::NoBrush);
     QPainterPath folds;
@@ -71,8 +72,8 @@ void robe(QPainter &p, double hemForward, double hemBack)
 void seatedBody(QPainter &p)
 {
     p.setBrush(inkTone(225));
-    p.drawPath(poly({{0.0, -0.52}, {0.1, -0.48}, {0.16, -0.32}, {0.3, -0.12}, {0.28, 0.0}, {-0.22, 0.0},
-                     {-0.2, -0.2}, {-0.1, -0.48}}));
+    p.drawPath(poly({ { 0.0, -0.52 }, { 0.1, -0.48 }, { 0.16, -0.32 }, { 0.3, -0.12 }, { 0.28, 0.0 },
+        { -0.22, 0.0 }, { -0.2, -0.2 }, { -0.1, -0.48 } }));
     p.setPen(QPen(kPaperLine, 0.012));
     p.setBrush(Qt::NoBrush);
     QPainterPath folds;
@@ -87,7 +88,7 @@ void seatedBody(QPainter &p)
 void standing(QPainter &p, int headwear)
 {
     robe(p, 0.18, 0.16);
-    head(p, {0.02, -0.9}, headwear);
+    head(p, { 0.02, -0.9 }, headwear);
 }
 
 } // namespace
@@ -105,61 +106,63 @@ void figure(QPainter &p, const Canvas &c, const Element &e)
     case Walking: {
         Pose pose(p, foot, h, e.flip, 5);
         robe(p, 0.24, 0.12);
-        head(p, {0.04, -0.9}, 0);
-        line(p, {0.24, -0.86}, {0.32, 0.0}, 0.022, 210);
+        head(p, { 0.04, -0.9 }, 0);
+        line(p, { 0.24, -0.86 }, { 0.32, 0.0 }, 0.022, 210);
         break;
     }
     case Seated: {
         Pose pose(p, foot, h, e.flip);
         seatedBody(p);
-        head(p, {0.03, -0.6}, 0);
+        head(p, { 0.03, -0.6 }, 0);
         break;
     }
     case Warrior: {
         Pose pose(p, foot, h, e.flip);
         // Cape flying behind, then body, then the raised sword.
         p.setBrush(inkTone(150));
-        p.drawPath(poly({{-0.06, -0.78}, {-0.3, -0.66}, {-0.42, -0.42}, {-0.2, -0.5}, {-0.08, -0.56}}));
+        p.drawPath(
+            poly({ { -0.06, -0.78 }, { -0.3, -0.66 }, { -0.42, -0.42 }, { -0.2, -0.5 }, { -0.08, -0.56 } }));
         robe(p, 0.2, 0.18);
-        head(p, {0.02, -0.9}, 1);
-        line(p, {0.1, -0.74}, {0.22, -0.9}, 0.05, 225);
-        line(p, {0.22, -0.9}, {0.5, -1.32}, 0.028, 240);
-        line(p, {0.17, -0.95}, {0.28, -0.86}, 0.03, 240);
+        head(p, { 0.02, -0.9 }, 1);
+        line(p, { 0.1, -0.74 }, { 0.22, -0.9 }, 0.05, 225);
+        line(p, { 0.22, -0.9 }, { 0.5, -1.32 }, 0.028, 240);
+        line(p, { 0.17, -0.95 }, { 0.28, -0.86 }, 0.03, 240);
         break;
     }
     case Child: {
         Pose pose(p, foot, h * 0.62, e.flip);
         p.setBrush(inkTone(220));
-        p.drawPath(poly({{0.0, -0.8}, {0.12, -0.74}, {0.17, -0.4}, {-0.15, -0.4}, {-0.12, -0.74}}));
-        line(p, {0.06, -0.4}, {0.1, 0.0}, 0.06);
-        line(p, {-0.06, -0.4}, {-0.1, 0.0}, 0.06);
-        line(p, {0.1, -0.72}, {0.26, -0.92}, 0.05, 215);
-        line(p, {-0.1, -0.72}, {-0.22, -0.56}, 0.05, 215);
-        head(p, {0.01, -0.92}, 2);
+        p.drawPath(
+            poly({ { 0.0, -0.8 }, { 0.12, -0.74 }, { 0.17, -0.4 }, { -0.15, -0.4 }, { -0.12, -0.74 } }));
+        line(p, { 0.06, -0.4 }, { 0.1, 0.0 }, 0.06);
+        line(p, { -0.06, -0.4 }, { -0.1, 0.0 }, 0.06);
+        line(p, { 0.1, -0.72 }, { 0.26, -0.92 }, 0.05, 215);
+        line(p, { -0.1, -0.72 }, { -0.22, -0.56 }, 0.05, 215);
+        head(p, { 0.01, -0.92 }, 2);
         break;
     }
     case Bowing: {
         Pose pose(p, foot, h, e.flip);
         p.setBrush(inkTone(225));
-        p.drawPath(poly({{0.06, -0.74}, {0.2, -0.66}, {0.3, -0.5}, {0.28, -0.42}, {0.16, -0.46},
-                         {0.18, -0.02}, {0.0, 0.0}, {-0.16, -0.02}, {-0.14, -0.5}, {-0.06, -0.72}}));
-        head(p, {0.18, -0.76}, 3);
+        p.drawPath(poly({ { 0.06, -0.74 }, { 0.2, -0.66 }, { 0.3, -0.5 }, { 0.28, -0.42 }, { 0.16, -0.46 },
+            { 0.18, -0.02 }, { 0.0, 0.0 }, { -0.16, -0.02 }, { -0.14, -0.5 }, { -0.06, -0.72 } }));
+        head(p, { 0.18, -0.76 }, 3);
         break;
     }
     case Pointing: {
         Pose pose(p, foot, h, e.flip);
         standing(p, 0);
         p.setBrush(inkTone(225));
-        p.drawPath(brushStroke({{0.06, -0.76}, {0.2, -0.92}, {0.3, -1.06}}, 0.06, 1.0, 0.6));
-        line(p, {0.3, -1.06}, {0.34, -1.14}, 0.016);
+        p.drawPath(brushStroke({ { 0.06, -0.76 }, { 0.2, -0.92 }, { 0.3, -1.06 } }, 0.06, 1.0, 0.6));
+        line(p, { 0.3, -1.06 }, { 0.34, -1.14 }, 0.016);
         break;
     }
     case Fishing: {
         Pose pose(p, foot, h, e.flip);
         seatedBody(p);
-        head(p, {0.03, -0.6}, 0);
+        head(p, { 0.03, -0.6 }, 0);
         p.setBrush(inkTone(150));
-        p.drawPath(poly({{-0.1, -0.62}, {0.0, -0.74}, {0.14, -0.62}})); // straw hat
+        p.drawPath(poly({ { -0.1, -0.62 }, { 0.0, -0.74 }, { 0.14, -0.62 } })); // straw hat
         QPainterPath rod;
         rod.moveTo(0.18, -0.34);
         rod.quadTo(0.6, -0.8, 1.1, -0.92);
@@ -183,22 +186,22 @@ void figure(QPainter &p, const Canvas &c, const Element &e)
         p.setPen(QPen(inkTone(160), 0.008));
         p.drawLine(QPointF(0.3, -1.05), QPointF(0.02, -0.7));
         p.drawLine(QPointF(0.02, -0.7), QPointF(0.3, -0.35));
-        line(p, {0.02, -0.7}, {0.62, -0.7}, 0.014, 230);
-        line(p, {0.08, -0.76}, {0.4, -0.7}, 0.05, 225);
+        line(p, { 0.02, -0.7 }, { 0.62, -0.7 }, 0.014, 230);
+        line(p, { 0.08, -0.76 }, { 0.4, -0.7 }, 0.05, 225);
         break;
     }
     case Pushing: {
         Pose pose(p, foot, h, e.flip, 12);
         robe(p, 0.2, 0.2);
-        head(p, {0.04, -0.9}, 0);
+        head(p, { 0.04, -0.9 }, 0);
         p.setBrush(inkTone(225));
-        p.drawPath(brushStroke({{0.05, -0.74}, {0.22, -0.7}, {0.38, -0.68}}, 0.07, 1.0, 0.7));
+        p.drawPath(brushStroke({ { 0.05, -0.74 }, { 0.22, -0.7 }, { 0.38, -0.68 } }, 0.07, 1.0, 0.7));
         break;
     }
     case Reading: {
         Pose pose(p, foot, h, e.flip);
         seatedBody(p);
-        head(p, {0.04, -0.6}, 3);
+        head(p, { 0.04, -0.6 }, 3);
         p.setBrush(QColor(250, 244, 226));
         p.setPen(QPen(inkTone(200), 0.01));
         p.drawRect(QRectF(0.14, -0.5, 0.24, 0.13));
@@ -224,50 +227,52 @@ void horse(QPainter &p, const Canvas &c, const Element &e)
 
     p.setBrush(inkTone(140));
     for (int k = 0; k < 3; ++k) // tail, a few hanks of hair
-        p.drawPath(brushStroke({{-0.34, -0.7}, {-0.44 - k * 0.02, -0.62}, {-0.5 - k * 0.03, galloping ? -0.62 + k * 0.04 : -0.3 + k * 0.03}},
-                               0.06, 0.9, 0.1));
+        p.drawPath(brushStroke({ { -0.34, -0.7 }, { -0.44 - k * 0.02, -0.62 },
+                                   { -0.5 - k * 0.03, galloping ? -0.62 + k * 0.04 : -0.3 + k * 0.03 } },
+            0.06, 0.9, 0.1));
     if (galloping) {
         p.setBrush(inkTone(200));
-        p.drawPath(brushStroke({{0.2, -0.52}, {0.42, -0.42}, {0.56, -0.26}}, 0.055, 0.9, 0.5));
-        p.drawPath(brushStroke({{0.14, -0.52}, {0.3, -0.36}, {0.34, -0.16}}, 0.05, 0.9, 0.5));
-        p.drawPath(brushStroke({{-0.24, -0.54}, {-0.42, -0.38}, {-0.6, -0.3}}, 0.06, 0.9, 0.5));
-        p.drawPath(brushStroke({{-0.28, -0.52}, {-0.36, -0.3}, {-0.5, -0.16}}, 0.055, 0.9, 0.5));
+        p.drawPath(brushStroke({ { 0.2, -0.52 }, { 0.42, -0.42 }, { 0.56, -0.26 } }, 0.055, 0.9, 0.5));
+        p.drawPath(brushStroke({ { 0.14, -0.52 }, { 0.3, -0.36 }, { 0.34, -0.16 } }, 0.05, 0.9, 0.5));
+        p.drawPath(brushStroke({ { -0.24, -0.54 }, { -0.42, -0.38 }, { -0.6, -0.3 } }, 0.06, 0.9, 0.5));
+        p.drawPath(brushStroke({ { -0.28, -0.52 }, { -0.36, -0.3 }, { -0.5, -0.16 } }, 0.055, 0.9, 0.5));
     } else {
         p.setBrush(inkTone(200));
         // Knees in front, hocks behind, a hoof at each foot.
-        const QVector<QVector<QPointF>> legs{
-            {{0.22, -0.56}, {0.24, -0.3}, {0.22, -0.08}, {0.25, 0.0}},
-            {{0.12, -0.56}, {0.11, -0.3}, {0.1, -0.08}, {0.13, 0.0}},
-            {{-0.2, -0.6}, {-0.17, -0.42}, {-0.25, -0.24}, {-0.24, -0.07}, {-0.21, 0.0}},
-            {{-0.3, -0.58}, {-0.27, -0.42}, {-0.34, -0.24}, {-0.33, -0.07}, {-0.3, 0.0}}};
+        const QVector<QVector<QPointF>> legs { { { 0.22, -0.56 }, { 0.24, -0.3 }, { 0.22, -0.08 },
+                                                   { 0.25, 0.0 } },
+            { { 0.12, -0.56 }, { 0.11, -0.3 }, { 0.1, -0.08 }, { 0.13, 0.0 } },
+            { { -0.2, -0.6 }, { -0.17, -0.42 }, { -0.25, -0.24 }, { -0.24, -0.07 }, { -0.21, 0.0 } },
+            { { -0.3, -0.58 }, { -0.27, -0.42 }, { -0.34, -0.24 }, { -0.33, -0.07 }, { -0.3, 0.0 } } };
         for (const auto &leg : legs) {
             p.drawPath(brushStroke(leg, 0.075, 1.0, 0.45));
             p.drawEllipse(leg.last() + QPointF(0.005, -0.01), 0.026, 0.018);
         }
     }
     p.setBrush(inkTone(215));
-    const QPainterPath body = poly({{-0.38, -0.62}, {-0.3, -0.78}, {-0.05, -0.8}, {0.18, -0.8}, {0.26, -0.84},
-                                    {0.33, -0.98}, {0.4, -1.08}, {0.47, -1.06}, {0.6, -0.92}, {0.63, -0.85},
-                                    {0.56, -0.82}, {0.46, -0.88}, {0.38, -0.76}, {0.32, -0.6}, {0.24, -0.5},
-                                    {0.0, -0.5}, {-0.24, -0.5}, {-0.36, -0.54}});
+    const QPainterPath body = poly({ { -0.38, -0.62 }, { -0.3, -0.78 }, { -0.05, -0.8 }, { 0.18, -0.8 },
+        { 0.26, -0.84 }, { 0.33, -0.98 }, { 0.4, -1.08 }, { 0.47, -1.06 }, { 0.6, -0.92 }, { 0.63, -0.85 },
+        { 0.56, -0.82 }, { 0.46, -0.88 }, { 0.38, -0.76 }, { 0.32, -0.6 }, { 0.24, -0.5 }, { 0.0, -0.5 },
+        { -0.24, -0.5 }, { -0.36, -0.54 } });
     p.drawPath(body);
-    p.drawPath(poly({{0.4, -1.06}, {0.42, -1.16}, {0.45, -1.07}}, false)); // ear
+    p.drawPath(poly({ { 0.4, -1.06 }, { 0.42, -1.16 }, { 0.45, -1.07 } }, false)); // ear
     p.setBrush(inkTone(245));
-    p.drawPath(brushStroke({{0.4, -1.08}, {0.33, -0.96}, {0.25, -0.84}}, 0.07, 0.9, 0.3)); // mane
+    p.drawPath(brushStroke({ { 0.4, -1.08 }, { 0.33, -0.96 }, { 0.25, -0.84 } }, 0.07, 0.9, 0.3)); // mane
     p.setBrush(kPaperLine);
     p.drawEllipse(QPointF(0.47, -0.99), 0.014, 0.011);
 
     if (e.variant >= 2) { // a rider sits the saddle
         p.setBrush(inkTone(235));
-        p.drawPath(poly({{-0.06, -0.8}, {0.1, -0.82}, {0.08, -1.12}, {-0.02, -1.14}, {-0.1, -1.0}}));
-        p.drawPath(poly({{-0.08, -1.04}, {-0.3, -0.96}, {-0.36, -0.84}, {-0.1, -0.9}}));
+        p.drawPath(
+            poly({ { -0.06, -0.8 }, { 0.1, -0.82 }, { 0.08, -1.12 }, { -0.02, -1.14 }, { -0.1, -1.0 } }));
+        p.drawPath(poly({ { -0.08, -1.04 }, { -0.3, -0.96 }, { -0.36, -0.84 }, { -0.1, -0.9 } }));
         p.drawEllipse(QPointF(0.04, -1.2), 0.055, 0.06);
-        line(p, {0.06, -0.84}, {0.1, -0.62}, 0.04);
+        line(p, { 0.06, -0.84 }, { 0.1, -0.62 }, 0.04);
     }
     if (e.variant == 3) { // couching a spear
-        line(p, {-0.3, -0.9}, {0.9, -1.2}, 0.02, 230);
+        line(p, { -0.3, -0.9 }, { 0.9, -1.2 }, 0.02, 230);
         p.setBrush(inkTone(240));
-        p.drawPath(poly({{0.9, -1.2}, {0.98, -1.24}, {0.89, -1.17}}, false));
+        p.drawPath(poly({ { 0.9, -1.2 }, { 0.98, -1.24 }, { 0.89, -1.17 } }, false));
         p.setBrush(QColor(190, 40, 30, 220));
         p.drawEllipse(QPointF(0.82, -1.17), 0.03, 0.02);
     }
@@ -279,10 +284,10 @@ void boat(QPainter &p, const Canvas &c, const Element &e)
     const double l = c.len(e.size);
     Pose pose(p, at, l, e.flip);
     if (e.variant == 2) { // sail
-        line(p, {0.05, -0.08}, {0.05, -0.95}, 0.014, 220);
+        line(p, { 0.05, -0.08 }, { 0.05, -0.95 }, 0.014, 220);
         p.setBrush(inkTone(60));
         p.setPen(QPen(inkTone(170), 0.01));
-        p.drawPath(poly({{0.07, -0.9}, {0.38, -0.8}, {0.42, -0.2}, {0.07, -0.16}}, false));
+        p.drawPath(poly({ { 0.07, -0.9 }, { 0.38, -0.8 }, { 0.42, -0.2 }, { 0.07, -0.16 } }, false));
         for (int i = 1; i < 5; ++i)
             p.drawLine(QPointF(0.07, -0.16 - i * 0.15), QPointF(0.42 - i * 0.008, -0.2 - i * 0.12));
         p.setPen(Qt::NoPen);
@@ -302,10 +307,12 @@ void boat(QPainter &p, const Canvas &c, const Element &e)
             const double x = -0.28 + i * 0.13;
             const double hgt = 0.2 + 0.03 * (i % 2);
             p.setBrush(inkTone(200 + 8 * (i % 3)));
-            p.drawPath(poly({{x - 0.045, -0.06}, {x - 0.03, -0.06 - hgt * 0.8}, {x + 0.03, -0.06 - hgt * 0.8}, {x + 0.045, -0.06}}, false));
+            p.drawPath(poly({ { x - 0.045, -0.06 }, { x - 0.03, -0.06 - hgt * 0.8 },
+                                { x + 0.03, -0.06 - hgt * 0.8 }, { x + 0.045, -0.06 } },
+                false));
             p.drawEllipse(QPointF(x, -0.08 - hgt), 0.03, 0.033);
         }
-        line(p, {0.42, -0.36}, {0.62, 0.12}, 0.012, 220);
+        line(p, { 0.42, -0.36 }, { 0.62, 0.12 }, 0.012, 220);
     }
     p.setBrush(inkTone(230));
     QPainterPath hull;
@@ -317,10 +324,10 @@ void boat(QPainter &p, const Canvas &c, const Element &e)
     p.drawPath(hull);
     if (e.variant == 1) { // fisherman at the stern, line out over the bow
         p.setBrush(inkTone(235));
-        p.drawPath(poly({{-0.4, -0.08}, {-0.36, -0.24}, {-0.28, -0.24}, {-0.26, -0.08}}));
+        p.drawPath(poly({ { -0.4, -0.08 }, { -0.36, -0.24 }, { -0.28, -0.24 }, { -0.26, -0.08 } }));
         p.drawEllipse(QPointF(-0.32, -0.29), 0.035, 0.035);
         p.setBrush(inkTone(150));
-        p.drawPath(poly({{-0.4, -0.3}, {-0.32, -0.37}, {-0.24, -0.3}}, false));
+        p.drawPath(poly({ { -0.4, -0.3 }, { -0.32, -0.37 }, { -0.24, -0.3 } }, false));
         QPainterPath rod;
         rod.moveTo(-0.28, -0.18);
         rod.quadTo(0.2, -0.5, 0.75, -0.5);
@@ -333,8 +340,8 @@ void boat(QPainter &p, const Canvas &c, const Element &e)
     }
     // Reflection.
     p.setBrush(inkTone(90));
-    p.drawPath(brushStroke({{-0.34, 0.08}, {0.0, 0.1}, {0.3, 0.08}}, 0.02, 0.4, 0.2));
-    p.drawPath(brushStroke({{-0.2, 0.15}, {0.04, 0.16}, {0.18, 0.15}}, 0.015, 0.4, 0.2));
+    p.drawPath(brushStroke({ { -0.34, 0.08 }, { 0.0, 0.1 }, { 0.3, 0.08 } }, 0.02, 0.4, 0.2));
+    p.drawPath(brushStroke({ { -0.2, 0.15 }, { 0.04, 0.16 }, { 0.18, 0.15 } }, 0.015, 0.4, 0.2));
 }
 
 void birds(QPainter &p, const Canvas &c, const Element &e)
@@ -356,8 +363,10 @@ void birds(QPainter &p, const Canvas &c, const Element &e)
         const double w = spread * (vee ? 0.06 : 0.09) * (0.75 + 0.5 * rnd(c, 40 + i));
         const double flap = 0.15 + 0.3 * rnd(c, 60 + i);
         p.setBrush(inkTone(220));
-        p.drawPath(brushStroke({pos + QPointF(-w, -w * 0.1), pos + QPointF(-w * 0.5, -w * flap * 1.6), pos}, w * 0.22, 0.1, 0.8));
-        p.drawPath(brushStroke({pos, pos + QPointF(w * 0.5, -w * flap * 1.8), pos + QPointF(w, -w * 0.15)}, w * 0.22, 0.8, 0.1));
+        p.drawPath(brushStroke({ pos + QPointF(-w, -w * 0.1), pos + QPointF(-w * 0.5, -w * flap * 1.6), pos },
+            w * 0.22, 0.1, 0.8));
+        p.drawPath(brushStroke({ pos, pos + QPointF(w * 0.5, -w * flap * 1.8), pos + QPointF(w, -w * 0.15) },
+            w * 0.22, 0.8, 0.1));
     }
 }
 
@@ -373,10 +382,13 @@ void perched(QPainter &p, const Canvas &c, const Element &e)
         p.setBrush(inkTone(230));
         p.drawEllipse(pos + QPointF(0, -s * 0.35), s * 0.42, s * 0.3);
         p.drawEllipse(pos + QPointF(face * s * 0.36, -s * 0.68), s * 0.2, s * 0.19);
-        p.drawPath(brushStroke({pos + QPointF(-face * s * 0.3, -s * 0.3), pos + QPointF(-face * s * 0.7, s * 0.05),
-                                pos + QPointF(-face * s * 0.9, s * 0.25)},
-                               s * 0.2, 0.9, 0.2));
-        p.drawPath(brushStroke({pos + QPointF(face * s * 0.5, -s * 0.7), pos + QPointF(face * s * 0.72, -s * 0.66)}, s * 0.08, 0.9, 0.1));
+        p.drawPath(
+            brushStroke({ pos + QPointF(-face * s * 0.3, -s * 0.3), pos + QPointF(-face * s * 0.7, s * 0.05),
+                            pos + QPointF(-face * s * 0.9, s * 0.25) },
+                s * 0.2, 0.9, 0.2));
+        p.drawPath(brushStroke(
+            { pos + QPointF(face * s * 0.5, -s * 0.7), pos + QPointF(face * s * 0.72, -s * 0.66) }, s * 0.08,
+            0.9, 0.1));
         p.setBrush(kPaperLine);
         p.drawEllipse(pos + QPointF(face * s * 0.1, -s * 0.36), s * 0.2, s * 0.08);
     }
@@ -388,8 +400,8 @@ void dragon(QPainter &p, const Canvas &c, const Element &e)
     const double s = c.len(e.size);
     Pose pose(p, at, s, e.flip);
     // Head first along the spine, so the brush thins out to the tail.
-    const QVector<QPointF> spine{{0.46, -0.3}, {0.34, -0.18}, {0.26, 0.0}, {0.06, 0.1}, {-0.12, -0.04},
-                                 {-0.26, -0.2}, {-0.44, -0.14}, {-0.56, 0.04}};
+    const QVector<QPointF> spine { { 0.46, -0.3 }, { 0.34, -0.18 }, { 0.26, 0.0 }, { 0.06, 0.1 },
+        { -0.12, -0.04 }, { -0.26, -0.2 }, { -0.44, -0.14 }, { -0.56, 0.04 } };
     const QVector<QPointF> dense = ink::smoothPolyline(spine, 8);
     // Dorsal spines.
     p.setBrush(inkTone(200));
@@ -398,7 +410,9 @@ void dragon(QPainter &p, const Canvas &c, const Element &e)
         const double len = std::hypot(d.x(), d.y());
         const QPointF n(d.y() / len, -d.x() / len);
         const double w = 0.05 * (1 - double(i) / dense.size());
-        p.drawPath(poly({dense[i] + n * w * 0.5 - d * 0.6, dense[i] + n * (w + 0.035), dense[i] + n * w * 0.5 + d * 0.6}, false));
+        p.drawPath(poly({ dense[i] + n * w * 0.5 - d * 0.6, dense[i] + n * (w + 0.035),
+                            dense[i] + n * w * 0.5 + d * 0.6 },
+            false));
     }
     p.drawPath(brushStroke(spine, 0.11, 0.9, 0.05));
     // Scales as pale arcs along the body.
@@ -409,18 +423,21 @@ void dragon(QPainter &p, const Canvas &c, const Element &e)
     p.setPen(Qt::NoPen);
     // Claws.
     p.setBrush(inkTone(220));
-    for (int k : {16, 36}) {
+    for (int k : { 16, 36 }) {
         const QPointF root = dense[k];
-        p.drawPath(brushStroke({root, root + QPointF(0.05, 0.08), root + QPointF(0.1, 0.1)}, 0.03, 0.9, 0.4));
+        p.drawPath(
+            brushStroke({ root, root + QPointF(0.05, 0.08), root + QPointF(0.1, 0.1) }, 0.03, 0.9, 0.4));
         for (int t = -1; t <= 1; ++t)
-            p.drawPath(brushStroke({root + QPointF(0.1, 0.1), root + QPointF(0.14, 0.1 + t * 0.03)}, 0.012, 0.9, 0.0));
+            p.drawPath(brushStroke(
+                { root + QPointF(0.1, 0.1), root + QPointF(0.14, 0.1 + t * 0.03) }, 0.012, 0.9, 0.0));
     }
     // Head: jaw, horns, whiskers, eye.
     p.setBrush(inkTone(235));
-    p.drawPath(poly({{0.4, -0.34}, {0.5, -0.38}, {0.62, -0.34}, {0.6, -0.3}, {0.52, -0.29}, {0.6, -0.25}, {0.46, -0.24}}));
+    p.drawPath(poly({ { 0.4, -0.34 }, { 0.5, -0.38 }, { 0.62, -0.34 }, { 0.6, -0.3 }, { 0.52, -0.29 },
+        { 0.6, -0.25 }, { 0.46, -0.24 } }));
     p.setBrush(inkTone(200));
-    p.drawPath(brushStroke({{0.46, -0.36}, {0.4, -0.46}, {0.3, -0.5}}, 0.02, 0.9, 0.1));
-    p.drawPath(brushStroke({{0.5, -0.37}, {0.46, -0.48}, {0.38, -0.56}}, 0.018, 0.9, 0.1));
+    p.drawPath(brushStroke({ { 0.46, -0.36 }, { 0.4, -0.46 }, { 0.3, -0.5 } }, 0.02, 0.9, 0.1));
+    p.drawPath(brushStroke({ { 0.5, -0.37 }, { 0.46, -0.48 }, { 0.38, -0.56 } }, 0.018, 0.9, 0.1));
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(inkTone(150), 0.007));
     QPainterPath whisker;
@@ -458,7 +475,7 @@ void fish(QPainter &p, const Canvas &c, const Element &e)
         p.setBrush(QColor(252, 248, 236));
         p.drawEllipse(QPointF(0.38, -0.04), 0.025, 0.025);
         p.setBrush(inkTone(200));
-        p.drawPath(poly({{0.05, -0.15}, {-0.05, -0.3}, {-0.12, -0.13}}, false)); // dorsal fin
+        p.drawPath(poly({ { 0.05, -0.15 }, { -0.05, -0.3 }, { -0.12, -0.13 } }, false)); // dorsal fin
     }
 }
 

@@ -73,7 +73,8 @@ void peak(QPainter &p, const Canvas &c, const Element &e)
     for (int i = 0; i <= kSteps; ++i) {
         const double u = -1 + 2.0 * i / kSteps;
         const double v = u - lean * (1 - u * u);
-        const double body = jagged ? std::pow(1 - std::abs(v), 1.25) : std::pow(std::cos(v * std::numbers::pi / 2), 1.3);
+        const double body
+            = jagged ? std::pow(1 - std::abs(v), 1.25) : std::pow(std::cos(v * std::numbers::pi / 2), 1.3);
         const double rough = (noise(c, u * (jagged ? 7 : 4)) - 0.5) * (jagged ? 0.34 : 0.16) * (1 - u * u);
         ridge << QPointF(foot.x() + u * halfWidth, foot.y() - h * std::max(0.0, body + rough));
     }
@@ -127,9 +128,9 @@ void peak(QPainter &p, const Canvas &c, const Element &e)
         const QPointF start = ridge[i] + QPointF(0, h * 0.04);
         const double side = ridge[i].x() < ridge[top].x() ? -1 : 1;
         const double length = h * (0.18 + 0.25 * rnd(c, 30 + k));
-        p.drawPath(brushStroke({start, start + QPointF(side * length * 0.25, length * 0.5),
-                                start + QPointF(side * length * 0.35, length)},
-                               w * 0.7, 0.7, 0.05));
+        p.drawPath(brushStroke({ start, start + QPointF(side * length * 0.25, length * 0.5),
+                                   start + QPointF(side * length * 0.35, length) },
+            w * 0.7, 0.7, 0.05));
     }
     if (!snowy) {
         p.setBrush(inkTone(220));
@@ -173,8 +174,9 @@ void cliff(QPainter &p, const Canvas &c, const Element &e)
     for (int k = 0; k < 7; ++k) {
         const QPointF at = face[1 + int(rnd(c, k) * (kSteps - 2))];
         const double l = width * (0.25 + 0.3 * rnd(c, 20 + k));
-        p.drawPath(brushStroke({at, at + QPointF(-dir * l * 0.6, l * 0.25), at + QPointF(-dir * l, l * 0.6)},
-                               std::max(1.4, width * 0.08), 0.9, 0.1));
+        p.drawPath(
+            brushStroke({ at, at + QPointF(-dir * l * 0.6, l * 0.25), at + QPointF(-dir * l, l * 0.6) },
+                std::max(1.4, width * 0.08), 0.9, 0.1));
     }
 }
 
@@ -211,9 +213,11 @@ void waves(QPainter &p, const Canvas &c, const Element &e)
     for (int i = 0; i < crests; ++i, x += w) {
         const double h = w * (0.5 + 0.18 * (i % 2));
         auto crest = [&](double drop, double back) {
-            return QVector<QPointF>{{x - back, base + drop}, {x + w * 0.3 - back, base - h * 0.5 + drop},
-                                    {x + w * 0.56 - back, base - h + drop}, {x + w * 0.8 - back, base - h * 0.86 + drop},
-                                    {x + w * 0.84 - back, base - h * 0.62 + drop}, {x + w * 0.72 - back, base - h * 0.54 + drop}};
+            return QVector<QPointF> { { x - back, base + drop },
+                { x + w * 0.3 - back, base - h * 0.5 + drop }, { x + w * 0.56 - back, base - h + drop },
+                { x + w * 0.8 - back, base - h * 0.86 + drop },
+                { x + w * 0.84 - back, base - h * 0.62 + drop },
+                { x + w * 0.72 - back, base - h * 0.54 + drop } };
         };
         QPainterPath wash;
         const QVector<QPointF> top = ink::smoothPolyline(crest(0, 0).mid(0, 4));
@@ -230,7 +234,8 @@ void waves(QPainter &p, const Canvas &c, const Element &e)
         p.setPen(Qt::NoPen);
         for (int k = 0; k < 3; ++k) {
             p.setBrush(inkTone(220 - k * 55));
-            p.drawPath(brushStroke(crest(k * h * 0.2, k * w * 0.12), std::max(1.0, w * (0.06 - k * 0.015)), 0.5, 0.25));
+            p.drawPath(brushStroke(
+                crest(k * h * 0.2, k * w * 0.12), std::max(1.0, w * (0.06 - k * 0.015)), 0.5, 0.25));
         }
         p.setBrush(inkTone(170));
         for (int k = 0; k < 4; ++k) {
@@ -247,7 +252,7 @@ void waterfall(QPainter &p, const Canvas &c, const Element &e)
     const double half = c.len(0.035);
     p.setPen(Qt::NoPen);
     // Dark banks either side leave the paper white for the falling water.
-    for (int side : {-1, 1}) {
+    for (int side : { -1, 1 }) {
         QVector<QPointF> bank;
         for (int i = 0; i <= 8; ++i) {
             const double t = i / 8.0;
@@ -262,7 +267,8 @@ void waterfall(QPainter &p, const Canvas &c, const Element &e)
     p.setPen(QPen(inkTone(55), 0.7));
     for (int k = 0; k < 4; ++k) {
         const double x = top.x() - half * 0.6 + k * half * 0.4;
-        p.drawLine(QPointF(x, top.y() + height * 0.1 * rnd(c, k)), QPointF(x, top.y() + height * (0.7 + 0.3 * rnd(c, 9 + k))));
+        p.drawLine(QPointF(x, top.y() + height * 0.1 * rnd(c, k)),
+            QPointF(x, top.y() + height * (0.7 + 0.3 * rnd(c, 9 + k))));
     }
     // Spray at the foot.
     QRadialGradient mist(top + QPointF(0, height), half * 3.5);
@@ -353,8 +359,8 @@ void cloud(QPainter &p, const Canvas &c, const Element &e)
 void stars(QPainter &p, const Canvas &c, const Element &e)
 {
     // The seven stars of the Dipper: handle first, then the bowl.
-    const QPointF dipper[7] = {{0.0, 0.0}, {0.17, 0.07}, {0.32, 0.16}, {0.45, 0.28},
-                               {0.5, 0.5}, {0.8, 0.54}, {0.82, 0.3}};
+    const QPointF dipper[7] = { { 0.0, 0.0 }, { 0.17, 0.07 }, { 0.32, 0.16 }, { 0.45, 0.28 }, { 0.5, 0.5 },
+        { 0.8, 0.54 }, { 0.82, 0.3 } };
     const QPointF origin = c.at(e.x, e.y);
     const double s = c.len(e.size);
     auto star = [&](int i) {
@@ -376,7 +382,8 @@ void stars(QPainter &p, const Canvas &c, const Element &e)
     }
     for (int k = 0; k < 9; ++k) {
         p.setBrush(inkTone(150));
-        const QPointF at(c.area.left() + rnd(c, k) * c.area.width(), c.area.top() + rnd(c, 30 + k) * c.area.height() * 0.45);
+        const QPointF at(c.area.left() + rnd(c, k) * c.area.width(),
+            c.area.top() + rnd(c, 30 + k) * c.area.height() * 0.45);
         p.drawEllipse(at, 0.9, 0.9);
     }
 }
@@ -403,8 +410,8 @@ void snow(QPainter &p, const Canvas &c, const Element &e)
     p.fillRect(c.area, sky);
     p.setPen(Qt::NoPen);
     for (int k = 0; k < 46 + e.variant * 20; ++k) {
-        const QPointF at(c.area.left() + rnd(c, k) * c.area.width(),
-                         c.area.top() + rnd(c, 300 + k) * c.area.height());
+        const QPointF at(
+            c.area.left() + rnd(c, k) * c.area.width(), c.area.top() + rnd(c, 300 + k) * c.area.height());
         const double r = 0.8 + 1.0 * rnd(c, 600 + k);
         p.setBrush(QColor(255, 255, 252, 230));
         p.drawEllipse(at, r, r);
@@ -417,8 +424,8 @@ void road(QPainter &p, const Canvas &c, const Element &e)
     const QPointF near = c.at(e.x, e.y);
     const double s = c.len(e.size);
     const double turn = e.flip ? -1 : 1;
-    const QVector<QPointF> middle{near, near + QPointF(turn * s * 0.25, -s * 0.3),
-                                  near + QPointF(-turn * s * 0.1, -s * 0.6), near + QPointF(turn * s * 0.2, -s * 0.85)};
+    const QVector<QPointF> middle { near, near + QPointF(turn * s * 0.25, -s * 0.3),
+        near + QPointF(-turn * s * 0.1, -s * 0.6), near + QPointF(turn * s * 0.2, -s * 0.85) };
     QVector<QPointF> left, right;
     for (int i = 0; i < middle.size(); ++i) {
         const double half = s * 0.16 * (1 - i / 4.0);

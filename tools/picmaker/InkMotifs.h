@@ -18,7 +18,7 @@ struct Canvas {
 
     QPointF at(double x, double y) const
     {
-        return {area.left() + x * area.width(), area.top() + y * area.height()};
+        return { area.left() + x * area.width(), area.top() + y * area.height() };
     }
     double len(double fraction) const { return fraction * area.width(); }
 };

@@ -54,7 +54,8 @@ void tassel(QPainter &p, QPointF at, double s)
 {
     p.setBrush(kRedAccent);
     for (int i = -1; i <= 1; ++i)
-        p.drawPath(brushStroke({at, at + QPointF(i * s * 0.3, s * 0.6), at + QPointF(i * s * 0.5, s)}, s * 0.3, 0.8, 0.2));
+        p.drawPath(brushStroke(
+            { at, at + QPointF(i * s * 0.3, s * 0.6), at + QPointF(i * s * 0.5, s) }, s * 0.3, 0.8, 0.2));
 }
 
 } // namespace
@@ -73,7 +74,7 @@ void pagoda(QPainter &p, const Canvas &c, const Element &e)
         roof(p, w, y - step * 0.6, step * 0.36);
         y -= step;
     }
-    line(p, {0, y}, {0, y - 0.12}, 0.016, 230);
+    line(p, { 0, y }, { 0, y - 0.12 }, 0.016, 230);
     p.setBrush(inkTone(230));
     for (int k = 0; k < 3; ++k)
         p.drawEllipse(QPointF(0, y - 0.03 - k * 0.03), 0.018 - k * 0.003, 0.01);
@@ -88,7 +89,7 @@ void pavilion(QPainter &p, const Canvas &c, const Element &e)
     const int pillars = hall ? 5 : 3;
     for (int i = 0; i < pillars; ++i) {
         const double x = -w * 0.4 + w * 0.8 * i / (pillars - 1);
-        line(p, {x, -0.06}, {x, -0.36}, 0.03, 220);
+        line(p, { x, -0.06 }, { x, -0.36 }, 0.03, 220);
     }
     if (hall) {
         wallBlock(p, QRectF(-w * 0.4, -0.36, w * 0.8, 0.3), 45);
@@ -99,7 +100,7 @@ void pavilion(QPainter &p, const Canvas &c, const Element &e)
         p.drawLine(QPointF(-w * 0.4, -0.16), QPointF(w * 0.4, -0.16)); // railing
         p.setPen(Qt::NoPen);
         roof(p, w, -0.36, 0.26);
-        line(p, {0, -0.6}, {0, -0.7}, 0.02, 230);
+        line(p, { 0, -0.6 }, { 0, -0.7 }, 0.02, 230);
     }
 }
 
@@ -110,7 +111,7 @@ void hut(QPainter &p, const Canvas &c, const Element &e)
     p.setBrush(inkTone(220));
     p.drawRect(QRectF(-0.08, -0.22, 0.14, 0.22));
     p.setBrush(inkTone(140));
-    p.drawPath(poly({{-0.46, -0.3}, {-0.1, -0.62}, {0.12, -0.62}, {0.46, -0.3}}, false));
+    p.drawPath(poly({ { -0.46, -0.3 }, { -0.1, -0.62 }, { 0.12, -0.62 }, { 0.46, -0.3 } }, false));
     p.setPen(QPen(inkTone(220), 0.014));
     for (int k = 0; k < 7; ++k) {
         const double x = -0.36 + k * 0.11;
@@ -157,7 +158,7 @@ void cityWall(QPainter &p, const Canvas &c, const Element &e)
     p.setPen(Qt::NoPen);
     if (ruined) {
         p.setBrush(inkTone(200));
-        p.drawPath(brushStroke({{0.22, -0.25}, {0.26, -0.15}, {0.22, -0.06}}, 0.012, 0.8, 0.1));
+        p.drawPath(brushStroke({ { 0.22, -0.25 }, { 0.26, -0.15 }, { 0.22, -0.06 } }, 0.012, 0.8, 0.1));
         for (int k = 0; k < 4; ++k)
             p.drawRect(QRectF(0.3 + k * 0.04, -0.02 - (k % 2) * 0.02, 0.035, 0.02));
     } else {
@@ -170,11 +171,11 @@ void gate(QPainter &p, const Canvas &c, const Element &e)
 {
     // A memorial archway of three bays and four pillars.
     Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip);
-    for (double x : {-0.36, 0.36})
-        line(p, {x, 0}, {x, -0.58}, 0.05, 225);
-    for (double x : {-0.14, 0.14})
-        line(p, {x, 0}, {x, -0.74}, 0.056, 230);
-    for (double x : {-0.36, -0.14, 0.14, 0.36})
+    for (double x : { -0.36, 0.36 })
+        line(p, { x, 0 }, { x, -0.58 }, 0.05, 225);
+    for (double x : { -0.14, 0.14 })
+        line(p, { x, 0 }, { x, -0.74 }, 0.056, 230);
+    for (double x : { -0.36, -0.14, 0.14, 0.36 })
         wallBlock(p, QRectF(x - 0.05, -0.06, 0.1, 0.06), 110); // plinths
     wallBlock(p, QRectF(-0.42, -0.5, 0.84, 0.045), 200);
     wallBlock(p, QRectF(-0.18, -0.66, 0.36, 0.04), 200);
@@ -224,15 +225,16 @@ void sword(QPainter &p, const Canvas &c, const Element &e)
 {
     Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip, e.variant);
     p.setBrush(inkTone(220));
-    p.drawPath(poly({{-0.028, -0.26}, {-0.024, -0.92}, {0.0, -1.0}, {0.024, -0.92}, {0.028, -0.26}}, false));
+    p.drawPath(poly(
+        { { -0.028, -0.26 }, { -0.024, -0.92 }, { 0.0, -1.0 }, { 0.024, -0.92 }, { 0.028, -0.26 } }, false));
     p.setPen(QPen(kPaperLine, 0.008));
     p.drawLine(QPointF(0, -0.3), QPointF(0, -0.9));
     p.setPen(Qt::NoPen);
     p.setBrush(inkTone(240));
-    p.drawPath(poly({{-0.1, -0.24}, {0.0, -0.28}, {0.1, -0.24}, {0.0, -0.21}}, false));
+    p.drawPath(poly({ { -0.1, -0.24 }, { 0.0, -0.28 }, { 0.1, -0.24 }, { 0.0, -0.21 } }, false));
     p.drawRect(QRectF(-0.02, -0.22, 0.04, 0.17));
     p.drawEllipse(QPointF(0, -0.035), 0.035, 0.03);
-    tassel(p, {0, -0.01}, 0.1);
+    tassel(p, { 0, -0.01 }, 0.1);
 }
 
 void spear(QPainter &p, const Canvas &c, const Element &e)
@@ -240,20 +242,20 @@ void spear(QPainter &p, const Canvas &c, const Element &e)
     const bool broken = e.variant < 0;
     Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip, std::abs(e.variant));
     if (broken) {
-        line(p, {0, 0}, {0, -0.5}, 0.022, 220);
+        line(p, { 0, 0 }, { 0, -0.5 }, 0.022, 220);
         p.save();
         p.translate(0.12, -0.12);
         p.rotate(62);
-        line(p, {0, 0}, {0, -0.42}, 0.022, 220);
+        line(p, { 0, 0 }, { 0, -0.42 }, 0.022, 220);
         p.setBrush(inkTone(235));
-        p.drawPath(poly({{-0.04, -0.42}, {0, -0.6}, {0.04, -0.42}, {0, -0.38}}, false));
+        p.drawPath(poly({ { -0.04, -0.42 }, { 0, -0.6 }, { 0.04, -0.42 }, { 0, -0.38 } }, false));
         p.restore();
         return;
     }
-    line(p, {0, 0}, {0, -0.86}, 0.022, 220);
+    line(p, { 0, 0 }, { 0, -0.86 }, 0.022, 220);
     p.setBrush(inkTone(235));
-    p.drawPath(poly({{-0.045, -0.86}, {0, -1.04}, {0.045, -0.86}, {0, -0.82}}, false));
-    tassel(p, {0, -0.84}, 0.09);
+    p.drawPath(poly({ { -0.045, -0.86 }, { 0, -1.04 }, { 0.045, -0.86 }, { 0, -0.82 } }, false));
+    tassel(p, { 0, -0.84 }, 0.09);
 }
 
 void bow(QPainter &p, const Canvas &c, const Element &e)
@@ -271,18 +273,19 @@ void bow(QPainter &p, const Canvas &c, const Element &e)
     // Two arrows lying by it.
     for (int k = 0; k < 2; ++k) {
         const double y = 0.08 + k * 0.07;
-        line(p, {-0.45, y}, {0.45, y - 0.04}, 0.014, 220);
+        line(p, { -0.45, y }, { 0.45, y - 0.04 }, 0.014, 220);
         p.setBrush(inkTone(235));
-        p.drawPath(poly({{0.45, y - 0.07}, {0.54, y - 0.045}, {0.45, y - 0.01}}, false));
+        p.drawPath(poly({ { 0.45, y - 0.07 }, { 0.54, y - 0.045 }, { 0.45, y - 0.01 } }, false));
         p.setBrush(inkTone(120));
-        p.drawPath(poly({{-0.45, y}, {-0.36, y - 0.05}, {-0.32, y - 0.02}, {-0.4, y + 0.02}}, false));
+        p.drawPath(
+            poly({ { -0.45, y }, { -0.36, y - 0.05 }, { -0.32, y - 0.02 }, { -0.4, y + 0.02 } }, false));
     }
 }
 
 void flag(QPainter &p, const Canvas &c, const Element &e)
 {
     Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip);
-    line(p, {0, 0}, {0, -1.0}, 0.025, 225);
+    line(p, { 0, 0 }, { 0, -1.0 }, 0.025, 225);
     QPainterPath banner;
     banner.moveTo(0.01, -0.98);
     banner.cubicTo(0.15, -1.02, 0.3, -0.92, 0.48, -0.96);
@@ -305,14 +308,15 @@ void flag(QPainter &p, const Canvas &c, const Element &e)
 void drum(QPainter &p, const Canvas &c, const Element &e)
 {
     Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip);
-    line(p, {-0.36, 0}, {0.2, -0.42}, 0.04, 210);
-    line(p, {0.36, 0}, {-0.2, -0.42}, 0.04, 210);
+    line(p, { -0.36, 0 }, { 0.2, -0.42 }, 0.04, 210);
+    line(p, { 0.36, 0 }, { -0.2, -0.42 }, 0.04, 210);
     QLinearGradient g(-0.4, 0, 0.4, 0);
     g.setColorAt(0, inkTone(220));
     g.setColorAt(0.4, inkTone(110));
     g.setColorAt(1, inkTone(230));
     p.setBrush(g);
-    p.drawPath(poly({{-0.36, -0.74}, {-0.42, -0.58}, {-0.36, -0.4}, {0.36, -0.4}, {0.42, -0.58}, {0.36, -0.74}}));
+    p.drawPath(poly({ { -0.36, -0.74 }, { -0.42, -0.58 }, { -0.36, -0.4 }, { 0.36, -0.4 }, { 0.42, -0.58 },
+        { 0.36, -0.74 } }));
     p.setBrush(QColor(240, 230, 206));
     p.setPen(QPen(inkTone(220), 0.014));
     p.drawEllipse(QRectF(-0.36, -0.8, 0.72, 0.12));
@@ -320,23 +324,25 @@ void drum(QPainter &p, const Canvas &c, const Element &e)
     p.setBrush(kPaperLine);
     for (int i = 0; i < 7; ++i)
         p.drawEllipse(QPointF(-0.3 + i * 0.1, -0.66), 0.014, 0.014);
-    line(p, {0.12, -0.84}, {0.5, -1.08}, 0.025, 230);
-    line(p, {-0.08, -0.84}, {0.3, -1.12}, 0.025, 230);
+    line(p, { 0.12, -0.84 }, { 0.5, -1.08 }, 0.025, 230);
+    line(p, { -0.08, -0.84 }, { 0.3, -1.12 }, 0.025, 230);
 }
 
 void bell(QPainter &p, const Canvas &c, const Element &e)
 {
     Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip);
-    line(p, {-0.42, 0.0}, {-0.42, -1.0}, 0.05, 215); // frame posts and beam
-    line(p, {0.42, 0.0}, {0.42, -1.0}, 0.05, 215);
-    line(p, {-0.52, -1.0}, {0.52, -1.0}, 0.06, 225);
-    line(p, {0, -0.97}, {0, -0.86}, 0.025, 210);
+    line(p, { -0.42, 0.0 }, { -0.42, -1.0 }, 0.05, 215); // frame posts and beam
+    line(p, { 0.42, 0.0 }, { 0.42, -1.0 }, 0.05, 215);
+    line(p, { -0.52, -1.0 }, { 0.52, -1.0 }, 0.06, 225);
+    line(p, { 0, -0.97 }, { 0, -0.86 }, 0.025, 210);
     QLinearGradient g(-0.3, 0, 0.3, 0);
     g.setColorAt(0, inkTone(235));
     g.setColorAt(0.35, inkTone(120));
     g.setColorAt(1, inkTone(235));
     p.setBrush(g);
-    p.drawPath(poly({{-0.14, -0.86}, {0.14, -0.86}, {0.2, -0.6}, {0.3, -0.28}, {-0.3, -0.28}, {-0.2, -0.6}}, false));
+    p.drawPath(poly(
+        { { -0.14, -0.86 }, { 0.14, -0.86 }, { 0.2, -0.6 }, { 0.3, -0.28 }, { -0.3, -0.28 }, { -0.2, -0.6 } },
+        false));
     p.setBrush(kPaperLine);
     for (int r = 0; r < 3; ++r)
         for (int i = -1; i <= 1; ++i)
@@ -344,22 +350,22 @@ void bell(QPainter &p, const Canvas &c, const Element &e)
     p.setPen(QPen(kPaperLine, 0.012));
     p.drawLine(QPointF(-0.24, -0.4), QPointF(0.24, -0.4));
     p.setPen(Qt::NoPen);
-
 }
 
 void tripod(QPainter &p, const Canvas &c, const Element &e)
 {
     Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip);
     p.setBrush(inkTone(225));
-    for (double x : {-0.3, 0.0, 0.3})
-        p.drawPath(brushStroke({{x, -0.3}, {x * 1.1, -0.14}, {x * 1.25, 0}}, 0.07, 1.0, 0.6));
+    for (double x : { -0.3, 0.0, 0.3 })
+        p.drawPath(brushStroke({ { x, -0.3 }, { x * 1.1, -0.14 }, { x * 1.25, 0 } }, 0.07, 1.0, 0.6));
     QLinearGradient g(-0.45, 0, 0.45, 0);
     g.setColorAt(0, inkTone(230));
     g.setColorAt(0.35, inkTone(120));
     g.setColorAt(1, inkTone(235));
     p.setBrush(g);
-    p.drawPath(poly({{-0.44, -0.66}, {0.44, -0.66}, {0.38, -0.36}, {0.0, -0.26}, {-0.38, -0.36}}));
-    for (double x : {-0.3, 0.3}) {
+    p.drawPath(
+        poly({ { -0.44, -0.66 }, { 0.44, -0.66 }, { 0.38, -0.36 }, { 0.0, -0.26 }, { -0.38, -0.36 } }));
+    for (double x : { -0.3, 0.3 }) {
         QPainterPath ear;
         ear.addRect(QRectF(x - 0.06, -0.84, 0.12, 0.18));
         QPainterPath hole;
@@ -384,16 +390,17 @@ void crown(QPainter &p, const Canvas &c, const Element &e)
     cap.setColorAt(0.4, inkTone(90));
     cap.setColorAt(1, inkTone(210));
     p.setBrush(cap);
-    p.drawPath(poly({{-0.2, 0.0}, {-0.22, -0.36}, {-0.16, -0.46}, {0.16, -0.46}, {0.22, -0.36}, {0.2, 0.0}}));
+    p.drawPath(poly({ { -0.2, 0.0 }, { -0.22, -0.36 }, { -0.16, -0.46 }, { 0.16, -0.46 }, { 0.22, -0.36 },
+        { 0.2, 0.0 } }));
     p.setPen(QPen(kPaperLine, 0.012));
     p.drawLine(QPointF(-0.18, -0.08), QPointF(0.18, -0.08));
     p.setPen(Qt::NoPen);
-    line(p, {-0.42, -0.26}, {0.42, -0.26}, 0.028, 235);
+    line(p, { -0.42, -0.26 }, { 0.42, -0.26 }, 0.028, 235);
     p.setBrush(kRedAccent);
     p.drawEllipse(QPointF(-0.42, -0.26), 0.035, 0.035);
     p.drawEllipse(QPointF(0.42, -0.26), 0.035, 0.035);
     p.setBrush(inkTone(240));
-    p.drawPath(poly({{-0.56, -0.5}, {0.5, -0.56}, {0.58, -0.5}, {-0.5, -0.44}}, false));
+    p.drawPath(poly({ { -0.56, -0.5 }, { 0.5, -0.56 }, { 0.58, -0.5 }, { -0.5, -0.44 } }, false));
     for (int i = 0; i < 9; ++i) {
         const double x = -0.5 + i * 0.125;
         const double top = -0.45 - (x + 0.5) * 0.055;
@@ -425,14 +432,15 @@ void mirror(QPainter &p, const Canvas &c, const Element &e)
     p.setBrush(inkTone(230));
     p.drawEllipse(at, r * 0.12, r * 0.12);
     p.setBrush(kRedAccent);
-    p.drawPath(brushStroke({at + QPointF(0, r * 0.1), at + QPointF(r * 0.2, r * 0.5), at + QPointF(r * 0.1, r * 1.4)},
-                           std::max(1.2, r * 0.08), 0.8, 0.3));
+    p.drawPath(brushStroke(
+        { at + QPointF(0, r * 0.1), at + QPointF(r * 0.2, r * 0.5), at + QPointF(r * 0.1, r * 1.4) },
+        std::max(1.2, r * 0.08), 0.8, 0.3));
 }
 
 void lantern(QPainter &p, const Canvas &c, const Element &e)
 {
     Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip);
-    line(p, {0, -1.0}, {0, -0.78}, 0.02, 210);
+    line(p, { 0, -1.0 }, { 0, -0.78 }, 0.02, 210);
     p.setBrush(inkTone(230));
     p.drawRect(QRectF(-0.12, -0.8, 0.24, 0.05));
     p.drawRect(QRectF(-0.12, -0.3, 0.24, 0.05));
@@ -445,7 +453,7 @@ void lantern(QPainter &p, const Canvas &c, const Element &e)
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QRectF(-0.12, -0.76, 0.24, 0.48));
     p.setPen(Qt::NoPen);
-    tassel(p, {0, -0.25}, 0.2);
+    tassel(p, { 0, -0.25 }, 0.2);
 }
 
 void kite(QPainter &p, const Canvas &c, const Element &e)
@@ -453,7 +461,7 @@ void kite(QPainter &p, const Canvas &c, const Element &e)
     Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip);
     p.setBrush(QColor(250, 244, 226));
     p.setPen(QPen(inkTone(220), 0.02));
-    p.drawPath(poly({{0, -0.3}, {0.22, 0}, {0, 0.34}, {-0.22, 0}}, false));
+    p.drawPath(poly({ { 0, -0.3 }, { 0.22, 0 }, { 0, 0.34 }, { -0.22, 0 } }, false));
     p.drawLine(QPointF(0, -0.3), QPointF(0, 0.34));
     p.drawLine(QPointF(-0.22, 0), QPointF(0.22, 0));
     p.setPen(Qt::NoPen);
@@ -487,7 +495,9 @@ void ball(QPainter &p, const Canvas &c, const Element &e)
 void fire(QPainter &p, const Canvas &c, const Element &e)
 {
     Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip);
-    const struct { double x, h, w; } tongues[] = {{-0.2, 0.6, 0.16}, {0.18, 0.7, 0.18}, {0.0, 1.0, 0.22}, {-0.06, 0.5, 0.12}};
+    const struct {
+        double x, h, w;
+    } tongues[] = { { -0.2, 0.6, 0.16 }, { 0.18, 0.7, 0.18 }, { 0.0, 1.0, 0.22 }, { -0.06, 0.5, 0.12 } };
     for (const auto &t : tongues) {
         QPainterPath flame;
         flame.moveTo(t.x - t.w, 0);

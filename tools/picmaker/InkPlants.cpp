@@ -21,7 +21,7 @@ using ink::brushStroke;
 QPointF polar(double degrees, double length)
 {
     const double a = degrees * std::numbers::pi / 180;
-    return {std::cos(a) * length, std::sin(a) * length};
+    return { std::cos(a) * length, std::sin(a) * length };
 }
 
 // A flat cluster of pine needles over a soft wash: a shallow fan of short
@@ -43,26 +43,27 @@ void needlePad(QPainter &p, QPointF centre, double r, int alpha)
         p.drawLine(root, root + polar(-150 + i * 20, r * 0.5));
 }
 
-void branchOut(QPainter &p, const Canvas &c, QPointF from, double angle, double length, double width,
-               int depth, int &k)
+void branchOut(
+    QPainter &p, const Canvas &c, QPointF from, double angle, double length, double width, int depth, int &k)
 {
     const QPointF bend = from + polar(angle + (rnd(c, k++) - 0.5) * 30, length * 0.5);
     const QPointF to = bend + polar(angle + (rnd(c, k++) - 0.5) * 24, length * 0.5);
     p.setBrush(inkTone(210));
-    p.drawPath(brushStroke({from, bend, to}, width, 0.9, 0.55));
+    p.drawPath(brushStroke({ from, bend, to }, width, 0.9, 0.55));
     if (depth == 0)
         return;
     const double spread = 22 + 16 * rnd(c, k++);
     branchOut(p, c, to, angle - spread, length * (0.62 + 0.15 * rnd(c, k++)), width * 0.62, depth - 1, k);
     branchOut(p, c, to, angle + spread, length * (0.62 + 0.15 * rnd(c, k++)), width * 0.62, depth - 1, k);
     if (depth >= 3 && rnd(c, k++) < 0.5)
-        branchOut(p, c, bend, angle + (rnd(c, k++) < 0.5 ? -50 : 50), length * 0.45, width * 0.5, depth - 2, k);
+        branchOut(
+            p, c, bend, angle + (rnd(c, k++) < 0.5 ? -50 : 50), length * 0.45, width * 0.5, depth - 2, k);
 }
 
 void leafBlade(QPainter &p, QPointF root, double angle, double length, double width)
 {
-    p.drawPath(brushStroke({root, root + polar(angle - 6, length * 0.5), root + polar(angle + 4, length)},
-                           width, 0.25, 0.0));
+    p.drawPath(brushStroke(
+        { root, root + polar(angle - 6, length * 0.5), root + polar(angle + 4, length) }, width, 0.25, 0.0));
 }
 
 } // namespace
@@ -72,8 +73,8 @@ void pine(QPainter &p, const Canvas &c, const Element &e)
     const QPointF foot = c.at(e.x, e.y);
     const double h = c.len(e.size);
     const double side = e.flip ? -1 : 1;
-    const QVector<QPointF> trunk{foot, foot + QPointF(side * h * 0.04, -h * 0.35),
-                                 foot + QPointF(-side * h * 0.01, -h * 0.7), foot + QPointF(side * h * 0.03, -h)};
+    const QVector<QPointF> trunk { foot, foot + QPointF(side * h * 0.04, -h * 0.35),
+        foot + QPointF(-side * h * 0.01, -h * 0.7), foot + QPointF(side * h * 0.03, -h) };
     p.setPen(Qt::NoPen);
     p.setBrush(inkTone(220));
     p.drawPath(brushStroke(trunk, h * 0.085, 1.0, 0.45));
@@ -83,12 +84,16 @@ void pine(QPainter &p, const Canvas &c, const Element &e)
     p.setBrush(Qt::NoBrush);
     for (int i = 3; i < line.size() - 5; i += 4) {
         const double r = h * 0.018;
-        p.drawArc(QRectF(line[i].x() - r + (rnd(c, i) - 0.5) * h * 0.02, line[i].y() - r * 0.5, 2 * r, r), 200 * 16, 140 * 16);
+        p.drawArc(QRectF(line[i].x() - r + (rnd(c, i) - 0.5) * h * 0.02, line[i].y() - r * 0.5, 2 * r, r),
+            200 * 16, 140 * 16);
     }
     p.setPen(Qt::NoPen);
 
-    struct Bough { double at, angle, length; };
-    const Bough boughs[] = {{0.42, -8, 0.4}, {0.56, 188, 0.34}, {0.7, -20, 0.3}, {0.82, 196, 0.24}, {0.94, -50, 0.14}};
+    struct Bough {
+        double at, angle, length;
+    };
+    const Bough boughs[] = { { 0.42, -8, 0.4 }, { 0.56, 188, 0.34 }, { 0.7, -20, 0.3 }, { 0.82, 196, 0.24 },
+        { 0.94, -50, 0.14 } };
     for (const Bough &b : boughs) {
         const QPointF root = line[int(b.at * (line.size() - 1))];
         const double angle = e.flip ? 180 - b.angle : b.angle;
@@ -96,7 +101,7 @@ void pine(QPainter &p, const Canvas &c, const Element &e)
         const QPointF mid = (root + tip) / 2 + QPointF(0, h * 0.03);
         p.setPen(Qt::NoPen);
         p.setBrush(inkTone(210));
-        p.drawPath(brushStroke({root, mid, tip}, h * 0.032, 0.9, 0.3));
+        p.drawPath(brushStroke({ root, mid, tip }, h * 0.032, 0.9, 0.3));
         needlePad(p, tip + QPointF(0, -h * 0.015), h * 0.085, 215);
         needlePad(p, (mid + tip) / 2 + QPointF(0, -h * 0.03), h * 0.07, 180);
         needlePad(p, mid + QPointF(0, -h * 0.025), h * 0.06, 150);
@@ -118,13 +123,14 @@ void willow(QPainter &p, const Canvas &c, const Element &e)
     p.setBrush(mass);
     p.drawEllipse(crown + QPointF(side * h * 0.08, -h * 0.02), h * 0.44, h * 0.32);
     p.setBrush(inkTone(220));
-    p.drawPath(brushStroke({foot, foot + QPointF(-side * h * 0.03, -h * 0.26), crown}, h * 0.1, 1.0, 0.6));
+    p.drawPath(brushStroke({ foot, foot + QPointF(-side * h * 0.03, -h * 0.26), crown }, h * 0.1, 1.0, 0.6));
     // Short boughs spread from the crown; long strands fall from all along them.
-    const double reach[] = {0.34, -0.26, 0.12, 0.22};
-    const double rise[] = {0.16, 0.14, 0.22, 0.2};
+    const double reach[] = { 0.34, -0.26, 0.12, 0.22 };
+    const double rise[] = { 0.16, 0.14, 0.22, 0.2 };
     for (int b = 0; b < 4; ++b) {
         const double dx = side * reach[b] * h;
-        const QVector<QPointF> bough{crown, crown + QPointF(dx * 0.5, -h * rise[b]), crown + QPointF(dx, -h * rise[b] * 0.8)};
+        const QVector<QPointF> bough { crown, crown + QPointF(dx * 0.5, -h * rise[b]),
+            crown + QPointF(dx, -h * rise[b] * 0.8) };
         p.setPen(Qt::NoPen);
         p.setBrush(inkTone(210));
         p.drawPath(brushStroke(bough, h * 0.035, 0.9, 0.2));
@@ -135,7 +141,8 @@ void willow(QPainter &p, const Canvas &c, const Element &e)
             const double sway = (dx > 0 ? 1 : -1) * h * 0.05 * rnd(c, b * 50 + i + 25);
             QPainterPath strand;
             strand.moveTo(start);
-            strand.cubicTo(start + QPointF(sway * 0.6, -h * 0.02), start + QPointF(sway * 1.4, drop * 0.5), start + QPointF(sway * 1.1, drop));
+            strand.cubicTo(start + QPointF(sway * 0.6, -h * 0.02), start + QPointF(sway * 1.4, drop * 0.5),
+                start + QPointF(sway * 1.1, drop));
             p.setPen(QPen(inkTone(80 + int(90 * rnd(c, b * 50 + i + 7))), 0.7));
             p.setBrush(Qt::NoBrush);
             p.drawPath(strand);
@@ -169,13 +176,13 @@ void bamboo(QPainter &p, const Canvas &c, const Element &e)
             const QPointF a(x + lean * seg * i, foot.y() - seg * i);
             const QPointF b(x + lean * seg * (i + 1), foot.y() - seg * (i + 1) + 1.5);
             p.setBrush(inkTone(s == 1 ? 200 : 130));
-            p.drawPath(brushStroke({a, (a + b) / 2 + QPointF(0.4, 0), b}, h * 0.032, 0.9, 0.8));
+            p.drawPath(brushStroke({ a, (a + b) / 2 + QPointF(0.4, 0), b }, h * 0.032, 0.9, 0.8));
             if (i >= 2) {
                 p.setBrush(inkTone(s == 1 ? 225 : 150));
                 const double dir = (i + s) % 2 ? 1 : -1;
                 for (int l = 0; l < 3; ++l)
                     leafBlade(p, b, (dir > 0 ? -20 : 200) + dir * (l * 22 + 10 * rnd(c, 30 + i * 3 + l)),
-                              h * (0.14 + 0.05 * rnd(c, 60 + i + l)), h * 0.03);
+                        h * (0.14 + 0.05 * rnd(c, 60 + i + l)), h * 0.03);
             }
         }
     }
@@ -187,18 +194,22 @@ void plum(QPainter &p, const Canvas &c, const Element &e)
     const double side = e.flip ? -1 : 1;
     const QPointF root = c.at(e.x, e.y);
     const double s = c.len(e.size);
-    const QVector<QPointF> limb{root, root + QPointF(side * s * 0.25, -s * 0.08), root + QPointF(side * s * 0.42, -s * 0.3),
-                                root + QPointF(side * s * 0.7, -s * 0.36), root + QPointF(side * s * 0.95, -s * 0.6)};
+    const QVector<QPointF> limb { root, root + QPointF(side * s * 0.25, -s * 0.08),
+        root + QPointF(side * s * 0.42, -s * 0.3), root + QPointF(side * s * 0.7, -s * 0.36),
+        root + QPointF(side * s * 0.95, -s * 0.6) };
     p.setPen(Qt::NoPen);
     p.setBrush(inkTone(225));
     p.drawPath(brushStroke(limb, s * 0.06, 1.0, 0.25));
-    p.drawPath(brushStroke({limb[2], limb[2] + QPointF(side * s * 0.05, -s * 0.25), limb[2] + QPointF(side * s * 0.16, -s * 0.4)},
-                           s * 0.03, 0.9, 0.2));
-    p.drawPath(brushStroke({limb[3], limb[3] + QPointF(side * s * 0.1, s * 0.1), limb[3] + QPointF(side * s * 0.22, s * 0.12)},
-                           s * 0.025, 0.9, 0.2));
+    p.drawPath(brushStroke({ limb[2], limb[2] + QPointF(side * s * 0.05, -s * 0.25),
+                               limb[2] + QPointF(side * s * 0.16, -s * 0.4) },
+        s * 0.03, 0.9, 0.2));
+    p.drawPath(brushStroke(
+        { limb[3], limb[3] + QPointF(side * s * 0.1, s * 0.1), limb[3] + QPointF(side * s * 0.22, s * 0.12) },
+        s * 0.025, 0.9, 0.2));
     const QVector<QPointF> line = ink::smoothPolyline(limb, 6);
     for (int k = 0; k < 9; ++k) {
-        const QPointF at = line[4 + int(rnd(c, k) * (line.size() - 5))] + QPointF((rnd(c, 20 + k) - 0.5) * s * 0.14, (rnd(c, 40 + k) - 0.6) * s * 0.12);
+        const QPointF at = line[4 + int(rnd(c, k) * (line.size() - 5))]
+            + QPointF((rnd(c, 20 + k) - 0.5) * s * 0.14, (rnd(c, 40 + k) - 0.6) * s * 0.12);
         const double r = s * (0.025 + 0.012 * rnd(c, 60 + k));
         for (int petal = 0; petal < 5; ++petal) {
             p.setBrush(QColor(206, 52, 64, 200));
@@ -231,7 +242,8 @@ void lotus(QPainter &p, const Canvas &c, const Element &e)
     // One flower on its stalk.
     const QPointF flower = at + QPointF(s * 0.12, -s * 0.42);
     p.setBrush(inkTone(180));
-    p.drawPath(brushStroke({at + QPointF(s * 0.08, 0), at + QPointF(s * 0.14, -s * 0.2), flower}, s * 0.025, 0.8, 0.8));
+    p.drawPath(brushStroke(
+        { at + QPointF(s * 0.08, 0), at + QPointF(s * 0.14, -s * 0.2), flower }, s * 0.025, 0.8, 0.8));
     for (int i = -2; i <= 2; ++i) {
         p.save();
         p.translate(flower);
@@ -260,7 +272,7 @@ void reeds(QPainter &p, const Canvas &c, const Element &e)
         const QPointF root = at + QPointF((rnd(c, k) - 0.5) * s * 0.5, 0);
         const double h = s * (0.5 + 0.5 * rnd(c, 20 + k));
         const double bend = lean * h * (0.15 + 0.3 * rnd(c, 40 + k));
-        const QVector<QPointF> blade{root, root + QPointF(bend * 0.3, -h * 0.5), root + QPointF(bend, -h)};
+        const QVector<QPointF> blade { root, root + QPointF(bend * 0.3, -h * 0.5), root + QPointF(bend, -h) };
         p.setBrush(inkTone(120 + int(90 * rnd(c, 60 + k))));
         p.drawPath(brushStroke(blade, std::max(1.0, s * 0.025), 0.9, 0.0));
         if (k % 3 == 0) { // a feathery head
@@ -277,9 +289,9 @@ void rocks(QPainter &p, const Canvas &c, const Element &e)
     for (int k = 0; k < 2; ++k) {
         const double w = s * (k == 0 ? 1.0 : 0.6);
         const QPointF base = foot + QPointF((k == 0 ? 0 : (e.flip ? -1 : 1)) * s * 0.55, 0);
-        QVector<QPointF> outline{base + QPointF(-w * 0.5, 0), base + QPointF(-w * 0.45, -w * 0.35),
-                                 base + QPointF(-w * 0.15, -w * (0.6 + 0.1 * rnd(c, k))), base + QPointF(w * 0.2, -w * 0.5),
-                                 base + QPointF(w * 0.45, -w * 0.3), base + QPointF(w * 0.5, 0)};
+        QVector<QPointF> outline { base + QPointF(-w * 0.5, 0), base + QPointF(-w * 0.45, -w * 0.35),
+            base + QPointF(-w * 0.15, -w * (0.6 + 0.1 * rnd(c, k))), base + QPointF(w * 0.2, -w * 0.5),
+            base + QPointF(w * 0.45, -w * 0.3), base + QPointF(w * 0.5, 0) };
         QPainterPath body = ink::smoothPath(outline);
         body.closeSubpath();
         QLinearGradient g(0, base.y() - w * 0.6, 0, base.y());
@@ -290,8 +302,9 @@ void rocks(QPainter &p, const Canvas &c, const Element &e)
         p.setBrush(inkTone(220));
         p.drawPath(brushStroke(outline, std::max(1.2, w * 0.06), 0.7, 0.5));
         p.setBrush(inkTone(150));
-        p.drawPath(brushStroke({outline[2] + QPointF(0, w * 0.08), base + QPointF(-w * 0.05, -w * 0.25), base + QPointF(w * 0.05, -w * 0.05)},
-                               std::max(1.0, w * 0.04), 0.7, 0.1));
+        p.drawPath(brushStroke({ outline[2] + QPointF(0, w * 0.08), base + QPointF(-w * 0.05, -w * 0.25),
+                                   base + QPointF(w * 0.05, -w * 0.05) },
+            std::max(1.0, w * 0.04), 0.7, 0.1));
     }
 }
 

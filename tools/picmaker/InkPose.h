@@ -23,7 +23,8 @@ inline double rnd(const Canvas &c, int k)
 // facing right, with the origin on the ground.
 class Pose final {
 public:
-    Pose(QPainter &p, QPointF origin, double unit, bool flip, double rotateDegrees = 0) : m_p(p)
+    Pose(QPainter &p, QPointF origin, double unit, bool flip, double rotateDegrees = 0)
+        : m_p(p)
     {
         m_p.save();
         m_p.translate(origin);

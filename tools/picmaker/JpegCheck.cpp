@@ -8,8 +8,8 @@
 namespace jpeg {
 namespace {
 
-constexpr unsigned char kSOI = 0xD8, kEOI = 0xD9, kSOS = 0xDA, kDQT = 0xDB, kDHT = 0xC4,
-                        kDRI = 0xDD, kSOF0 = 0xC0, kAPP0 = 0xE0, kAPP1 = 0xE1, kCOM = 0xFE;
+constexpr unsigned char kSOI = 0xD8, kEOI = 0xD9, kSOS = 0xDA, kDQT = 0xDB, kDHT = 0xC4, kDRI = 0xDD,
+                        kSOF0 = 0xC0, kAPP0 = 0xE0, kAPP1 = 0xE1, kCOM = 0xFE;
 
 int byteAt(const QByteArray &b, qsizetype i)
 {
@@ -48,7 +48,7 @@ void checkFrame(const QByteArray &seg, QStringList &faults)
         faults << "not three components";
         return;
     }
-    const int expectedSampling[3] = {0x22, 0x11, 0x11};
+    const int expectedSampling[3] = { 0x22, 0x11, 0x11 };
     for (int c = 0; c < 3; ++c) {
         if (byteAt(seg, 6 + 3 * c + 1) != expectedSampling[c])
             faults << QString("component %1 is not sampled 4:2:0").arg(c + 1);
@@ -128,10 +128,14 @@ void checkMarkers(const QByteArray &file, const Expectation &expected, QStringLi
             counts.jfifFirst = marker == kAPP0 && seg.startsWith(QByteArray("JFIF\0", 5));
         first = false;
 
-        if (marker == kDQT) counts.quantTables += countQuantTables(seg);
-        else if (marker == kDHT) counts.huffmanTables += countHuffmanTables(seg);
-        else if (marker == kDRI) faults << "has a restart interval";
-        else if (marker == kAPP1 && seg.startsWith(QByteArray("Exif\0\0", 6))) counts.exif = true;
+        if (marker == kDQT)
+            counts.quantTables += countQuantTables(seg);
+        else if (marker == kDHT)
+            counts.huffmanTables += countHuffmanTables(seg);
+        else if (marker == kDRI)
+            faults << "has a restart interval";
+        else if (marker == kAPP1 && seg.startsWith(QByteArray("Exif\0\0", 6)))
+            counts.exif = true;
         else if (isStartOfFrame(marker)) {
             ++counts.frames;
             if (marker != kSOF0)
@@ -146,11 +150,16 @@ void checkMarkers(const QByteArray &file, const Expectation &expected, QStringLi
             i = skipScan(file, i, faults);
         }
     }
-    if (!counts.jfifFirst) faults << "no JFIF APP0 right after SOI";
-    if (counts.frames != 1) faults << QString("%1 frame headers").arg(counts.frames);
-    if (counts.scans != 1) faults << QString("%1 scans").arg(counts.scans);
-    if (counts.quantTables != 2) faults << QString("%1 quantization tables").arg(counts.quantTables);
-    if (counts.huffmanTables != 4) faults << QString("%1 Huffman tables").arg(counts.huffmanTables);
+    if (!counts.jfifFirst)
+        faults << "no JFIF APP0 right after SOI";
+    if (counts.frames != 1)
+        faults << QString("%1 frame headers").arg(counts.frames);
+    if (counts.scans != 1)
+        faults << QString("%1 scans").arg(counts.scans);
+    if (counts.quantTables != 2)
+        faults << QString("%1 quantization tables").arg(counts.quantTables);
+    if (counts.huffmanTables != 4)
+        faults << QString("%1 Huffman tables").arg(counts.huffmanTables);
     if (counts.exif != expected.exif)
         faults << (expected.exif ? "Exif segment missing" : "unexpected Exif segment");
 }
@@ -166,11 +175,11 @@ struct DecodeError {
 }
 
 // Warnings are counted and reported as a fault, not printed.
-void quietly(j_common_ptr) {}
+void quietly(j_common_ptr) { }
 
 struct DecoderState {
-    jpeg_decompress_struct cinfo{};
-    DecodeError err{};
+    jpeg_decompress_struct cinfo {};
+    DecodeError err {};
     int width = 0;
     int height = 0;
     JSAMPARRAY row = nullptr;
@@ -187,13 +196,13 @@ bool decodeFully(DecoderState &s, const QByteArray &file)
     }
     jpeg_create_decompress(&s.cinfo);
     jpeg_mem_src(&s.cinfo, reinterpret_cast<const unsigned char *>(file.constData()),
-                 static_cast<unsigned long>(file.size()));
+        static_cast<unsigned long>(file.size()));
     jpeg_read_header(&s.cinfo, TRUE);
     jpeg_start_decompress(&s.cinfo);
     s.width = int(s.cinfo.output_width);
     s.height = int(s.cinfo.output_height);
     s.row = (*s.cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&s.cinfo), JPOOL_IMAGE,
-                                         s.cinfo.output_width * s.cinfo.output_components, 1);
+        s.cinfo.output_width * s.cinfo.output_components, 1);
     while (s.cinfo.output_scanline < s.cinfo.output_height)
         jpeg_read_scanlines(&s.cinfo, s.row, 1);
     jpeg_finish_decompress(&s.cinfo);
@@ -218,7 +227,10 @@ QStringList check(const QByteArray &file, const Expectation &expected)
         faults << "libjpeg cannot decode it cleanly";
     } else if (state.width != expected.width || state.height != expected.height) {
         faults << QString("decodes to %1 x %2, want %3 x %4")
-                      .arg(state.width).arg(state.height).arg(expected.width).arg(expected.height);
+                      .arg(state.width)
+                      .arg(state.height)
+                      .arg(expected.width)
+                      .arg(expected.height);
     }
     return faults;
 }

@@ -36,8 +36,8 @@ struct ErrorManager {
 // Everything libjpeg touches lives here, so nothing with a destructor sits
 // between setjmp and a possible longjmp.
 struct EncoderState {
-    jpeg_compress_struct cinfo{};
-    ErrorManager err{};
+    jpeg_compress_struct cinfo {};
+    ErrorManager err {};
     unsigned char *buffer = nullptr;
     unsigned long size = 0;
 };
@@ -47,8 +47,7 @@ struct Segment {
     const QByteArray *data;
 };
 
-bool runEncoder(EncoderState &s, const QImage &rgb, int quality,
-                const std::vector<Segment> &segments)
+bool runEncoder(EncoderState &s, const QImage &rgb, int quality, const std::vector<Segment> &segments)
 {
     s.cinfo.err = jpeg_std_error(&s.err.base);
     s.err.base.error_exit = onLibjpegError;
@@ -75,8 +74,7 @@ bool runEncoder(EncoderState &s, const QImage &rgb, int quality,
     jpeg_start_compress(&s.cinfo, TRUE);
     for (const Segment &segment : segments) {
         jpeg_write_marker(&s.cinfo, segment.marker,
-                          reinterpret_cast<const JOCTET *>(segment.data->constData()),
-                          unsigned(segment.data->size()));
+            reinterpret_cast<const JOCTET *>(segment.data->constData()), unsigned(segment.data->size()));
     }
     while (s.cinfo.next_scanline < s.cinfo.image_height) {
         JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(int(s.cinfo.next_scanline)));
@@ -120,9 +118,9 @@ QByteArray encode(const QImage &image, const EncodeOptions &options)
 
     std::vector<Segment> segments;
     if (options.exif)
-        segments.push_back({kApp1Marker, &exif});
+        segments.push_back({ kApp1Marker, &exif });
     for (const QByteArray &comment : comments)
-        segments.push_back({kComMarker, &comment});
+        segments.push_back({ kComMarker, &comment });
 
     EncoderState state;
     const bool ok = runEncoder(state, rgb, options.quality, segments);
@@ -138,14 +136,14 @@ QByteArray encode(const QImage &image, const EncodeOptions &options)
 std::optional<FittedJpeg> encodeExact(const QImage &image, int targetBytes, bool exif)
 {
     for (int quality = kStartQuality; quality >= kLowestQuality; --quality) {
-        const int natural = int(encode(image, {quality, exif, 0}).size());
+        const int natural = int(encode(image, { quality, exif, 0 }).size());
         const int gap = targetBytes - natural;
         if (gap != 0 && gap < kCommentHeaderBytes)
             continue;
-        QByteArray bytes = encode(image, {quality, exif, gap});
+        QByteArray bytes = encode(image, { quality, exif, gap });
         if (bytes.size() != targetBytes)
             throw std::logic_error("comment padding did not land on the target size");
-        return FittedJpeg{bytes, quality, natural};
+        return FittedJpeg { bytes, quality, natural };
     }
     return std::nullopt;
 }

@@ -17,25 +17,37 @@ namespace {
 constexpr double kShownWidth = 289;
 constexpr double kShownHeight = 281;
 
-constexpr double kRadius = 40;     // tube radius
+constexpr double kRadius = 40; // tube radius
 constexpr double kTubeHeight = 118;
-constexpr double kRimDepth = 11;   // half-height of the opening ellipse
+constexpr double kRimDepth = 11; // half-height of the opening ellipse
 
 struct Stick {
-    double baseX;  // where it leaves the opening, -1 … 1 of the radius
-    double lean;   // degrees, + leans right
+    double baseX; // where it leaves the opening, -1 … 1 of the radius
+    double lean; // degrees, + leans right
     double length; // above the rim
-    double jolt;   // extra rise in the second frame
+    double jolt; // extra rise in the second frame
 };
 
 // Hand-placed, so the bundle fans out like a real tube full of lots.
-constexpr std::array<Stick, 17> kSticks{{
-    {-0.78, -15, 74, 0},  {-0.62, -11, 86, 6}, {-0.45, -8, 80, -3}, {-0.30, -6, 95, 8},
-    {-0.15, -3, 88, 0},   {0.00, 0, 100, -5},  {0.14, 3, 92, 10},   {0.28, 5, 84, 0},
-    {0.42, 8, 97, -4},    {0.58, 11, 82, 7},   {0.75, 14, 72, 0},   {-0.52, -9, 68, 12},
-    {-0.08, -1, 76, 4},   {0.35, 6, 70, -2},   {0.66, 12, 90, 0},   {-0.22, -5, 104, -6},
-    {0.07, 2, 110, 16},
-}};
+constexpr std::array<Stick, 17> kSticks { {
+    { -0.78, -15, 74, 0 },
+    { -0.62, -11, 86, 6 },
+    { -0.45, -8, 80, -3 },
+    { -0.30, -6, 95, 8 },
+    { -0.15, -3, 88, 0 },
+    { 0.00, 0, 100, -5 },
+    { 0.14, 3, 92, 10 },
+    { 0.28, 5, 84, 0 },
+    { 0.42, 8, 97, -4 },
+    { 0.58, 11, 82, 7 },
+    { 0.75, 14, 72, 0 },
+    { -0.52, -9, 68, 12 },
+    { -0.08, -1, 76, 4 },
+    { 0.35, 6, 70, -2 },
+    { 0.66, 12, 90, 0 },
+    { -0.22, -5, 104, -6 },
+    { 0.07, 2, 110, 16 },
+} };
 
 void paintBackground(QPainter &p)
 {
@@ -113,7 +125,7 @@ void paintTube(QPainter &p)
     p.drawPath(body);
 
     // Bamboo nodes: a dark ring with a light lip under it.
-    for (double y : {-kTubeHeight * 0.22, -kTubeHeight * 0.74}) {
+    for (double y : { -kTubeHeight * 0.22, -kTubeHeight * 0.74 }) {
         const QRectF ring(-kRadius, y - kRimDepth, 2 * kRadius, 2 * kRimDepth);
         QPainterPath arc;
         arc.arcMoveTo(ring, 180);

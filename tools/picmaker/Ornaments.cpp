@@ -16,9 +16,8 @@ namespace {
 // One 回 spiral in a unit cell; y = 1 is the inner edge of the band.
 void meanderUnit(QPainterPath &path)
 {
-    const QPointF spiral[] = {{0.0, 0.88}, {0.86, 0.88}, {0.86, 0.12}, {0.14, 0.12},
-                              {0.14, 0.66}, {0.64, 0.66}, {0.64, 0.34}, {0.36, 0.34},
-                              {0.36, 0.50}};
+    const QPointF spiral[] = { { 0.0, 0.88 }, { 0.86, 0.88 }, { 0.86, 0.12 }, { 0.14, 0.12 }, { 0.14, 0.66 },
+        { 0.64, 0.66 }, { 0.64, 0.34 }, { 0.36, 0.34 }, { 0.36, 0.50 } };
     path.moveTo(spiral[0]);
     for (const QPointF &pt : spiral)
         path.lineTo(pt);
@@ -50,8 +49,8 @@ QPainterPath unitPath(BandPattern pattern)
 }
 
 // Strip coordinates: x runs along the side, y from the outer edge (0) inwards (1).
-void drawStrip(QPainter &p, const QTransform &toDevice, double length, double width,
-               BandPattern pattern, const QColor &line, int cornerUnits)
+void drawStrip(QPainter &p, const QTransform &toDevice, double length, double width, BandPattern pattern,
+    const QColor &line, int cornerUnits)
 {
     const int count = std::max(1, int(std::lround(length / width)));
     const double unit = length / count;
@@ -66,8 +65,8 @@ void drawStrip(QPainter &p, const QTransform &toDevice, double length, double wi
         strip.addPath(place.map(motif));
     }
 
-    QPen pen(line, width * (pattern == BandPattern::Meander ? 0.085 : 0.09), Qt::SolidLine,
-             Qt::FlatCap, Qt::MiterJoin);
+    QPen pen(line, width * (pattern == BandPattern::Meander ? 0.085 : 0.09), Qt::SolidLine, Qt::FlatCap,
+        Qt::MiterJoin);
     if (pattern == BandPattern::Cloud)
         pen.setCapStyle(Qt::RoundCap);
     p.setPen(pen);
@@ -77,8 +76,8 @@ void drawStrip(QPainter &p, const QTransform &toDevice, double length, double wi
 
 } // namespace
 
-void drawBand(QPainter &p, const QRectF &outer, double width, BandPattern pattern,
-              const QColor &ground, const QColor &line, int cornerUnits)
+void drawBand(QPainter &p, const QRectF &outer, double width, BandPattern pattern, const QColor &ground,
+    const QColor &line, int cornerUnits)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -92,10 +91,14 @@ void drawBand(QPainter &p, const QRectF &outer, double width, BandPattern patter
     const double inset = width * 0.12, bw = width - 2 * inset;
     const QRectF r = outer.adjusted(inset, inset, -inset, -inset);
     // Each side starts at its own corner and stops before the next one.
-    drawStrip(p, QTransform(1, 0, 0, 1, r.left(), r.top()), w - 2 * inset - bw, bw, pattern, line, cornerUnits);
-    drawStrip(p, QTransform(0, 1, -1, 0, r.right(), r.top()), h - 2 * inset - bw, bw, pattern, line, cornerUnits);
-    drawStrip(p, QTransform(-1, 0, 0, -1, r.right(), r.bottom()), w - 2 * inset - bw, bw, pattern, line, cornerUnits);
-    drawStrip(p, QTransform(0, -1, 1, 0, r.left(), r.bottom()), h - 2 * inset - bw, bw, pattern, line, cornerUnits);
+    drawStrip(
+        p, QTransform(1, 0, 0, 1, r.left(), r.top()), w - 2 * inset - bw, bw, pattern, line, cornerUnits);
+    drawStrip(
+        p, QTransform(0, 1, -1, 0, r.right(), r.top()), h - 2 * inset - bw, bw, pattern, line, cornerUnits);
+    drawStrip(p, QTransform(-1, 0, 0, -1, r.right(), r.bottom()), w - 2 * inset - bw, bw, pattern, line,
+        cornerUnits);
+    drawStrip(
+        p, QTransform(0, -1, 1, 0, r.left(), r.bottom()), h - 2 * inset - bw, bw, pattern, line, cornerUnits);
 
     if (cornerUnits == 0) {
         p.setPen(QPen(line, std::max(1.0, width * 0.06)));
@@ -118,8 +121,7 @@ void drawDoubleRule(QPainter &p, const QRectF &rect, const QColor &colour, doubl
     p.restore();
 }
 
-void drawCornerFittings(QPainter &p, const QRectF &rect, double size, const QColor &fill,
-                        const QColor &edge)
+void drawCornerFittings(QPainter &p, const QRectF &rect, double size, const QColor &fill, const QColor &edge)
 {
     // A ruyi head pointing into the corner, drawn for the top-left and mirrored.
     QPainterPath head;
@@ -135,10 +137,10 @@ void drawCornerFittings(QPainter &p, const QRectF &rect, double size, const QCol
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(edge, std::max(0.8, size * 0.06)));
     p.setBrush(fill);
-    const QTransform corners[] = {QTransform(1, 0, 0, 1, rect.left(), rect.top()),
-                                  QTransform(-1, 0, 0, 1, rect.right(), rect.top()),
-                                  QTransform(1, 0, 0, -1, rect.left(), rect.bottom()),
-                                  QTransform(-1, 0, 0, -1, rect.right(), rect.bottom())};
+    const QTransform corners[] = { QTransform(1, 0, 0, 1, rect.left(), rect.top()),
+        QTransform(-1, 0, 0, 1, rect.right(), rect.top()),
+        QTransform(1, 0, 0, -1, rect.left(), rect.bottom()),
+        QTransform(-1, 0, 0, -1, rect.right(), rect.bottom()) };
     for (const QTransform &t : corners)
         p.drawPath(t.map(head));
     p.restore();
@@ -175,7 +177,7 @@ void drawHalo(QPainter &p, QPointF centre, double radius, const QColor &colour, 
 }
 
 void drawCartouche(QPainter &p, const QRectF &rect, const QString &text, const QColor &ribbon,
-                   const QColor &edge, const QColor &textColour, double pixelSize)
+    const QColor &edge, const QColor &textColour, double pixelSize)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -225,7 +227,7 @@ QPainterPath cloudShape(QPointF c, double size, bool mirrored)
 }
 
 void drawTitle(QPainter &p, const QPainterPath &glyphs, const QColor &top, const QColor &bottom,
-               const QColor &edge, double edgeWidth)
+    const QColor &edge, double edgeWidth)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);

@@ -7,11 +7,11 @@
 
 // Renderers for every picture; each returns an opaque RGB image of `size`.
 QImage renderSystemCard(std::string_view name, QSize size); // GUANDI … TONGYONG
-QImage renderLotTube(int frame, QSize size);                 // frame 1 or 2
-QImage renderTuiBei(int n, QSize size);                      // 1 … 60
+QImage renderLotTube(int frame, QSize size); // frame 1 or 2
+QImage renderTuiBei(int n, QSize size); // 1 … 60
 
 // Icons for the shell.
-QImage renderAppIcon();                      // 32 x 32, 256-colour palette
-QImage renderDesktopIcon(int size);          // size x size, for the desktop's icon theme
+QImage renderAppIcon(); // 32 x 32, 256-colour palette
+QImage renderDesktopIcon(int size); // size x size, for the desktop's icon theme
 QImage renderMenuGlyph(std::string_view name); // 16 x 16 with alpha
-inline constexpr std::string_view kMenuGlyphs[] = {"setfont", "import", "saveas", "print"};
+inline constexpr std::string_view kMenuGlyphs[] = { "setfont", "import", "saveas", "print" };

@@ -17,13 +17,13 @@ namespace {
 using EmblemFn = void (*)(QPainter &, const QRectF &);
 
 struct CardStyle {
-    QString title{};        // the large calligraphy
-    QString header{};       // the system's name on the ribbon
-    QString leftCouplet{};  // short vertical lines beside the emblem, may be empty
-    QString rightCouplet{};
-    QColor frame{};
-    QColor frameDark{};
-    QColor ornament{};
+    QString title {}; // the large calligraphy
+    QString header {}; // the system's name on the ribbon
+    QString leftCouplet {}; // short vertical lines beside the emblem, may be empty
+    QString rightCouplet {};
+    QColor frame {};
+    QColor frameDark {};
+    QColor ornament {};
     ornament::BandPattern band = ornament::BandPattern::Meander;
     double bandWidth = 20;
     int cornerUnits = 0; // 0: the motif runs all round
@@ -31,13 +31,13 @@ struct CardStyle {
     double titleEdge = 1.2;
     double titleSize = 60;
     double headerSize = 17;
-    QColor panelTop{};
-    QColor panelBottom{};
-    QColor glow{};
-    QColor titleTop{};
-    QColor titleBottom{};
-    QColor titleEdgeColour{};
-    QColor ribbon{};
+    QColor panelTop {};
+    QColor panelBottom {};
+    QColor glow {};
+    QColor titleTop {};
+    QColor titleBottom {};
+    QColor titleEdgeColour {};
+    QColor ribbon {};
     EmblemFn emblem = nullptr;
     quint32 seed = 0;
 };
@@ -46,55 +46,122 @@ CardStyle styleFor(std::string_view name)
 {
     using ornament::BandPattern;
     if (name == "GUANDI")
-        return {.title = QStringLiteral("关圣帝君"), .header = QStringLiteral("关帝灵签"),
-                .leftCouplet = QStringLiteral("忠义千秋"), .rightCouplet = QStringLiteral("神威浩荡"),
-                .frame = ink::kCinnabar, .frameDark = ink::kCinnabarDeep, .ornament = ink::kGold,
-                .band = BandPattern::Meander, .bandWidth = 20,
-                .panelTop = QColor(250, 240, 214), .panelBottom = QColor(234, 212, 168),
-                .glow = QColor(255, 226, 150), .titleTop = QColor(150, 24, 16),
-                .titleBottom = QColor(92, 12, 8), .titleEdgeColour = ink::kGold, .ribbon = ink::kJadeDeep,
-                .emblem = emblem::guandi, .seed = 11};
+        return { .title = QStringLiteral("关圣帝君"),
+            .header = QStringLiteral("关帝灵签"),
+            .leftCouplet = QStringLiteral("忠义千秋"),
+            .rightCouplet = QStringLiteral("神威浩荡"),
+            .frame = ink::kCinnabar,
+            .frameDark = ink::kCinnabarDeep,
+            .ornament = ink::kGold,
+            .band = BandPattern::Meander,
+            .bandWidth = 20,
+            .panelTop = QColor(250, 240, 214),
+            .panelBottom = QColor(234, 212, 168),
+            .glow = QColor(255, 226, 150),
+            .titleTop = QColor(150, 24, 16),
+            .titleBottom = QColor(92, 12, 8),
+            .titleEdgeColour = ink::kGold,
+            .ribbon = ink::kJadeDeep,
+            .emblem = emblem::guandi,
+            .seed = 11 };
     if (name == "HDX")
-        return {.title = QStringLiteral("黄大仙"), .header = QStringLiteral("黄大仙灵签"),
-                .leftCouplet = QStringLiteral("赤松仙迹"), .rightCouplet = QStringLiteral("济世灵丹"),
-                .frame = ink::kJade, .frameDark = ink::kJadeDeep, .ornament = ink::kGoldPale,
-                .band = BandPattern::Cloud, .bandWidth = 14,
-                .panelTop = QColor(248, 244, 226), .panelBottom = QColor(226, 222, 186),
-                .glow = QColor(255, 236, 170), .titleTop = QColor(200, 130, 30),
-                .titleBottom = QColor(120, 60, 10), .titleEdgeColour = QColor(70, 40, 10),
-                .ribbon = ink::kCinnabar, .emblem = emblem::huangDaXian, .seed = 23};
+        return { .title = QStringLiteral("黄大仙"),
+            .header = QStringLiteral("黄大仙灵签"),
+            .leftCouplet = QStringLiteral("赤松仙迹"),
+            .rightCouplet = QStringLiteral("济世灵丹"),
+            .frame = ink::kJade,
+            .frameDark = ink::kJadeDeep,
+            .ornament = ink::kGoldPale,
+            .band = BandPattern::Cloud,
+            .bandWidth = 14,
+            .panelTop = QColor(248, 244, 226),
+            .panelBottom = QColor(226, 222, 186),
+            .glow = QColor(255, 236, 170),
+            .titleTop = QColor(200, 130, 30),
+            .titleBottom = QColor(120, 60, 10),
+            .titleEdgeColour = QColor(70, 40, 10),
+            .ribbon = ink::kCinnabar,
+            .emblem = emblem::huangDaXian,
+            .seed = 23 };
     if (name == "GUANYIN")
-        return {.title = QStringLiteral("观世音菩萨"), .header = QStringLiteral("观音灵签"),
-                .leftCouplet = QStringLiteral("慈航普度"), .rightCouplet = QStringLiteral("甘露洒心"),
-                .frame = QColor(64, 120, 118), .frameDark = QColor(28, 70, 72), .ornament = ink::kGoldPale,
-                .band = BandPattern::Cloud, .bandWidth = 20,
-                .panelTop = QColor(246, 248, 240), .panelBottom = QColor(214, 230, 220),
-                .glow = QColor(255, 250, 220), .titleTop = QColor(40, 96, 90),
-                .titleBottom = QColor(16, 50, 50), .titleEdgeColour = ink::kGoldPale, .ribbon = ink::kCinnabar,
-                .emblem = emblem::guanyin, .seed = 37};
+        return { .title = QStringLiteral("观世音菩萨"),
+            .header = QStringLiteral("观音灵签"),
+            .leftCouplet = QStringLiteral("慈航普度"),
+            .rightCouplet = QStringLiteral("甘露洒心"),
+            .frame = QColor(64, 120, 118),
+            .frameDark = QColor(28, 70, 72),
+            .ornament = ink::kGoldPale,
+            .band = BandPattern::Cloud,
+            .bandWidth = 20,
+            .panelTop = QColor(246, 248, 240),
+            .panelBottom = QColor(214, 230, 220),
+            .glow = QColor(255, 250, 220),
+            .titleTop = QColor(40, 96, 90),
+            .titleBottom = QColor(16, 50, 50),
+            .titleEdgeColour = ink::kGoldPale,
+            .ribbon = ink::kCinnabar,
+            .emblem = emblem::guanyin,
+            .seed = 37 };
     if (name == "MAZU")
-        return {.title = QStringLiteral("天上圣母"), .header = QStringLiteral("妈祖灵签"),
-                .frame = QColor(30, 62, 110), .frameDark = QColor(14, 30, 62), .ornament = ink::kGold,
-                .band = BandPattern::Cloud, .bandWidth = 18, .cornerUnits = 3, .titleEdge = 0.8,
-                .panelTop = QColor(240, 238, 226), .panelBottom = QColor(206, 218, 220),
-                .glow = QColor(255, 220, 160), .titleTop = QColor(176, 34, 26),
-                .titleBottom = QColor(110, 14, 10), .titleEdgeColour = ink::kGoldPale, .ribbon = ink::kCinnabar,
-                .emblem = emblem::mazu, .seed = 41};
+        return { .title = QStringLiteral("天上圣母"),
+            .header = QStringLiteral("妈祖灵签"),
+            .frame = QColor(30, 62, 110),
+            .frameDark = QColor(14, 30, 62),
+            .ornament = ink::kGold,
+            .band = BandPattern::Cloud,
+            .bandWidth = 18,
+            .cornerUnits = 3,
+            .titleEdge = 0.8,
+            .panelTop = QColor(240, 238, 226),
+            .panelBottom = QColor(206, 218, 220),
+            .glow = QColor(255, 220, 160),
+            .titleTop = QColor(176, 34, 26),
+            .titleBottom = QColor(110, 14, 10),
+            .titleEdgeColour = ink::kGoldPale,
+            .ribbon = ink::kCinnabar,
+            .emblem = emblem::mazu,
+            .seed = 41 };
     if (name == "TONGYONG")
-        return {.title = QStringLiteral("诚心问道"), .header = QStringLiteral("金钱课 · 诸葛灵感神卦"),
-                .frame = ink::kCinnabarDeep, .frameDark = QColor(80, 12, 10), .ornament = ink::kGold,
-                .band = BandPattern::Meander, .bandWidth = 16, .cornerUnits = 2, .fittings = false, .titleEdge = 0, .titleSize = 54, .headerSize = 15,
-                .panelTop = QColor(248, 238, 214), .panelBottom = QColor(236, 218, 180),
-                .glow = QColor(255, 230, 170), .titleTop = QColor(40, 32, 28), .titleBottom = QColor(10, 8, 6),
-                .titleEdgeColour = ink::kGold, .ribbon = ink::kCinnabar, .emblem = emblem::shared, .seed = 53};
+        return { .title = QStringLiteral("诚心问道"),
+            .header = QStringLiteral("金钱课 · 诸葛灵感神卦"),
+            .frame = ink::kCinnabarDeep,
+            .frameDark = QColor(80, 12, 10),
+            .ornament = ink::kGold,
+            .band = BandPattern::Meander,
+            .bandWidth = 16,
+            .cornerUnits = 2,
+            .fittings = false,
+            .titleEdge = 0,
+            .titleSize = 54,
+            .headerSize = 15,
+            .panelTop = QColor(248, 238, 214),
+            .panelBottom = QColor(236, 218, 180),
+            .glow = QColor(255, 230, 170),
+            .titleTop = QColor(40, 32, 28),
+            .titleBottom = QColor(10, 8, 6),
+            .titleEdgeColour = ink::kGold,
+            .ribbon = ink::kCinnabar,
+            .emblem = emblem::shared,
+            .seed = 53 };
     if (name == "ZHUGE")
-        return {.title = QStringLiteral("诸葛武侯"), .header = QStringLiteral("诸葛神签"),
-                .leftCouplet = QStringLiteral("运筹帷幄"), .rightCouplet = QStringLiteral("神机妙算"),
-                .frame = QColor(34, 58, 52), .frameDark = QColor(14, 28, 26), .ornament = ink::kGold,
-                .band = BandPattern::Meander, .bandWidth = 14,
-                .panelTop = QColor(244, 240, 226), .panelBottom = QColor(214, 220, 200),
-                .glow = QColor(255, 240, 200), .titleTop = QColor(34, 30, 28), .titleBottom = QColor(8, 8, 8),
-                .titleEdgeColour = ink::kGold, .ribbon = ink::kCinnabar, .emblem = emblem::zhuge, .seed = 67};
+        return { .title = QStringLiteral("诸葛武侯"),
+            .header = QStringLiteral("诸葛神签"),
+            .leftCouplet = QStringLiteral("运筹帷幄"),
+            .rightCouplet = QStringLiteral("神机妙算"),
+            .frame = QColor(34, 58, 52),
+            .frameDark = QColor(14, 28, 26),
+            .ornament = ink::kGold,
+            .band = BandPattern::Meander,
+            .bandWidth = 14,
+            .panelTop = QColor(244, 240, 226),
+            .panelBottom = QColor(214, 220, 200),
+            .glow = QColor(255, 240, 200),
+            .titleTop = QColor(34, 30, 28),
+            .titleBottom = QColor(8, 8, 8),
+            .titleEdgeColour = ink::kGold,
+            .ribbon = ink::kCinnabar,
+            .emblem = emblem::zhuge,
+            .seed = 67 };
     throw std::invalid_argument("no card style for this name");
 }
 
@@ -124,7 +191,7 @@ void paintCouplet(QPainter &p, const QString &text, QPointF topCentre, double ch
     if (text.isEmpty())
         return;
     const QRectF strip(topCentre.x() - charSize * 0.72, topCentre.y() - 6, charSize * 1.44,
-                       charSize * 1.12 * text.size() + 12);
+        charSize * 1.12 * text.size() + 12);
     QPainterPath shape;
     shape.addRect(strip);
     ink::paintSoftShadow(p, shape, QPointF(1.5, 2), 3, QColor(0, 0, 0, 80));
@@ -152,8 +219,8 @@ QRectF paintFrame(QPainter &p, const QRectF &all, const CardStyle &s)
     const double margin = 7, gap = 5;
     // Corner-only bands sit straight on the ground: fewer long edges to encode.
     const QColor bandGround = s.cornerUnits > 0 ? QColor(Qt::transparent) : s.frameDark;
-    ornament::drawBand(p, all.adjusted(margin, margin, -margin, -margin), s.bandWidth, s.band,
-                       bandGround, s.ornament, s.cornerUnits);
+    ornament::drawBand(p, all.adjusted(margin, margin, -margin, -margin), s.bandWidth, s.band, bandGround,
+        s.ornament, s.cornerUnits);
     const double inset = margin + s.bandWidth + gap;
     return snappedToBlocks(all.adjusted(inset, inset, -inset, -inset));
 }
@@ -163,7 +230,8 @@ void paintPanelEdging(QPainter &p, const QRectF &panel, const CardStyle &s)
     if (!s.fittings)
         return;
     ornament::drawDoubleRule(p, panel.adjusted(3, 3, -3, -3), s.ornament, 3);
-    ornament::drawCornerFittings(p, panel.adjusted(7, 7, -7, -7), 14, ink::withAlpha(s.ornament, 200), s.frameDark);
+    ornament::drawCornerFittings(
+        p, panel.adjusted(7, 7, -7, -7), 14, ink::withAlpha(s.ornament, 200), s.frameDark);
 }
 
 QPainterPath fittedTitle(const QString &text, const QRectF &area, double maxSize)
@@ -197,8 +265,9 @@ QImage portraitCard(QSize size, const CardStyle &s)
     paintCouplet(p, s.rightCouplet, QPointF(panel.right() - 24, coupletY), 15, s);
 
     const QRectF titleArea(panel.left() + 14, emblemBox.bottom() + 4, panel.width() - 28,
-                           panel.bottom() - emblemBox.bottom() - 12);
-    ornament::drawTitle(p, fittedTitle(s.title, titleArea, s.titleSize), s.titleTop, s.titleBottom, s.titleEdgeColour, s.titleEdge);
+        panel.bottom() - emblemBox.bottom() - 12);
+    ornament::drawTitle(p, fittedTitle(s.title, titleArea, s.titleSize), s.titleTop, s.titleBottom,
+        s.titleEdgeColour, s.titleEdge);
     p.end();
     return image;
 }
@@ -224,8 +293,8 @@ QImage zhugeCard(QSize size)
     const double columnWidth = panel.right() - columnLeft;
     const double titleX = columnLeft + columnWidth * 0.36;
     const double titleSize = 58;
-    const QPainterPath title = ink::verticalTextPath(s.title, ink::kaiFont(titleSize),
-                                                     QPointF(titleX, panel.top() + 26), 1.08);
+    const QPainterPath title
+        = ink::verticalTextPath(s.title, ink::kaiFont(titleSize), QPointF(titleX, panel.top() + 26), 1.08);
     ornament::drawTitle(p, title, s.titleTop, s.titleBottom, s.titleEdgeColour, s.titleEdge);
 
     const double stripX = columnLeft + columnWidth * 0.8;

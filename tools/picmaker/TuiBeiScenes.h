@@ -6,20 +6,20 @@
 // painting. Coordinates are fractions of the painting area (y grows
 // downwards); sizes are fractions of its width.
 enum class Motif {
-    FarHills,  // pale distant range; y = its foot, size = its height
-    Peak,      // one mountain; y = foot; variant 0 rounded, 1 jagged, 2 snow-capped
-    Cliff,     // a rock face rising from one side; variant 0 left, 1 right
-    Water,     // ripple strokes from y down; variant = number of strokes
-    Waves,     // rolling breakers along y
+    FarHills, // pale distant range; y = its foot, size = its height
+    Peak, // one mountain; y = foot; variant 0 rounded, 1 jagged, 2 snow-capped
+    Cliff, // a rock face rising from one side; variant 0 left, 1 right
+    Water, // ripple strokes from y down; variant = number of strokes
+    Waves, // rolling breakers along y
     Waterfall, // a falling stream from y to y + size
     Moon,
     Crescent,
-    Sun,       // red sun
+    Sun, // red sun
     Cloud,
-    Stars,     // the Northern Dipper
+    Stars, // the Northern Dipper
     Rain,
     Snow,
-    Pine,      // trees stand on (x, y); size = height
+    Pine, // trees stand on (x, y); size = height
     Willow,
     BareTree,
     Bamboo,
@@ -27,25 +27,25 @@ enum class Motif {
     Lotus,
     Reeds,
     Rocks,
-    Leaves,    // leaves blowing across
-    Boat,      // variant 0 empty, 1 with fisherman, 2 with sail, 3 crowded ferry
-    Birds,     // variant = how many
-    Perched,   // birds sitting; variant = how many
-    Horse,     // variant 0 standing, 1 galloping, 2 galloping with a rider, 3 rider with spear
-    Figure,    // see FigurePose
+    Leaves, // leaves blowing across
+    Boat, // variant 0 empty, 1 with fisherman, 2 with sail, 3 crowded ferry
+    Birds, // variant = how many
+    Perched, // birds sitting; variant = how many
+    Horse, // variant 0 standing, 1 galloping, 2 galloping with a rider, 3 rider with spear
+    Figure, // see FigurePose
     Dragon,
     Fish,
-    Pagoda,    // variant = storeys
-    Pavilion,  // variant 0 open pavilion, 1 hall
+    Pagoda, // variant = storeys
+    Pavilion, // variant 0 open pavilion, 1 hall
     Hut,
-    CityWall,  // variant 0 whole with a gate tower, 1 in ruins
-    Gate,      // a memorial archway
+    CityWall, // variant 0 whole with a gate tower, 1 in ruins
+    Gate, // a memorial archway
     Bridge,
     Road,
-    Sword,     // variant = angle in degrees
-    Spear,     // variant = angle; negative = broken
+    Sword, // variant = angle in degrees
+    Spear, // variant = angle; negative = broken
     Bow,
-    Flag,      // variant 0 plain, 1 swallow-tailed
+    Flag, // variant 0 plain, 1 swallow-tailed
     Drum,
     Bell,
     Tripod,
@@ -60,16 +60,16 @@ enum class Motif {
 
 enum FigurePose {
     Standing = 0,
-    Walking = 1,   // with a staff
+    Walking = 1, // with a staff
     Seated = 2,
-    Warrior = 3,   // sword raised
+    Warrior = 3, // sword raised
     Child = 4,
     Bowing = 5,
-    Pointing = 6,  // arm raised to the sky
+    Pointing = 6, // arm raised to the sky
     Fishing = 7,
     Archer = 8,
-    Pushing = 9,   // hands forward, as if pushing someone on
-    Reading = 10,  // seated with a scroll
+    Pushing = 9, // hands forward, as if pushing someone on
+    Reading = 10, // seated with a scroll
 };
 
 struct Element {
@@ -82,7 +82,7 @@ struct Element {
 };
 
 struct Scene {
-    int paperTone;              // 0 warm, 1 pale, 2 grey, 3 dusk
+    int paperTone; // 0 warm, 1 pale, 2 grey, 3 dusk
     std::vector<Element> elements;
 };
 

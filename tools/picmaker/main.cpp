@@ -77,13 +77,17 @@ bool makeJpeg(const QDir &dir, const PictureSize &picture)
         err() << name << ": cannot write " << path << "\n";
         return false;
     }
-    const QStringList faults = jpeg::check(readFile(path),
-                                           {picture.width, picture.height, picture.bytes, picture.exif});
+    const QStringList faults
+        = jpeg::check(readFile(path), { picture.width, picture.height, picture.bytes, picture.exif });
     for (const QString &fault : faults)
         err() << name << ": " << fault << "\n";
     out() << QString("%1 %2x%3 %4 bytes  quality %5  padding %6\n")
-                 .arg(name, -9).arg(picture.width).arg(picture.height).arg(picture.bytes, 6)
-                 .arg(fitted->quality).arg(picture.bytes - fitted->naturalSize);
+                 .arg(name, -9)
+                 .arg(picture.width)
+                 .arg(picture.height)
+                 .arg(picture.bytes, 6)
+                 .arg(fitted->quality)
+                 .arg(picture.bytes - fitted->naturalSize);
     return faults.isEmpty();
 }
 
@@ -104,7 +108,8 @@ bool makeIcons(const QDir &dir)
     for (std::string_view glyph : kMenuGlyphs) {
         const QString path = dir.filePath(QString::fromUtf8(glyph.data(), qsizetype(glyph.size())) + ".png");
         const QImage image = renderMenuGlyph(glyph);
-        if (!image.save(path, "PNG") || QImage(path).size() != QSize(16, 16) || !QImage(path).hasAlphaChannel()) {
+        if (!image.save(path, "PNG") || QImage(path).size() != QSize(16, 16)
+            || !QImage(path).hasAlphaChannel()) {
             err() << "cannot write a 16 x 16 glyph to " << path << "\n";
             ok = false;
         }
@@ -116,11 +121,11 @@ bool makeIcons(const QDir &dir)
 bool makeDesktopIcons(const QDir &dir)
 {
     bool ok = true;
-    for (int size : {16, 32, 48, 64, 128, 256}) {
+    for (int size : { 16, 32, 48, 64, 128, 256 }) {
         const QString folder = dir.filePath(QStringLiteral("%1x%1").arg(size));
         const QString path = folder + "/chengxin.png";
-        if (!QDir().mkpath(folder) || !renderDesktopIcon(size).save(path, "PNG") ||
-            QImage(path).size() != QSize(size, size)) {
+        if (!QDir().mkpath(folder) || !renderDesktopIcon(size).save(path, "PNG")
+            || QImage(path).size() != QSize(size, size)) {
             err() << "cannot write " << path << "\n";
             ok = false;
         }

@@ -3,14 +3,14 @@
 //   screenshot OUTPUT.png
 //   screenshot --scripts FOLDER     (writes main-<script>.png and draw-<script>.png)
 
-#include "core/platform/ProgramVersion.h"
-#include "ui/divination/LotDrawDialog.h"
 #include "core/platform/AppPath.h"
-#include "core/shell/ProgramFiles.h"
+#include "core/platform/ProgramVersion.h"
 #include "core/platform/ScopedOverride.h"
+#include "core/platform/Script.h"
+#include "core/shell/ProgramFiles.h"
+#include "ui/divination/LotDrawDialog.h"
 #include "ui/platform/Application.h"
 #include "ui/platform/Modal.h"
-#include "core/platform/Script.h"
 #include "ui/shell/MainWindow.h"
 
 #include <QComboBox>
@@ -36,10 +36,11 @@ bool shootScript(const QString& folder, const QString& name, int script) {
   QDir(program.path()).mkpath(QStringLiteral("dat"));
   QFile settings(program.filePath(kSettingsFile));
   if (!settings.open(QIODevice::WriteOnly)) return false;
-  settings.write(QStringLiteral("[window]\r\nleft=40\r\ntop=40\r\nwidth=879\r\nheight=600\r\n[text]\r\nscript=%1\r\n"
-                                "[qian]\r\nsel=1\r\n")
-                     .arg(script)
-                     .toLatin1());
+  settings.write(
+      QStringLiteral("[window]\r\nleft=40\r\ntop=40\r\nwidth=879\r\nheight=600\r\n[text]\r\nscript=%1\r\n"
+                     "[qian]\r\nsel=1\r\n")
+          .arg(script)
+          .toLatin1());
   settings.close();
   const ScopedOverride executable(executablePathOverride(), program.filePath(QStringLiteral("chengxin")));
   bool ok = true;
@@ -72,7 +73,8 @@ int main(int argc, char** argv) {
     const QString folder = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(folder);
     const bool ok = shootScript(folder, QStringLiteral("simplified"), 0) &&
-                    shootScript(folder, QStringLiteral("hongkong"), 1) && shootScript(folder, QStringLiteral("taiwan"), 2);
+                    shootScript(folder, QStringLiteral("hongkong"), 1) &&
+                    shootScript(folder, QStringLiteral("taiwan"), 2);
     return ok ? 0 : 1;
   }
   if (argc != 2) {

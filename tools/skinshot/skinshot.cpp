@@ -9,20 +9,20 @@
 #include "core/content/ContentStore.h"
 #include "core/divination/QianSystems.h"
 #include "core/divination/Reading.h"
-#include "core/platform/ProgramVersion.h"
-#include "ui/divination/LotDrawDialog.h"
-#include "ui/divination/CupCastDialog.h"
 #include "core/platform/AppPath.h"
-#include "core/shell/ProgramFiles.h"
-#include "core/platform/ScopedOverride.h"
-#include "ui/platform/Application.h"
 #include "core/platform/Colors.h"
-#include "ui/platform/Controls.h"
 #include "core/platform/IniFile.h"
+#include "core/platform/ProgramVersion.h"
+#include "core/platform/ScopedOverride.h"
+#include "core/shell/ProgramFiles.h"
+#include "ui/divination/CupCastDialog.h"
+#include "ui/divination/LotDrawDialog.h"
+#include "ui/platform/Application.h"
+#include "ui/platform/Controls.h"
 #include "ui/platform/Modal.h"
 #include "ui/prophecy/TuiBeiViewer.h"
-#include "ui/shell/ReadingPane.h"
 #include "ui/shell/MainWindow.h"
+#include "ui/shell/ReadingPane.h"
 
 #include <QAbstractItemView>
 #include <QBoxLayout>
@@ -171,8 +171,7 @@ PaneColours paneColours(QTextEdit& pane) {
   settle();
   const QImage picture = pane.viewport()->grab().toImage();
   const QPalette& palette = pane.palette();
-  return {palette.color(QPalette::Base), palette.color(QPalette::Text),
-          palette.color(QPalette::Highlight),
+  return {palette.color(QPalette::Base), palette.color(QPalette::Text), palette.color(QPalette::Highlight),
           picture.pixelColor(picture.width() - 3, picture.height() - 3)};
 }
 
@@ -206,7 +205,8 @@ void shootMainWindow(Shots& shots, MainWindow& window) {
   child<QMenu>(window, "prophecyMenu").setActiveAction(textItem);
   child<QMenu>(window, "textSettingsMenu").setActiveAction(&child<QAction>(window, "paneFontAction"));
   settle();
-  const Popup text{&child<QMenu>(window, "textSettingsMenu"), beside(yuyan, child<QMenu>(window, "prophecyMenu"), textItem)};
+  const Popup text{&child<QMenu>(window, "textSettingsMenu"),
+                   beside(yuyan, child<QMenu>(window, "prophecyMenu"), textItem)};
   shots.save(QStringLiteral("main-menu"), compose(window, {yuyan, text}));
   child<QMenu>(window, "prophecyMenu").hide();
 
@@ -214,7 +214,8 @@ void shootMainWindow(Shots& shots, MainWindow& window) {
   const Popup options = dropDown(window, &child<QMenu>(window, "optionsMenu"));
   child<QMenu>(window, "optionsMenu").setActiveAction(skinItem);
   settle();
-  const Popup skins{&child<QMenu>(window, "skinMenu"), beside(options, child<QMenu>(window, "optionsMenu"), skinItem)};
+  const Popup skins{&child<QMenu>(window, "skinMenu"),
+                    beside(options, child<QMenu>(window, "optionsMenu"), skinItem)};
   shots.save(QStringLiteral("main-skins"), compose(window, {options, skins}));
   child<QMenu>(window, "optionsMenu").hide();
   window.menuBar()->setActiveAction(nullptr);
@@ -249,8 +250,7 @@ bool whileOpen(const std::function<void()>& open, const std::function<void(Dialo
 }
 
 void shootModal(Shots& shots, const QString& name, const std::function<void()>& open) {
-  const bool shown =
-      whileOpen<QDialog>(open, [&](QDialog& dialog) { shots.save(name, compose(dialog)); });
+  const bool shown = whileOpen<QDialog>(open, [&](QDialog& dialog) { shots.save(name, compose(dialog)); });
   if (!shown) shots.missing(name);
 }
 
@@ -309,7 +309,8 @@ void shootDialogs(Shots& shots, MainWindow& window) {
              [] { Application::showException(QStringLiteral("无法写入文件 签文.rtf")); });
   shootModal(shots, QStringLiteral("box-plain"), [] { showMessage(QStringLiteral("设置完成")); });
   shootModal(shots, QStringLiteral("font"), [&] { child<QAction>(window, "paneFontAction").trigger(); });
-  shootModal(shots, QStringLiteral("colour"), [&] { child<QAction>(window, "paneBackgroundAction").trigger(); });
+  shootModal(shots, QStringLiteral("colour"),
+             [&] { child<QAction>(window, "paneBackgroundAction").trigger(); });
   shootModal(shots, QStringLiteral("save"), [&] { child<QAction>(window, "saveAsAction").trigger(); });
 }
 
@@ -358,9 +359,8 @@ class StatesSheet final : public QDialog {
 
  private:
   QList<QWidget*> buttons() {
-    const QStringList captions = {QStringLiteral("普通"), QStringLiteral("悬停"),
-                                  QStringLiteral("按下"), QStringLiteral("焦点"),
-                                  QStringLiteral("默认"), QStringLiteral("不可用")};
+    const QStringList captions = {QStringLiteral("普通"), QStringLiteral("悬停"), QStringLiteral("按下"),
+                                  QStringLiteral("焦点"), QStringLiteral("默认"), QStringLiteral("不可用")};
     QList<QPushButton*> row;
     for (const QString& caption : captions) {
       row.append(new QPushButton(caption, this));
@@ -470,8 +470,7 @@ bool makeProgramFolder(const QTemporaryDir& folder, const QFileInfo& skin) {
   if (!QFile::link(skin.absolutePath(), folder.filePath(kSkinFolder.chopped(1)))) return false;
   IniFile settings(folder.filePath(kSettingsFile));
   settings.writeBool(QStringLiteral("window"), QStringLiteral("skined"), true);
-  settings.writeString(QStringLiteral("window"), QStringLiteral("skinname"),
-                       skin.completeBaseName());
+  settings.writeString(QStringLiteral("window"), QStringLiteral("skinname"), skin.completeBaseName());
   // Wide enough to show the reading pane beside the tab strip.
   settings.writeInteger(QStringLiteral("window"), QStringLiteral("width"), 879);
   return true;

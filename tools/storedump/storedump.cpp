@@ -27,8 +27,8 @@ int list() {
   }
   for (int number : store.stringNumbers()) {
     const QByteArray gbk = store.loadNumberedString(number);
-    std::printf("string %d %lld chars %lld bytes\n", number,
-                static_cast<long long>(fromGbk(gbk).size()), static_cast<long long>(gbk.size()));
+    std::printf("string %d %lld chars %lld bytes\n", number, static_cast<long long>(fromGbk(gbk).size()),
+                static_cast<long long>(gbk.size()));
   }
   return 0;
 }

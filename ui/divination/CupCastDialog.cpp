@@ -32,7 +32,8 @@ CupCastDialog::CupCastDialog(int cupsNeeded, QWidget* parent) : Dialog(parent), 
   m_castButton->setObjectName(QStringLiteral("castButton"));
   m_castButton->setGeometry(80, 88, 75, 33);
   setTabOrder(m_castButton, m_outcome);
-  onClick(m_castButton, [this] { onCastClicked(); }, ModalResult::Ok);
+  onClick(
+      m_castButton, [this] { onCastClicked(); }, ModalResult::Ok);
   connectHandler(this, &Dialog::shown, this, [this] { onShown(); });
 
   theRandomGenerator().seed(static_cast<std::uint32_t>(calendarSeconds()));
@@ -58,13 +59,12 @@ void CupCastDialog::onCastClicked() {
       }
       break;
     case CupCast::Laughing:
-      messageBox(this, QStringLiteral("笑杯：表示说明不清、神佛主意未定，再请示！"), QStringLiteral("此签不用"),
-                 BoxButtons::Ok, BoxIcon::Information);
+      messageBox(this, QStringLiteral("笑杯：表示说明不清、神佛主意未定，再请示！"),
+                 QStringLiteral("此签不用"), BoxButtons::Ok, BoxIcon::Information);
       setModalResult(ModalResult::Cancel);
       break;
     case CupCast::Yin:
-      messageBox(this,
-                 QStringLiteral("阴杯：表示不可、不行、神佛不准，或神明生气了，或凶多吉少，再次请示。"),
+      messageBox(this, QStringLiteral("阴杯：表示不可、不行、神佛不准，或神明生气了，或凶多吉少，再次请示。"),
                  QStringLiteral("此签不用"), BoxButtons::Ok, BoxIcon::Information);
       setModalResult(ModalResult::Cancel);
       break;

@@ -56,7 +56,8 @@ LotDrawDialog::LotDrawDialog(int systemIndex, int cupChoice, QWidget* parent)
 
   onClick(m_resetButton, [this] { onResetClicked(); });
   onClick(m_drawButton, [this] { onDrawClicked(); });
-  onClick(m_interpretButton, [this] { onInterpretClicked(); }, ModalResult::Ok);
+  onClick(
+      m_interpretButton, [this] { onInterpretClicked(); }, ModalResult::Ok);
   connectHandler(m_cupList, &QComboBox::activated, this, [this] { onCupChoiceChosen(); });
   connectHandler(m_shakeTimer, &QTimer::timeout, this, [this] { onTick(); });
   connectHandler(this, &Dialog::shown, this, [this] { onShown(); });

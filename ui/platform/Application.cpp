@@ -7,9 +7,9 @@
 #include <QLibraryInfo>
 #include <QTimer>
 
-#include <memory>
 #include <QTranslator>
 #include <QWidget>
+#include <memory>
 
 namespace {
 
@@ -46,9 +46,10 @@ void keepModalWindowShown(QObject* receiver, QEvent* event) {
 // Traditional script (Qt has one Traditional catalogue).
 void Application::installQtTranslations(TextScript script) {
   const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-  const QStringList catalogues = script == TextScript::Simplified
-                                     ? QStringList{QStringLiteral("qtbase_zh_CN"), QStringLiteral("qt_zh_CN")}
-                                     : QStringList{QStringLiteral("qtbase_zh_TW"), QStringLiteral("qt_zh_TW")};
+  const QStringList catalogues =
+      script == TextScript::Simplified
+          ? QStringList{QStringLiteral("qtbase_zh_CN"), QStringLiteral("qt_zh_CN")}
+          : QStringList{QStringLiteral("qtbase_zh_TW"), QStringLiteral("qt_zh_TW")};
   auto translator = std::make_unique<QTranslator>(QCoreApplication::instance());
   for (const QString& catalogue : catalogues) {
     if (!translator->load(catalogue, folder)) continue;

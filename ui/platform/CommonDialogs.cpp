@@ -8,10 +8,10 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
 

@@ -4,10 +4,10 @@
 
 #include <QComboBox>
 #include <QPainter>
-#include <QStyledItemDelegate>
 #include <QStyle>
 #include <QStyleOptionTab>
 #include <QStyleOptionTabWidgetFrame>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 
 namespace {
@@ -49,8 +49,8 @@ class FittedTabBar final : public QTabBar {
       QStyleOptionTab option;
       initStyleOption(&option, index);
       style()->drawControl(QStyle::CE_TabBarTabShape, &option, &painter, this);
-      painter.setPen(option.palette.color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                          QPalette::WindowText));
+      painter.setPen(
+          option.palette.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
       QRect label = option.rect;
       if (!(option.state & QStyle::State_Selected)) label.translate(0, 1);
       painter.drawText(label, Qt::AlignCenter, option.text);

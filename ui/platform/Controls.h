@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QWidget>
 
-
 class JpegPicture;
 class QComboBox;
 class QTabBar;

@@ -1,9 +1,9 @@
 #include "ui/platform/Dialog.h"
 
-#include "ui/platform/Handlers.h"
-#include "ui/platform/ShownScript.h"
 #include "core/platform/Fonts.h"
+#include "ui/platform/Handlers.h"
 #include "ui/platform/Modal.h"
+#include "ui/platform/ShownScript.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -39,15 +39,14 @@ ModalResult Dialog::showModal() {
 }
 
 void Dialog::useDialogFrame(int clientWidth, int clientHeight) {
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
   setFixedSize(clientWidth, clientHeight);
 }
 
 void Dialog::useSizeableFrame(int clientWidth, int clientHeight) {
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   // No size grip: the frame resizes, and a grip would cover the scroll bar's corner.
   resize(clientWidth, clientHeight);
 }

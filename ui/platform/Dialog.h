@@ -32,7 +32,8 @@ class Dialog : public QDialog {
   void useSizeableFrame(int clientWidth, int clientHeight);
 
   // Runs handler on every click of button; a result other than None is set before it runs.
-  void onClick(QAbstractButton* button, std::function<void()> handler, ModalResult result = ModalResult::None);
+  void onClick(QAbstractButton* button, std::function<void()> handler,
+               ModalResult result = ModalResult::None);
 
  signals:
   // The dialog has been shown (not restored from a minimised state).

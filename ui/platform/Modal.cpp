@@ -3,14 +3,14 @@
 #include "core/platform/Script.h"
 
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QMessageBox>
-#include <QSpacerItem>
 #include <QMimeDatabase>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QScreen>
+#include <QSpacerItem>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -40,7 +40,7 @@ BoxAnswer defaultAnswer(BoxButtons buttons) {
 }
 
 BoxAnswer runRealBox(QWidget* owner, const QString& text, const QString& caption, BoxButtons buttons,
-               BoxIcon icon) {
+                     BoxIcon icon) {
   QMessageBox box(toQtIcon(icon), caption, text, QMessageBox::NoButton, owner);
   switch (buttons) {
     case BoxButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
@@ -51,8 +51,8 @@ BoxAnswer runRealBox(QWidget* owner, const QString& text, const QString& caption
   // bar to show more than "…" of it.
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
     const int captionWidth = box.fontMetrics().horizontalAdvance(caption) + kTitleBarButtons;
-    grid->addItem(new QSpacerItem(captionWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
-                  grid->columnCount());
+    grid->addItem(new QSpacerItem(captionWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
   }
   if (!owner) {
     box.adjustSize();
@@ -74,20 +74,26 @@ void setApplicationTitle(const QString& title) { gTitle = title; }
 
 QString applicationTitle() { return gTitle; }
 
-BoxAnswer messageBox(QWidget* owner, const QString& shownText, const QString& shownCaption, BoxButtons buttons,
-               BoxIcon icon) {
+BoxAnswer messageBox(QWidget* owner, const QString& shownText, const QString& shownCaption,
+                     BoxButtons buttons, BoxIcon icon) {
   const QString text = inCurrentScript(shownText);
   const QString caption = inCurrentScript(shownCaption);
-  ModalEvent event{ModalEvent::Kind::Box, text, caption, buttons, icon, owner,
-                   owner ? QString::fromLatin1(owner->metaObject()->className()) : QString(), {}};
+  ModalEvent event{ModalEvent::Kind::Box,
+                   text,
+                   caption,
+                   buttons,
+                   icon,
+                   owner,
+                   owner ? QString::fromLatin1(owner->metaObject()->className()) : QString(),
+                   {}};
   if (ModalScript* script = ModalScript::active()) return script->takeBoxAnswer(event);
   return runRealBox(owner, text, caption, buttons, icon);
 }
 
 void showMessage(const QString& shownText) {
   const QString text = inCurrentScript(shownText);
-  ModalEvent event{ModalEvent::Kind::Message, text, applicationTitle(), BoxButtons::Ok,
-                   BoxIcon::None, nullptr, {}, {}};
+  ModalEvent event{
+      ModalEvent::Kind::Message, text, applicationTitle(), BoxButtons::Ok, BoxIcon::None, nullptr, {}, {}};
   if (ModalScript* script = ModalScript::active()) {
     script->takeBoxAnswer(event);
     return;

@@ -24,7 +24,7 @@ QString applicationTitle();
 
 // A window system message box owned by owner; returns the button pressed.
 BoxAnswer messageBox(QWidget* owner, const QString& text, const QString& caption, BoxButtons buttons,
-               BoxIcon icon);
+                     BoxIcon icon);
 // The framework's plain message: OK only, no icon, the application title, centred on the screen.
 void showMessage(const QString& text);
 // Hands a document to the viewer the desktop has for its type; false when there is none or it
@@ -39,8 +39,8 @@ struct ModalEvent {
   BoxButtons buttons = BoxButtons::Ok;
   BoxIcon icon = BoxIcon::None;
   QPointer<QWidget> owner;
-  QString ownerClass;  // class name of the owner when it was shown
-  QString dialogClass;   // class name of a form
+  QString ownerClass;   // class name of the owner when it was shown
+  QString dialogClass;  // class name of a form
 };
 
 class ModalScript final {

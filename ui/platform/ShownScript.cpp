@@ -41,7 +41,8 @@ void showWidget(QWidget* widget) {
   if (widget->isWindow() && !widget->windowTitle().isEmpty()) {
     widget->setWindowTitle(inCurrentScript(simplified(widget, "title", widget->windowTitle())));
   }
-  if (!widget->toolTip().isEmpty()) widget->setToolTip(inCurrentScript(simplified(widget, "tip", widget->toolTip())));
+  if (!widget->toolTip().isEmpty())
+    widget->setToolTip(inCurrentScript(simplified(widget, "tip", widget->toolTip())));
   if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
     button->setText(inCurrentScript(simplified(button, "text", button->text())));
   } else if (auto* label = qobject_cast<QLabel*>(widget)) {

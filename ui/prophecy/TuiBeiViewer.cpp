@@ -40,7 +40,8 @@ TuiBeiViewer::TuiBeiViewer(int imageIndex, QWidget* parent) : Dialog(parent), m_
   m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   m_text->setPlainText(QStringLiteral("\n"));
-  m_previousButton = speedButton(this, QStringLiteral("<<"), QStringLiteral("上一图"), QRect(296, 264, 33, 22));
+  m_previousButton =
+      speedButton(this, QStringLiteral("<<"), QStringLiteral("上一图"), QRect(296, 264, 33, 22));
   m_previousButton->setObjectName(QStringLiteral("previousButton"));
   m_nextButton = speedButton(this, QStringLiteral(">>"), QStringLiteral("下一图"), QRect(328, 264, 33, 22));
   m_nextButton->setObjectName(QStringLiteral("nextButton"));

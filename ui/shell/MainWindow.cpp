@@ -187,11 +187,13 @@ void MainWindow::createPaneMenu() {
   QAction* remove = addItem(m_paneMenu, "deleteAction", QStringLiteral("删除"));
   QAction* selectAll = addItem(m_paneMenu, "selectAllAction", QStringLiteral("全选"));
   m_paneMenu->addSeparator();
-  QAction* selectionFont =
-      addGlyphItem(m_paneMenu, "selectionFontAction", QStringLiteral("设置选中文字"), QStringLiteral("setfont"));
+  QAction* selectionFont = addGlyphItem(m_paneMenu, "selectionFontAction", QStringLiteral("设置选中文字"),
+                                        QStringLiteral("setfont"));
   m_paneMenu->addSeparator();
-  QAction* import = addGlyphItem(m_paneMenu, "importAction", QStringLiteral("导入文件"), QStringLiteral("import"));
-  QAction* saveAs = addGlyphItem(m_paneMenu, "saveAsAction", QStringLiteral("另存为"), QStringLiteral("saveas"));
+  QAction* import =
+      addGlyphItem(m_paneMenu, "importAction", QStringLiteral("导入文件"), QStringLiteral("import"));
+  QAction* saveAs =
+      addGlyphItem(m_paneMenu, "saveAsAction", QStringLiteral("另存为"), QStringLiteral("saveas"));
   QAction* print = addGlyphItem(m_paneMenu, "printAction", QStringLiteral("打印"), QStringLiteral("print"));
   connect(undo, &QAction::triggered, editor, &QTextEdit::undo);
   connect(copy, &QAction::triggered, editor, &QTextEdit::copy);
@@ -227,7 +229,9 @@ int MainWindow::clientWidth() const { return width(); }
 
 int MainWindow::clientHeight() const { return height() - menuBar()->sizeHint().height(); }
 
-void MainWindow::setClientSize(int width, int height) { resize(width, height + menuBar()->sizeHint().height()); }
+void MainWindow::setClientSize(int width, int height) {
+  resize(width, height + menuBar()->sizeHint().height());
+}
 
 void MainWindow::readSettings() {
   m_systemJpeg = std::make_unique<JpegPicture>();
@@ -444,7 +448,8 @@ void MainWindow::chooseScript(TextScript script) {
 // stays as it is, the next reading comes in the new script.
 void MainWindow::showInScript(TextScript script) {
   setCurrentScript(script);
-  for (qsizetype i = 0; i < m_scriptActions.size(); ++i) m_scriptActions[i]->setChecked(static_cast<int>(script) == i);
+  for (qsizetype i = 0; i < m_scriptActions.size(); ++i)
+    m_scriptActions[i]->setChecked(static_cast<int>(script) == i);
   installChineseFonts(script);
   Application::installQtTranslations(script);
   // The same font asked for again would come from the toolkit's cache, resolved by the old
@@ -471,8 +476,8 @@ void MainWindow::chooseSelectionFont() {
   if (cursor.selectionEnd() - cursor.selectionStart() <= 0) return;
   const QTextCharFormat selection = cursor.charFormat();
   m_fontDialog->font = selection.font().resolve(m_pane->font());
-  m_fontDialog->color =
-      selection.hasProperty(QTextFormat::ForegroundBrush) ? selection.foreground().color() : m_pane->fontColor();
+  m_fontDialog->color = selection.hasProperty(QTextFormat::ForegroundBrush) ? selection.foreground().color()
+                                                                            : m_pane->fontColor();
   if (!m_fontDialog->execute()) return;
   QTextCharFormat chosen;
   chosen.setFont(m_fontDialog->font, QTextCharFormat::FontPropertiesAll);

@@ -4,9 +4,9 @@
 #include "core/platform/Errors.h"
 #include "core/platform/Fonts.h"
 #include "core/platform/Gbk.h"
-#include "ui/platform/Printing.h"
 #include "core/platform/Rtf.h"
 #include "core/platform/TextFile.h"
+#include "ui/platform/Printing.h"
 
 #include <QSaveFile>
 #include <QTextBlock>
@@ -23,7 +23,8 @@ ReadingPane::ReadingPane(QWidget* parent) : QObject(parent), m_editor(new QTextE
   m_editor->setFont(font);
   QPalette palette = m_editor->palette();
   // The selection stays in view while another window has the focus.
-  palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
+  palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                   palette.color(QPalette::Active, QPalette::Highlight));
   palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
                    palette.color(QPalette::Active, QPalette::HighlightedText));
   m_editor->setPalette(palette);
@@ -126,7 +127,7 @@ void ReadingPane::applyColours() {
   palette.setColor(QPalette::Text, m_fontColor);
   m_editor->setPalette(palette);
   m_editor->setStyleSheet(QStringLiteral("QTextEdit#RedtOut { background-color: %1; color: %2; }")
-                             .arg(m_background.name(), m_fontColor.name()));
+                              .arg(m_background.name(), m_fontColor.name()));
 }
 
 // The pane's content with the pane font's colour given to text that has none of its own, so that

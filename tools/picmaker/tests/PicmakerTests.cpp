@@ -36,7 +36,7 @@ QImage fixture()
 
 int naturalSize(const QImage &image, bool exif)
 {
-    return int(jpeg::encode(image, {jpeg::kStartQuality, exif, 0}).size());
+    return int(jpeg::encode(image, { jpeg::kStartQuality, exif, 0 }).size());
 }
 
 bool sameElements(const Scene &a, const Scene &b)
@@ -45,7 +45,8 @@ bool sameElements(const Scene &a, const Scene &b)
         return false;
     for (std::size_t i = 0; i < a.elements.size(); ++i) {
         const Element &x = a.elements[i], &y = b.elements[i];
-        if (std::tie(x.motif, x.x, x.y, x.size, x.variant, x.flip) != std::tie(y.motif, y.x, y.y, y.size, y.variant, y.flip))
+        if (std::tie(x.motif, x.x, x.y, x.size, x.variant, x.flip)
+            != std::tie(y.motif, y.x, y.y, y.size, y.variant, y.flip))
             return false;
     }
     return true;
@@ -84,13 +85,20 @@ void PicmakerTests::numbersAndYears_data()
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("year");
-    QTest::newRow("first") << 1 << "第一象" << "甲子";
-    QTest::newRow("ten") << 10 << "第十象" << "癸酉";
-    QTest::newRow("teens") << 11 << "第十一象" << "甲戌";
-    QTest::newRow("round tens") << 20 << "第二十象" << "癸未";
-    QTest::newRow("tens and units") << 21 << "第二十一象" << "甲申";
-    QTest::newRow("forty-seven") << 47 << "第四十七象" << "庚戌";
-    QTest::newRow("last") << 60 << "第六十象" << "癸亥";
+    QTest::newRow("first") << 1 << "第一象"
+                           << "甲子";
+    QTest::newRow("ten") << 10 << "第十象"
+                         << "癸酉";
+    QTest::newRow("teens") << 11 << "第十一象"
+                           << "甲戌";
+    QTest::newRow("round tens") << 20 << "第二十象"
+                                << "癸未";
+    QTest::newRow("tens and units") << 21 << "第二十一象"
+                                    << "甲申";
+    QTest::newRow("forty-seven") << 47 << "第四十七象"
+                                 << "庚戌";
+    QTest::newRow("last") << 60 << "第六十象"
+                          << "癸亥";
 }
 
 void PicmakerTests::numbersAndYears()
@@ -111,17 +119,21 @@ void PicmakerTests::numbersOutOfRangeThrow()
 
 void PicmakerTests::systemTableMatchesTheStore()
 {
-    struct Want { const char *name; int w, h, bytes; bool exif; };
-    const Want want[] = {{"GUANDI", 354, 398, 38054, false}, {"HDX", 357, 398, 28888, true},
-                         {"GUANYIN", 357, 399, 40618, false}, {"MAZU", 358, 398, 22174, true},
-                         {"ZHUGE", 494, 380, 42204, true},    {"TONGYONG", 324, 361, 16632, false},
-                         {"QIAN1", 189, 209, 6188, false},    {"QIAN2", 179, 205, 6296, false}};
+    struct Want {
+        const char *name;
+        int w, h, bytes;
+        bool exif;
+    };
+    const Want want[] = { { "GUANDI", 354, 398, 38054, false }, { "HDX", 357, 398, 28888, true },
+        { "GUANYIN", 357, 399, 40618, false }, { "MAZU", 358, 398, 22174, true },
+        { "ZHUGE", 494, 380, 42204, true }, { "TONGYONG", 324, 361, 16632, false },
+        { "QIAN1", 189, 209, 6188, false }, { "QIAN2", 179, 205, 6296, false } };
     QCOMPARE(kSystemPictures.size(), std::size(want));
     for (std::size_t i = 0; i < std::size(want); ++i) {
         const PictureSize &got = kSystemPictures[i];
         QCOMPARE(QString::fromUtf8(got.name.data(), qsizetype(got.name.size())), QString(want[i].name));
         QCOMPARE(std::tie(got.width, got.height, got.bytes, got.exif),
-                 std::tie(want[i].w, want[i].h, want[i].bytes, want[i].exif));
+            std::tie(want[i].w, want[i].h, want[i].bytes, want[i].exif));
     }
 }
 
@@ -134,12 +146,18 @@ void PicmakerTests::tuiBeiTableKeepsItsBounds()
         QCOMPARE(t.width, n <= 51 ? 176 : n == 52 ? 163 : 168);
         QVERIFY2(!t.exif, where);
         // Only the named extremes may touch the bounds.
-        if (n == 49) QCOMPARE(t.height, 167);
-        else if (n == 55) QCOMPARE(t.height, 225);
-        else QVERIFY2(t.height > 167 && t.height < 225, where);
-        if (n == 25) QCOMPARE(t.bytes, 3943);
-        else if (n == 10) QCOMPARE(t.bytes, 19903);
-        else QVERIFY2(t.bytes > 3943 && t.bytes < 19903, where);
+        if (n == 49)
+            QCOMPARE(t.height, 167);
+        else if (n == 55)
+            QCOMPARE(t.height, 225);
+        else
+            QVERIFY2(t.height > 167 && t.height < 225, where);
+        if (n == 25)
+            QCOMPARE(t.bytes, 3943);
+        else if (n == 10)
+            QCOMPARE(t.bytes, 19903);
+        else
+            QVERIFY2(t.bytes > 3943 && t.bytes < 19903, where);
     }
     QCOMPARE(std::tie(kTuiBeiPictures[59].height, kTuiBeiPictures[59].bytes), std::make_tuple(198, 8479));
 }
@@ -149,7 +167,8 @@ void PicmakerTests::everySceneIsItsOwn()
     for (int a = 1; a <= 60; ++a) {
         QVERIFY(!tuiBeiScene(a).elements.empty());
         for (int b = a + 1; b <= 60; ++b)
-            QVERIFY2(!sameElements(tuiBeiScene(a), tuiBeiScene(b)), qPrintable(QString("T%1 = T%2").arg(a).arg(b)));
+            QVERIFY2(!sameElements(tuiBeiScene(a), tuiBeiScene(b)),
+                qPrintable(QString("T%1 = T%2").arg(a).arg(b)));
     }
 }
 
@@ -177,19 +196,19 @@ void PicmakerTests::exactSizeIsReached()
     QVERIFY(fitted);
     QCOMPARE(fitted->quality, jpeg::kStartQuality);
     QCOMPARE(int(fitted->bytes.size()), target);
-    QCOMPARE(jpeg::check(fitted->bytes, {image.width(), image.height(), target, exif}), QStringList());
+    QCOMPARE(jpeg::check(fitted->bytes, { image.width(), image.height(), target, exif }), QStringList());
 }
 
 void PicmakerTests::gapTooSmallForACommentLowersTheQuality()
 {
     const QImage image = fixture();
-    for (int gap : {1, 2, 3}) {
+    for (int gap : { 1, 2, 3 }) {
         const int target = naturalSize(image, false) + gap;
         const auto fitted = jpeg::encodeExact(image, target, false);
         QVERIFY(fitted);
         QVERIFY(fitted->quality < jpeg::kStartQuality);
         QCOMPARE(int(fitted->bytes.size()), target);
-        QCOMPARE(jpeg::check(fitted->bytes, {image.width(), image.height(), target, false}), QStringList());
+        QCOMPARE(jpeg::check(fitted->bytes, { image.width(), image.height(), target, false }), QStringList());
     }
 }
 
@@ -202,11 +221,16 @@ void PicmakerTests::checkerCatchesBrokenFiles_data()
 {
     QTest::addColumn<QString>("mutation");
     QTest::addColumn<QString>("fault");
-    QTest::newRow("byte after EOI") << "append" << "bytes follow the EOI marker";
-    QTest::newRow("cut short") << "truncate" << "does not end with EOI";
-    QTest::newRow("progressive frame") << "progressive" << "is not baseline";
-    QTest::newRow("Exif where none belongs") << "exif" << "unexpected Exif segment";
-    QTest::newRow("wrong size") << "size" << "size ";
+    QTest::newRow("byte after EOI") << "append"
+                                    << "bytes follow the EOI marker";
+    QTest::newRow("cut short") << "truncate"
+                               << "does not end with EOI";
+    QTest::newRow("progressive frame") << "progressive"
+                                       << "is not baseline";
+    QTest::newRow("Exif where none belongs") << "exif"
+                                             << "unexpected Exif segment";
+    QTest::newRow("wrong size") << "size"
+                                << "size ";
 }
 
 void PicmakerTests::checkerCatchesBrokenFiles()
@@ -214,8 +238,8 @@ void PicmakerTests::checkerCatchesBrokenFiles()
     QFETCH(QString, mutation);
     QFETCH(QString, fault);
     const QImage image = fixture();
-    QByteArray file = jpeg::encode(image, {85, mutation == "exif", 0});
-    jpeg::Expectation want{image.width(), image.height(), int(file.size()), false};
+    QByteArray file = jpeg::encode(image, { 85, mutation == "exif", 0 });
+    jpeg::Expectation want { image.width(), image.height(), int(file.size()), false };
     if (mutation == "append") {
         file.append('\0');
         want.bytes = int(file.size());
@@ -261,14 +285,15 @@ void PicmakerTests::renderersKeepTheirSizes_data()
     QTest::addColumn<int>("index");
     for (std::size_t i = 0; i < kSystemPictures.size(); ++i)
         QTest::newRow(kSystemPictures[i].name.data()) << int(i);
-    for (int n : {1, 25, 49, 52, 55, 60})
+    for (int n : { 1, 25, 49, 52, 55, 60 })
         QTest::newRow(qPrintable(QString("T%1").arg(n))) << 100 + n;
 }
 
 void PicmakerTests::renderersKeepTheirSizes()
 {
     QFETCH(int, index);
-    const PictureSize &picture = index >= 100 ? kTuiBeiPictures[std::size_t(index - 101)] : kSystemPictures[std::size_t(index)];
+    const PictureSize &picture
+        = index >= 100 ? kTuiBeiPictures[std::size_t(index - 101)] : kSystemPictures[std::size_t(index)];
     const QSize size(picture.width, picture.height);
     QImage image;
     if (index >= 100)
