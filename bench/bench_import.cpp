@@ -24,7 +24,7 @@ namespace {
 // About megabytes of GBK text in lines of about 100 bytes.
 QByteArray textOf(int megabytes) {
   QByteArray bytes;
-  for (int n = 0; bytes.size() < megabytes * 1000000; ++n) {
+  for (int n = 0; bytes.size() < megabytes * 1000000LL; ++n) {
     QString line;
     for (int i = 0; i < 48; ++i) line += kFiller[(n * 7 + i * 3) % kFiller.size()];
     bytes += toGbk(line) + "\r\n";
@@ -40,7 +40,7 @@ QByteArray rtfOf(int megabytes) {
   QTextCharFormat bold;
   bold.setFontWeight(QFont::Bold);
   QByteArray rtf;
-  while (rtf.size() < megabytes * 1000000) {
+  while (rtf.size() < megabytes * 1000000LL) {
     cursor.insertText(lines.left(20000), bold);
     cursor.insertText(lines.mid(20000, 20000), QTextCharFormat());
     rtf = writeRtf(document);

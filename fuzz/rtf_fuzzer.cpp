@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static QCoreApplication application(argc, argv);
 
   QTextDocument document;
-  ReadRtf(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), document);
+  readRtf(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), document);
   // Walk the result, so that a broken document shows here rather than later in the pane.
   volatile qsizetype characters = document.characterCount();
   (void)characters;

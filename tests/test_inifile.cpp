@@ -16,7 +16,7 @@ class TestIniFile final : public QObject {
   QTemporaryDir m_folder;
 
   QString fileWith(const QByteArray& bytes) {
-    const QString name = m_folder.filePath(QStringLiteral("DizOz.ini"));
+    QString name = m_folder.filePath(QStringLiteral("DizOz.ini"));
     QFile::remove(name);
     QFile file(name);
     if (!bytes.isNull() && file.open(QIODevice::WriteOnly)) file.write(bytes);

@@ -17,7 +17,7 @@ class TestTextFile final : public QObject {
 
   // A sparse file of the size: no disk is used for its bytes.
   QString fileOfSize(const QString& name, qint64 size) {
-    const QString path = m_folder.filePath(name);
+    QString path = m_folder.filePath(name);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !file.resize(size)) qFatal("cannot make %s", qPrintable(path));
     return path;

@@ -10,7 +10,7 @@ LotTube& programTube() {
 }  // namespace
 
 QString LotTube::nextPicture() {
-  const QString name = m_next == 0 ? QStringLiteral("qian1") : QStringLiteral("qian2");
+  QString name = m_next == 0 ? QStringLiteral("qian1") : QStringLiteral("qian2");
   m_next = (m_next + 1) % 2;
   return name;
 }

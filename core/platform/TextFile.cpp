@@ -27,7 +27,7 @@ QString fromUtf8Strictly(const QByteArray& bytes) {
 QString decode(const QByteArray& bytes) {
   if (bytes.startsWith(kUtf8Mark)) return QString::fromUtf8(bytes.mid(kUtf8Mark.size()));
   if (!isAscii(bytes)) {
-    const QString text = fromUtf8Strictly(bytes);
+    QString text = fromUtf8Strictly(bytes);
     if (!text.isNull()) return text;
   }
   return fromGbk(bytes);

@@ -28,7 +28,7 @@ QString skinNameOfFile(const QString& fileName);
 // no larger than any real skin (a style sheet of a few kilobytes): a huge one would freeze every
 // window while the toolkit parses it.
 enum class SkinFileState { Usable, Missing, Unreadable, TooLarge };
-inline constexpr qint64 kLargestSkinFile = 1024 * 1024;
+inline constexpr qint64 kLargestSkinFile = 1024LL * 1024;
 SkinFileState checkSkinFile(const QString& path);
 
 // The style sheet with its relative url()s made absolute against folder.

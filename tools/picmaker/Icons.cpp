@@ -61,6 +61,7 @@ QVector<QRgb> paletteFor(const QImage &image)
         for (int x = 0; x < image.width(); ++x)
             ++counts[image.pixel(x, y)];
     std::vector<std::pair<int, QRgb>> byUse;
+    byUse.reserve(counts.size());
     for (const auto &[colour, n] : counts)
         byUse.push_back({ n, colour });
     std::sort(byUse.begin(), byUse.end(), [](auto a, auto b) { return a.first > b.first; });

@@ -406,7 +406,7 @@ class StatesSheet final : public QDialog {
     disabled->setEnabled(false);
     auto* number = new QSpinBox(this);
     number->setValue(12);
-    const QList<QWidget*> row = {text, disabled, number};
+    QList<QWidget*> row = {text, disabled, number};
     for (QWidget* input : row) input->setFixedWidth(90);
     return row;
   }
