@@ -4,6 +4,7 @@
 #include <QTest>
 #include "TestSupport.h"
 #include "core/shell/ProgramFiles.h"
+#include "core/shell/SkinCatalogue.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -55,6 +56,26 @@ class TestProgramFiles final : public QObject {
     QCOMPARE(user.config, configFolder);
     QCOMPARE(user.data, dataFolder);
     QCOMPARE(skinFolders(QStringLiteral("/p/"), user), QStringList({"/p/skins/", dataFolder + "skins/"}));
+  }
+
+  // The program's skins and the user's in one list, sorted without regard to case; a name both
+  // folders hold is listed once and comes from the program's folder.
+  void theSkinCatalogue() {
+    QTemporaryDir root;
+    const QString program = root.filePath(QStringLiteral("program/"));
+    const QString user = root.filePath(QStringLiteral("user/"));
+    QVERIFY(QDir().mkpath(program) && QDir().mkpath(user));
+    for (const QString& file : {program + "Mx1.skn", program + "blue.SKN", program + "notes.txt",
+                                user + "Blue.skn", user + "mine.skn", user + "Zeta.skn"}) {
+      writeFileBytes(file, "QWidget {}");
+    }
+    const SkinCatalogue catalogue({program, user, root.filePath(QStringLiteral("missing/"))});
+    QCOMPARE(catalogue.fileNames(), QStringList({"blue.SKN", "mine.skn", "Mx1.skn", "Zeta.skn"}));
+    QCOMPARE(catalogue.path(QStringLiteral("blue")), program + "blue.skn");  // found in another case
+    QCOMPARE(catalogue.path(QStringLiteral("Blue")), program + "Blue.skn");
+    QCOMPARE(catalogue.path(QStringLiteral("mine")), user + "mine.skn");
+    QCOMPARE(catalogue.path(QStringLiteral("gone")), program + "gone.skn");
+    QCOMPARE(skinNameOfFile(QStringLiteral("a.b.skn")), QStringLiteral("a"));
   }
 };
 
