@@ -1,5 +1,5 @@
-// Where the settings file and the skins are looked for: beside a program folder the user can
-// write, as always; in the user's own folders when the program is installed where the user cannot.
+// Where the settings file and the skins are looked for: beside a build folder the user can write,
+// as always; in the user's own folders when the program is installed, or its folder read-only.
 
 #include <QTest>
 #include "TestSupport.h"
@@ -13,23 +13,31 @@ class TestProgramFiles final : public QObject {
   Q_OBJECT
 
  private slots:
+  // An installed folder (one the install step marked) never holds the settings, even where its
+  // user may write it: root, or a prefix the user owns.
   void settingsFile_data() {
+    QTest::addColumn<bool>("installed");
     QTest::addColumn<bool>("writable");
     QTest::addColumn<QString>("expected");  // with @ for the program folder, ~ for the config folder
-    QTest::newRow("a folder the user owns") << true << "@dat/DizOz.ini";
-    QTest::newRow("an installed program") << false << "~DizOz.ini";
+    QTest::newRow("a build folder the user owns") << false << true << "@dat/DizOz.ini";
+    QTest::newRow("a build folder the user cannot write") << false << false << "~DizOz.ini";
+    QTest::newRow("installed, written by root or its owner") << true << true << "~DizOz.ini";
+    QTest::newRow("installed, not writable") << true << false << "~DizOz.ini";
   }
   void settingsFile() {
+    QFETCH(bool, installed);
     QFETCH(bool, writable);
     QFETCH(QString, expected);
     QTemporaryDir home;
     const UserFolders user{home.filePath(QStringLiteral("config/chengxin/")),
                            home.filePath(QStringLiteral("data/chengxin/"))};
-    const QString app = QStringLiteral("/usr/lib/chengxin/");
+    const QString app = home.filePath(QStringLiteral("lib/chengxin/"));
+    QVERIFY(QDir().mkpath(app));
+    if (installed) writeFileBytes(app + "installed", "laid by the install step\n");
     const QString path = settingsFilePath(app, writable, user);
     QCOMPARE(path, QString(expected).replace(u'@', app).replace(u'~', user.config));
     // The user's config folder is made for the file when it is used, and only then.
-    QCOMPARE(QDir(user.config).exists(), !writable);
+    QCOMPARE(QDir(user.config).exists(), expected.startsWith(u'~'));
   }
 
   void theXdgVariablesNameTheUserFolders_data() {
