@@ -3,6 +3,7 @@
 
 #include <QTest>
 #include "TestSupport.h"
+#include "core/shell/HelpContents.h"
 #include "core/shell/ProgramFiles.h"
 #include "core/shell/SkinCatalogue.h"
 
@@ -84,6 +85,58 @@ class TestProgramFiles final : public QObject {
     QCOMPARE(catalogue.path(QStringLiteral("mine")), user + "mine.skn");
     QCOMPARE(catalogue.path(QStringLiteral("gone")), program + "gone.skn");
     QCOMPARE(skinNameOfFile(QStringLiteral("a.b.skn")), QStringLiteral("a"));
+  }
+
+  // The help window's contents, read from the pages: the first page, the pages in the order it
+  // first links them (a link back, a second link and a link to a missing page change nothing),
+  // then the pages it does not link by name. Titles lose their inner tags and entities; a
+  // heading without an id cannot be linked and is left out.
+  void theHelpContentsFollowThePages() {
+    QTemporaryDir folder;
+    const QList<std::pair<QString, QByteArray>> pages = {
+        {"index.html",
+         "<html><head><title>Help - Home</title></head><body><h1>Welcome <b>home</b></h1>\n"
+         "<h2 id=\"window\">The window</h2><h2>No id</h2>\n"
+         "<a href=\"zeta.html#part\">z</a> <a href=\"alpha.html\">a</a> <a href=\"zeta.html\">z</a>\n"
+         "<a href=\"gone.html\">gone</a> <a href=\"index.html\">home</a></body></html>"},
+        {"alpha.html", "<title>Only a title</title><a href=\"index.html\">back</a>"},
+        {"zeta.html",
+         "<H1 class=\"x\">Tom &amp; Jerry&#x21;</H1><h2 class=\"y\" id=\"part\">Part\n one</h2>"},
+        {"beta.html", ""},
+        {"notes.txt", "<h1>not a page</h1>"},
+    };
+    for (const auto& [name, html] : pages) writeFileBytes(folder.filePath(name), html);
+    const QList<HelpTopic> expected = {
+        {"Welcome home", "index.html", {{"The window", "index.html#window", {}}}},
+        {"Tom & Jerry!", "zeta.html", {{"Part one", "zeta.html#part", {}}}},
+        {"Only a title", "alpha.html", {}},
+        {"beta.html", "beta.html", {}},
+    };
+    QCOMPARE(helpContents(folder.path(), QStringLiteral("index.html")), expected);
+    QCOMPARE(helpContents(folder.path(), QStringLiteral("missing.html")), QList<HelpTopic>());
+  }
+
+  // Pages are UTF-8 unless they declare a Chinese code page.
+  void helpPagesAreReadInTheirCharset_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("utf-8") << QByteArray("<meta charset=\"utf-8\"><p>\xe6\xb1\x82\xe7\xad\xbe")
+                           << QStringLiteral("<meta charset=\"utf-8\"><p>求签");
+    QTest::newRow("no charset") << QByteArray("<p>\xe6\xb1\x82") << QStringLiteral("<p>求");
+    QTest::newRow("gb2312")
+        << QByteArray(
+               "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\"><p>\xc7\xf3\xc7\xa9")
+        << QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\"><p>求签");
+    QTest::newRow("GBK, upper case") << QByteArray("<META CHARSET=GBK><p>\xc7\xf3")
+                                     << QStringLiteral("<META CHARSET=GBK><p>求");
+  }
+  void helpPagesAreReadInTheirCharset() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    QTemporaryDir folder;
+    writeFileBytes(folder.filePath(QStringLiteral("page.html")), bytes);
+    QCOMPARE(readHelpPage(folder.filePath(QStringLiteral("page.html"))), expected);
+    QCOMPARE(readHelpPage(folder.filePath(QStringLiteral("missing.html"))), QString());
   }
 };
 

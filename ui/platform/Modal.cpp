@@ -114,6 +114,16 @@ bool desktopHasViewer(const QString& path) {
   return !process.readAllStandardOutput().trimmed().isEmpty();
 }
 
+// A CHM viewer on the PATH, started directly: without xdg-utils the desktop cannot hand it over.
+bool startChmViewer(const QString& path) {
+  if (!path.endsWith(QStringLiteral(".chm"), Qt::CaseInsensitive)) return false;
+  for (const char* viewer : {"xchm", "kchmviewer", "uchmviewer"}) {
+    const QString program = QStandardPaths::findExecutable(QString::fromLatin1(viewer));
+    if (!program.isEmpty() && QProcess::startDetached(program, {path})) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool openDocument(const QString& path) {
@@ -121,7 +131,8 @@ bool openDocument(const QString& path) {
     script->record({ModalEvent::Kind::Document, path, {}, BoxButtons::Ok, BoxIcon::None, nullptr, {}, {}});
     return script->opens(path);
   }
-  return desktopHasViewer(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  if (desktopHasViewer(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path))) return true;
+  return startChmViewer(path);
 }
 
 ModalScript::ModalScript() : m_previous(gScript) { gScript = this; }
