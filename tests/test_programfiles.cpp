@@ -1,5 +1,6 @@
 // Where the settings file and the skins are looked for: beside a build folder the user can write,
 // as always; in the user's own folders when the program is installed, or its folder read-only.
+// The help's pages and the contents the help window reads from them.
 
 #include <QTest>
 #include "TestSupport.h"
