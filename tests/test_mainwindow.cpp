@@ -37,11 +37,11 @@ void clickTab(const MainWindowFixture& fixture, int index) {
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
 }
 
-// The contents' entries, two spaces before each level below the first.
+// The contents' entries, two spaces before each heading of a page.
 QStringList topicTitles(const QTreeWidget* contents) {
   QStringList titles;
   for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(contents)); *it; ++it) {
-    titles << QString(2 * ((*it)->parent() ? 1 : 0), u' ') + (*it)->text(0);
+    titles << ((*it)->parent() ? QStringLiteral("  ") : QString()) + (*it)->text(0);
   }
   return titles;
 }
@@ -72,6 +72,15 @@ class TestMainWindow final : public QObject {
     writeFileBytes(m_fixture->path("dat/help/cups.html"),
                    "<html><head><meta charset=\"utf-8\"><title>帮助 — 掷杯</title></head><body>"
                    "<h1>掷杯</h1><p>三种杯象</p></body></html>");
+  }
+
+  // The main window on those pages, with no viewer for the help document: the help window opens.
+  void openHelpWithoutViewer(ModalScript& script) const {
+    script.viewers([](const QString&) { return false; });
+    m_fixture->open();
+    writeFileBytes(m_fixture->path("dat/help.chm"), "ITSF");
+    writeHelpPages();
+    m_fixture->trigger("helpAction");
   }
 
  private slots:
@@ -250,11 +259,7 @@ class TestMainWindow final : public QObject {
   // entry of the page shown is the current one.
   void theHelpWindowShowsPagesAndContents() {
     ModalScript script;
-    script.viewers([](const QString&) { return false; });
-    m_fixture->open();
-    writeFileBytes(m_fixture->path("dat/help.chm"), "ITSF");
-    writeHelpPages();
-    m_fixture->trigger("helpAction");
+    openHelpWithoutViewer(script);
     auto* contents = m_fixture->control<QTreeWidget>("helpContents");
     auto* pages = m_fixture->control<QTextBrowser>("helpPages");
     QCOMPARE(topicTitles(contents), QStringList({"欢迎使用", "  阅读", "  保存", "掷杯"}));
@@ -268,6 +273,13 @@ class TestMainWindow final : public QObject {
     emit contents->itemClicked(contents->topLevelItem(0)->child(1), 0);
     QCOMPARE(pages->source().fileName(), QStringLiteral("index.html"));
     QCOMPARE(pages->source().fragment(), QStringLiteral("save"));
+    QCOMPARE(contents->currentItem()->text(0), QStringLiteral("保存"));
+    QVERIFY(!m_fixture->control<QAction>("helpForwardAction")->isEnabled());
+    m_fixture->trigger("helpBackAction");
+    QCOMPARE(pages->source().fileName(), QStringLiteral("cups.html"));
+    QVERIFY(m_fixture->control<QAction>("helpForwardAction")->isEnabled());
+    m_fixture->trigger("helpHomeAction");
+    QCOMPARE(pages->source().fileName(), QStringLiteral("index.html"));
     m_fixture->trigger("helpAction");  // the same window again, not a second one
     QCOMPARE(m_fixture->window().findChildren<HelpWindow*>().size(), 1);
   }
@@ -276,11 +288,7 @@ class TestMainWindow final : public QObject {
   // chosen while the help is open.
   void theHelpWindowShowsTheScript() {
     ModalScript script;
-    script.viewers([](const QString&) { return false; });
-    m_fixture->open();
-    writeFileBytes(m_fixture->path("dat/help.chm"), "ITSF");
-    writeHelpPages();
-    m_fixture->trigger("helpAction");
+    openHelpWithoutViewer(script);
     auto* contents = m_fixture->control<QTreeWidget>("helpContents");
     auto* pages = m_fixture->control<QTextBrowser>("helpPages");
     m_fixture->trigger("hongKongAction");

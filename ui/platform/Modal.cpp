@@ -103,14 +103,15 @@ void showMessage(const QString& shownText) {
 
 namespace {
 
-// The desktop's viewer for a type of file, as xdg-mime names it; true where it cannot be asked.
+// The desktop's viewer for a type of file, as xdg-mime names it. Without xdg-utils there is none
+// to ask: Qt would then hand any document to a web browser it finds.
 bool desktopHasViewer(const QString& path) {
   const QString mime = QMimeDatabase().mimeTypeForFile(path).name();
   const QString query = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-  if (query.isEmpty()) return true;
+  if (query.isEmpty()) return false;
   QProcess process;
   process.start(query, {QStringLiteral("query"), QStringLiteral("default"), mime});
-  if (!process.waitForFinished(5000)) return true;
+  if (!process.waitForFinished(5000)) return false;
   return !process.readAllStandardOutput().trimmed().isEmpty();
 }
 
