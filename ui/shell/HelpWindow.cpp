@@ -114,6 +114,8 @@ void HelpWindow::addTopic(const HelpTopic& topic, QTreeWidgetItem* parent) {
   auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_contents);
   item->setText(0, inCurrentScript(topic.title));
   item->setData(0, kTargetRole, topic.target);
+  // Some Song faces come with no leading of their own.
+  item->setSizeHint(0, QSize(0, m_contents->fontMetrics().height() + 8));
   for (const HelpTopic& child : topic.children) addTopic(child, item);
 }
 
