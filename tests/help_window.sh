@@ -2,7 +2,8 @@
 # The help under a real X server and window manager, the program started with a PATH of our
 # choosing. With no CHM viewer and no browser on it, nor xdg-utils, "帮助 › 软件帮助" opens the
 # program's own help window and no box asks for a package; the window is saved as a picture to
-# look at. With a CHM viewer on it, that viewer is handed dat/help.chm and no window of ours opens.
+# look at, and closing the main window ends the program with the help still open. With a CHM
+# viewer on it, that viewer is handed dat/help.chm and no window of ours opens.
 # Usage: help_window.sh EXECUTABLE PICTURE
 set -euo pipefail
 executable="$1"
@@ -35,12 +36,15 @@ choose_help() {
   xdotool windowactivate --sync "$main" key --delay 150 alt Left Down Return
   help=$(wait_for_window "澄心问道 帮助")
 }
+# Closes the main window, help or no help: the program ends.
 close_program() {
-  wmctrl -c "澄心问道 帮助" 2>/dev/null || true
-  sleep 0.3
   wmctrl -c "澄心问道v" || true
   for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-  kill "$app" 2>/dev/null || true
+  if kill -0 "$app" 2>/dev/null; then
+    wmctrl -l
+    kill "$app"
+    fail "the program went on after its main window was closed"
+  fi
 }
 
 choose_help "$work/nothing"
