@@ -5,6 +5,7 @@
 #include "TestMain.h"
 #include "ui/platform/Dialog.h"
 #include "ui/platform/Modal.h"
+#include "ui/shell/HelpWindow.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -13,7 +14,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTextBrowser>
 #include <QTextEdit>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -33,6 +37,15 @@ void clickTab(const MainWindowFixture& fixture, int index) {
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
 }
 
+// The contents' entries, two spaces before each heading of a page.
+QStringList topicTitles(const QTreeWidget* contents) {
+  QStringList titles;
+  for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(contents)); *it; ++it) {
+    titles << ((*it)->parent() ? QStringLiteral("  ") : QString()) + (*it)->text(0);
+  }
+  return titles;
+}
+
 QStringList captions(const QMenu* menu) {
   QStringList list;
   for (const QAction* action : menu->actions()) {
@@ -48,6 +61,27 @@ class TestMainWindow final : public QObject {
 
  private:
   std::unique_ptr<MainWindowFixture> m_fixture;
+
+  // Two small pages in dat/help/: the first with two headings, linking the second.
+  void writeHelpPages() const {
+    QVERIFY(QDir(m_fixture->path("dat")).mkpath(QStringLiteral("help")));
+    writeFileBytes(m_fixture->path("dat/help/index.html"),
+                   "<html><head><meta charset=\"utf-8\"><title>帮助 — 首页</title></head><body>"
+                   "<h1>欢迎使用</h1><h2 id=\"read\">阅读</h2><p>先读签诗。</p><h2 id=\"save\">保存</h2>"
+                   "<p><a href=\"cups.html\">掷杯</a></p></body></html>");
+    writeFileBytes(m_fixture->path("dat/help/cups.html"),
+                   "<html><head><meta charset=\"utf-8\"><title>帮助 — 掷杯</title></head><body>"
+                   "<h1>掷杯</h1><p>三种杯象</p></body></html>");
+  }
+
+  // The main window on those pages, with no viewer for the help document: the help window opens.
+  void openHelpWithoutViewer(ModalScript& script) const {
+    script.viewers([](const QString&) { return false; });
+    m_fixture->open();
+    writeFileBytes(m_fixture->path("dat/help.chm"), "ITSF");
+    writeHelpPages();
+    m_fixture->trigger("helpAction");
+  }
 
  private slots:
   void init() { m_fixture = std::make_unique<MainWindowFixture>(); }
@@ -189,30 +223,82 @@ class TestMainWindow final : public QObject {
     QVERIFY(script.shown().isEmpty());
   }
 
-  // Without a CHM viewer the help's HTML pages open in the browser; with neither, a box says
-  // what to install.
-  void helpFallsBackToItsPages_data() {
-    QTest::addColumn<bool>("pagesOpen");
-    QTest::newRow("a browser") << true;
-    QTest::newRow("no viewer at all") << false;
+  // Without a viewer for the help document its pages open in the program's own help window, no
+  // browser needed; only when the pages are missing too does a box say what to install.
+  void helpFallsBackToItsOwnWindow_data() {
+    QTest::addColumn<bool>("chmViewer");
+    QTest::addColumn<bool>("pages");
+    QTest::addColumn<bool>("helpWindow");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("a CHM viewer") << true << true << false << QString();
+    QTest::newRow("no viewer") << false << true << true << QString();
+    QTest::newRow("no viewer, no pages")
+        << false << false << false
+        << QStringLiteral("无法打开帮助：请安装 CHM 阅读器（Debian 软件包 xchm）。");
   }
-  void helpFallsBackToItsPages() {
-    QFETCH(bool, pagesOpen);
+  void helpFallsBackToItsOwnWindow() {
+    QFETCH(bool, chmViewer);
+    QFETCH(bool, pages);
+    QFETCH(bool, helpWindow);
+    QFETCH(QString, box);
     ModalScript script;
-    script.viewers([&](const QString& path) { return pagesOpen && path.endsWith(QStringLiteral(".html")); });
+    script.viewers([&](const QString&) { return chmViewer; });
     m_fixture->open();
-    QVERIFY(QDir(m_fixture->path("dat")).mkpath(QStringLiteral("help")));
     writeFileBytes(m_fixture->path("dat/help.chm"), "ITSF");
-    writeFileBytes(m_fixture->path("dat/help/index.html"), "<html></html>");
+    if (pages) writeHelpPages();
     m_fixture->trigger("helpAction");
-    QCOMPARE(script.shown().size(), 3 - int(pagesOpen));
+    QCOMPARE(script.shown()[0].kind, ModalEvent::Kind::Document);
     QCOMPARE(script.shown()[0].text, m_fixture->path("dat/help.chm"));
-    QCOMPARE(script.shown()[1].text, m_fixture->path("dat/help/index.html"));
-    if (!pagesOpen) {
-      QCOMPARE(script.shown()[2].kind, ModalEvent::Kind::Box);
-      QCOMPARE(script.shown()[2].text,
-               QStringLiteral("无法打开帮助：请安装 CHM 阅读器（Debian 软件包 xchm）或网页浏览器。"));
-    }
+    const auto* window = m_fixture->window().findChild<HelpWindow*>();
+    QCOMPARE(window && window->isVisible(), helpWindow);
+    QCOMPARE(script.shown().size(), box.isEmpty() ? 1 : 2);
+    if (!box.isEmpty()) QCOMPARE(script.shown()[1].text, box);
+  }
+
+  // The help window lists the pages' headings; an entry opens its page at its heading, and the
+  // entry of the page shown is the current one.
+  void theHelpWindowShowsPagesAndContents() {
+    ModalScript script;
+    openHelpWithoutViewer(script);
+    auto* contents = m_fixture->control<QTreeWidget>("helpContents");
+    auto* pages = m_fixture->control<QTextBrowser>("helpPages");
+    QCOMPARE(topicTitles(contents), QStringList({"欢迎使用", "  阅读", "  保存", "掷杯"}));
+    QCOMPARE(pages->documentTitle(), QStringLiteral("帮助 — 首页"));
+    QCOMPARE(contents->currentItem()->text(0), QStringLiteral("欢迎使用"));
+    QTreeWidgetItem* cups = contents->topLevelItem(1);
+    emit contents->itemClicked(cups, 0);
+    QCOMPARE(pages->source().fileName(), QStringLiteral("cups.html"));
+    QVERIFY(pages->toPlainText().contains(QStringLiteral("三种杯象")));
+    QCOMPARE(contents->currentItem()->text(0), cups->text(0));
+    emit contents->itemClicked(contents->topLevelItem(0)->child(1), 0);
+    QCOMPARE(pages->source().fileName(), QStringLiteral("index.html"));
+    QCOMPARE(pages->source().fragment(), QStringLiteral("save"));
+    QCOMPARE(contents->currentItem()->text(0), QStringLiteral("保存"));
+    QVERIFY(!m_fixture->control<QAction>("helpForwardAction")->isEnabled());
+    m_fixture->trigger("helpBackAction");
+    QCOMPARE(pages->source().fileName(), QStringLiteral("cups.html"));
+    QVERIFY(m_fixture->control<QAction>("helpForwardAction")->isEnabled());
+    m_fixture->trigger("helpHomeAction");
+    QCOMPARE(pages->source().fileName(), QStringLiteral("index.html"));
+    m_fixture->trigger("helpAction");  // the same window again, not a second one
+    QCOMPARE(m_fixture->window().findChildren<HelpWindow*>().size(), 1);
+  }
+
+  // The pages, the contents and the window's own words in the script chosen, also when it is
+  // chosen while the help is open.
+  void theHelpWindowShowsTheScript() {
+    ModalScript script;
+    openHelpWithoutViewer(script);
+    auto* contents = m_fixture->control<QTreeWidget>("helpContents");
+    auto* pages = m_fixture->control<QTextBrowser>("helpPages");
+    m_fixture->trigger("hongKongAction");
+    QCOMPARE(topicTitles(contents), QStringList({"歡迎使用", "  閲讀", "  保存", "擲杯"}));
+    QVERIFY(pages->toPlainText().contains(QStringLiteral("歡迎使用")));
+    QCOMPARE(m_fixture->control<HelpWindow>("helpWindow")->windowTitle(), QStringLiteral("澄心問道 幫助"));
+    QCOMPARE(m_fixture->control<QAction>("helpBackAction")->text(), QStringLiteral("後退"));
+    m_fixture->trigger("simplifiedAction");
+    QCOMPARE(topicTitles(contents), QStringList({"欢迎使用", "  阅读", "  保存", "掷杯"}));
+    QCOMPARE(m_fixture->control<HelpWindow>("helpWindow")->windowTitle(), QStringLiteral("澄心问道 帮助"));
   }
 
   // The help document lies in the program folder's dat/, the running executable's folder.

@@ -1,8 +1,10 @@
-// Where the settings file and the skins are looked for: beside a program folder the user can
-// write, as always; in the user's own folders when the program is installed where the user cannot.
+// Where the settings file and the skins are looked for: beside a build folder the user can write,
+// as always; in the user's own folders when the program is installed, or its folder read-only.
+// The help's pages and the contents the help window reads from them.
 
 #include <QTest>
 #include "TestSupport.h"
+#include "core/shell/HelpContents.h"
 #include "core/shell/ProgramFiles.h"
 #include "core/shell/SkinCatalogue.h"
 
@@ -13,23 +15,31 @@ class TestProgramFiles final : public QObject {
   Q_OBJECT
 
  private slots:
+  // An installed folder (one the install step marked) never holds the settings, even where its
+  // user may write it: root, or a prefix the user owns.
   void settingsFile_data() {
+    QTest::addColumn<bool>("installed");
     QTest::addColumn<bool>("writable");
     QTest::addColumn<QString>("expected");  // with @ for the program folder, ~ for the config folder
-    QTest::newRow("a folder the user owns") << true << "@dat/DizOz.ini";
-    QTest::newRow("an installed program") << false << "~DizOz.ini";
+    QTest::newRow("a build folder the user owns") << false << true << "@dat/DizOz.ini";
+    QTest::newRow("a build folder the user cannot write") << false << false << "~DizOz.ini";
+    QTest::newRow("installed, written by root or its owner") << true << true << "~DizOz.ini";
+    QTest::newRow("installed, not writable") << true << false << "~DizOz.ini";
   }
   void settingsFile() {
+    QFETCH(bool, installed);
     QFETCH(bool, writable);
     QFETCH(QString, expected);
     QTemporaryDir home;
     const UserFolders user{home.filePath(QStringLiteral("config/chengxin/")),
                            home.filePath(QStringLiteral("data/chengxin/"))};
-    const QString app = QStringLiteral("/usr/lib/chengxin/");
+    const QString app = home.filePath(QStringLiteral("lib/chengxin/"));
+    QVERIFY(QDir().mkpath(app));
+    if (installed) writeFileBytes(app + "installed", "laid by the install step\n");
     const QString path = settingsFilePath(app, writable, user);
     QCOMPARE(path, QString(expected).replace(u'@', app).replace(u'~', user.config));
     // The user's config folder is made for the file when it is used, and only then.
-    QCOMPARE(QDir(user.config).exists(), !writable);
+    QCOMPARE(QDir(user.config).exists(), expected.startsWith(u'~'));
   }
 
   void theXdgVariablesNameTheUserFolders_data() {
@@ -76,6 +86,58 @@ class TestProgramFiles final : public QObject {
     QCOMPARE(catalogue.path(QStringLiteral("mine")), user + "mine.skn");
     QCOMPARE(catalogue.path(QStringLiteral("gone")), program + "gone.skn");
     QCOMPARE(skinNameOfFile(QStringLiteral("a.b.skn")), QStringLiteral("a"));
+  }
+
+  // The help window's contents, read from the pages: the first page, the pages in the order it
+  // first links them (a link back, a second link and a link to a missing page change nothing),
+  // then the pages it does not link by name. Titles lose their inner tags and entities; a
+  // heading without an id cannot be linked and is left out.
+  void theHelpContentsFollowThePages() {
+    QTemporaryDir folder;
+    const QList<std::pair<QString, QByteArray>> pages = {
+        {"index.html",
+         "<html><head><title>Help - Home</title></head><body><h1>Welcome <b>home</b></h1>\n"
+         "<h2 id=\"window\">The window</h2><h2>No id</h2>\n"
+         "<a href=\"zeta.html#part\">z</a> <a href=\"alpha.html\">a</a> <a href=\"zeta.html\">z</a>\n"
+         "<a href=\"gone.html\">gone</a> <a href=\"index.html\">home</a></body></html>"},
+        {"alpha.html", "<title>Only a title</title><a href=\"index.html\">back</a>"},
+        {"zeta.html",
+         "<H1 class=\"x\">Tom &amp; Jerry&#x21;</H1><h2 class=\"y\" id=\"part\">Part\n one</h2>"},
+        {"beta.html", ""},
+        {"notes.txt", "<h1>not a page</h1>"},
+    };
+    for (const auto& [name, html] : pages) writeFileBytes(folder.filePath(name), html);
+    const QList<HelpTopic> expected = {
+        {"Welcome home", "index.html", {{"The window", "index.html#window", {}}}},
+        {"Tom & Jerry!", "zeta.html", {{"Part one", "zeta.html#part", {}}}},
+        {"Only a title", "alpha.html", {}},
+        {"beta.html", "beta.html", {}},
+    };
+    QCOMPARE(helpContents(folder.path(), QStringLiteral("index.html")), expected);
+    QCOMPARE(helpContents(folder.path(), QStringLiteral("missing.html")), QList<HelpTopic>());
+  }
+
+  // Pages are UTF-8 unless they declare a Chinese code page.
+  void helpPagesAreReadInTheirCharset_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("utf-8") << QByteArray("<meta charset=\"utf-8\"><p>\xe6\xb1\x82\xe7\xad\xbe")
+                           << QStringLiteral("<meta charset=\"utf-8\"><p>求签");
+    QTest::newRow("no charset") << QByteArray("<p>\xe6\xb1\x82") << QStringLiteral("<p>求");
+    QTest::newRow("gb2312")
+        << QByteArray(
+               "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\"><p>\xc7\xf3\xc7\xa9")
+        << QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=gb2312\"><p>求签");
+    QTest::newRow("GBK, upper case") << QByteArray("<META CHARSET=GBK><p>\xc7\xf3")
+                                     << QStringLiteral("<META CHARSET=GBK><p>求");
+  }
+  void helpPagesAreReadInTheirCharset() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    QTemporaryDir folder;
+    writeFileBytes(folder.filePath(QStringLiteral("page.html")), bytes);
+    QCOMPARE(readHelpPage(folder.filePath(QStringLiteral("page.html"))), expected);
+    QCOMPARE(readHelpPage(folder.filePath(QStringLiteral("missing.html"))), QString());
   }
 };
 

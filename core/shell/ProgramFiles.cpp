@@ -1,6 +1,7 @@
 #include "core/shell/ProgramFiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -20,7 +21,8 @@ UserFolders userFoldersFromEnvironment() {
 }
 
 QString settingsFilePath(const QString& appPath, bool programFolderWritable, const UserFolders& user) {
-  if (programFolderWritable) return appPath + kSettingsFile;
+  if (programFolderWritable && !QFileInfo(appPath + kInstalledMarker).isFile())
+    return appPath + kSettingsFile;
   QDir().mkpath(user.config);
   return user.config + kSettingsFileName;
 }

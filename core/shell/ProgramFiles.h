@@ -1,7 +1,8 @@
 #pragma once
-// Where the program's own files live. The settings file and the skins lie beside the program, in
-// a folder its user owns. An installed program's folder belongs to root: its settings then go to
-// the user's config folder, and a user's own skins may lie in the user's data folder as well.
+// Where the program's own files live. The settings file and the skins lie beside the program in a
+// build folder its user can write. An installed program keeps its settings in the user's config
+// folder, whoever runs it, so that removing the package leaves nothing behind; a user's own skins
+// may lie in the user's data folder as well.
 
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,8 @@ inline const QString kHelpPages = QStringLiteral("dat/help/index.html");  // the
 inline const QString kSettingsFileName = QStringLiteral("DizOz.ini");
 inline const QString kSettingsFile = QStringLiteral("dat/") + kSettingsFileName;
 inline const QString kSkinFolder = QStringLiteral("skins/");
+// Laid beside the executable by the install step (package or cmake --install), never by the build.
+inline const QString kInstalledMarker = QStringLiteral("installed");
 
 // The user's folders for settings and data, by the XDG rules ($XDG_CONFIG_HOME or ~/.config,
 // $XDG_DATA_HOME or ~/.local/share), each with "chengxin/" appended.
@@ -21,8 +24,8 @@ struct UserFolders {
 };
 UserFolders userFoldersFromEnvironment();
 
-// appPath + "dat/DizOz.ini" when the program folder can be written, else the user's own
-// DizOz.ini in the config folder (which is made when missing).
+// appPath + "dat/DizOz.ini" when the program folder can be written and is no installed one (it
+// holds no kInstalledMarker), else the user's own DizOz.ini in the config folder (made when missing).
 QString settingsFilePath(const QString& appPath, bool programFolderWritable, const UserFolders& user);
 
 // The folders skin files are listed from: the program's skins/, then the user's.

@@ -103,15 +103,26 @@ void showMessage(const QString& shownText) {
 
 namespace {
 
-// The desktop's viewer for a type of file, as xdg-mime names it; true where it cannot be asked.
+// The desktop's viewer for a type of file, as xdg-mime names it. Without xdg-utils there is none
+// to ask: Qt would then hand any document to a web browser it finds.
 bool desktopHasViewer(const QString& path) {
   const QString mime = QMimeDatabase().mimeTypeForFile(path).name();
   const QString query = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-  if (query.isEmpty()) return true;
+  if (query.isEmpty()) return false;
   QProcess process;
   process.start(query, {QStringLiteral("query"), QStringLiteral("default"), mime});
-  if (!process.waitForFinished(5000)) return true;
+  if (!process.waitForFinished(5000)) return false;
   return !process.readAllStandardOutput().trimmed().isEmpty();
+}
+
+// A CHM viewer on the PATH, started directly: without xdg-utils the desktop cannot hand it over.
+bool startChmViewer(const QString& path) {
+  if (!path.endsWith(QStringLiteral(".chm"), Qt::CaseInsensitive)) return false;
+  for (const char* viewer : {"xchm", "kchmviewer", "uchmviewer"}) {
+    const QString program = QStandardPaths::findExecutable(QString::fromLatin1(viewer));
+    if (!program.isEmpty() && QProcess::startDetached(program, {path})) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -121,7 +132,8 @@ bool openDocument(const QString& path) {
     script->record({ModalEvent::Kind::Document, path, {}, BoxButtons::Ok, BoxIcon::None, nullptr, {}, {}});
     return script->opens(path);
   }
-  return desktopHasViewer(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  if (desktopHasViewer(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path))) return true;
+  return startChmViewer(path);
 }
 
 ModalScript::ModalScript() : m_previous(gScript) { gScript = this; }

@@ -27,8 +27,8 @@ BoxAnswer messageBox(QWidget* owner, const QString& text, const QString& caption
                      BoxIcon icon);
 // The framework's plain message: OK only, no icon, the application title, centred on the screen.
 void showMessage(const QString& text);
-// Hands a document to the viewer the desktop has for its type; false when there is none or it
-// could not be started.
+// Hands a document to the viewer the desktop has for its type, or a help document to a CHM viewer
+// found on the PATH; false when there is none or it could not be started.
 bool openDocument(const QString& path);
 
 struct ModalEvent {

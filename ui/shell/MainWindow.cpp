@@ -23,6 +23,7 @@
 #include "ui/platform/ShownScript.h"
 #include "ui/prophecy/ProphecyTextWindow.h"
 #include "ui/prophecy/TuiBeiViewer.h"
+#include "ui/shell/HelpWindow.h"
 #include "ui/shell/ReadingPane.h"
 
 #include <QActionGroup>
@@ -458,17 +459,27 @@ void MainWindow::showInScript(TextScript script) {
   paneFont.setFamilies(QStringList{paneFont.family()} + QFont::substitutes(paneFont.family()));
   showWindowInScript(this);
   m_pane->setFont(paneFont);
+  if (m_helpWindow) m_helpWindow->showInScript();
 }
 
 void MainWindow::showHelp() {
   const QString path = m_programFolder + kHelpFile;
   if (!QFileInfo(path).isFile()) return;
   if (openDocument(path)) return;
-  // Most Linux desktops have no viewer for CHM files; the same pages as HTML open in a browser.
-  const QString pages = m_programFolder + kHelpPages;
-  if (QFileInfo(pages).isFile() && openDocument(pages)) return;
-  messageBox(this, QStringLiteral("无法打开帮助：请安装 CHM 阅读器（Debian 软件包 xchm）或网页浏览器。"),
+  // Most Linux desktops have no viewer for CHM files; the same pages open in our own window.
+  if (showHelpPages()) return;
+  messageBox(this, QStringLiteral("无法打开帮助：请安装 CHM 阅读器（Debian 软件包 xchm）。"),
              QStringLiteral("软件帮助"), BoxButtons::Ok, BoxIcon::Information);
+}
+
+bool MainWindow::showHelpPages() {
+  const QFileInfo firstPage(m_programFolder + kHelpPages);
+  if (!firstPage.isFile() || !firstPage.isReadable()) return false;
+  if (!m_helpWindow) m_helpWindow = new HelpWindow(firstPage.path(), firstPage.fileName(), this);
+  m_helpWindow->show();
+  m_helpWindow->raise();
+  m_helpWindow->activateWindow();
+  return true;
 }
 
 void MainWindow::chooseSelectionFont() {

@@ -20,6 +20,7 @@
 class ColorDialog;
 class FileDialog;
 class FontDialog;
+class HelpWindow;
 class ImageControl;
 class IniFile;
 class JpegPicture;
@@ -84,8 +85,9 @@ class MainWindow final : public QMainWindow {
   void chooseScript(TextScript script);
   void showInScript(TextScript script);
 
-  // 帮助.
+  // 帮助: the help document in a viewer for it, else its pages in our own window.
   void showHelp();
+  bool showHelpPages();
 
   // The pane's popup menu.
   void chooseSelectionFont();
@@ -109,6 +111,7 @@ class MainWindow final : public QMainWindow {
   PrintDialog* m_printDialog = nullptr;
   FontDialog* m_fontDialog = nullptr;
   ColorDialog* m_colorDialog = nullptr;
+  HelpWindow* m_helpWindow = nullptr;  // made when first needed
   SkinEngine m_skins;
 
   // The program folder, with one trailing separator: the running executable's folder.
