@@ -44,11 +44,10 @@ void RitualSounds::load() {
   for (const QString& name : QStringList{kRattle, kFall} + kBlocks) {
     const QString path = m_folder + name + QStringLiteral(".wav");
     if (!playable(path)) continue;
-    Sound sound{name, nullptr};
+    Sound sound{name, path, nullptr, nullptr};
     if (!m_log && device) {
-      sound.effect = std::make_unique<QSoundEffect>();
-      sound.effect->setSource(urlOf(path));
-      if (name == kRattle) sound.effect->setLoopCount(QSoundEffect::Infinite);
+      sound.loaded = std::make_unique<QSoundEffect>();
+      sound.loaded->setSource(urlOf(path));
     }
     if (m_log || device) m_sounds.push_back(std::move(sound));
   }
@@ -69,13 +68,17 @@ void RitualSounds::start(Sound* sound) {
   if (m_log)
     m_log->append((sound->name == kRattle ? QStringLiteral("start ") : QStringLiteral("play ")) +
                   sound->name);
-  if (sound->effect) sound->effect->play();
+  if (!sound->loaded) return;
+  sound->playing = std::make_unique<QSoundEffect>();
+  sound->playing->setSource(urlOf(sound->path));
+  if (sound->name == kRattle) sound->playing->setLoopCount(QSoundEffect::Infinite);
+  sound->playing->play();
 }
 
 void RitualSounds::stop(Sound* sound) {
   if (!sound) return;
   if (m_log) m_log->append(QStringLiteral("stop ") + sound->name);
-  if (sound->effect) sound->effect->stop();
+  sound->playing.reset();
 }
 
 void RitualSounds::setEnabled(bool enabled) {

@@ -36,7 +36,12 @@ class RitualSounds final {
  private:
   struct Sound {
     QString name;
-    std::unique_ptr<QSoundEffect> effect;  // none when only logged, or without an audio device
+    QString path;
+    // Keeps the sound decoded and at hand; none when only logged, or without an audio device.
+    std::unique_ptr<QSoundEffect> loaded;
+    // What sounds now. Each play takes a fresh effect on the loaded sound: an effect played over
+    // and over falls silent after a few plays (Qt 6.4 on PulseAudio).
+    std::unique_ptr<QSoundEffect> playing;
   };
 
   void load();
