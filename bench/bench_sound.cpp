@@ -129,16 +129,19 @@ struct Figures {
   std::vector<double> waits;
 };
 
+// The first press apart, since it also loads the sounds; a press that was never heard is -1.
 void print(const Figures& figures) {
-  std::vector<double> rest(figures.waits.begin() + std::min<qsizetype>(1, figures.waits.size()),
-                           figures.waits.end());
-  std::sort(rest.begin(), rest.end());
-  if (figures.waits.empty() || rest.empty() || figures.waits.front() < 0 || rest.front() < 0) {
-    std::printf("%-34s no sound heard\n", figures.event);
+  const std::vector<double>& waits = figures.waits;
+  const auto unheard = std::count_if(waits.begin(), waits.end(), [](double wait) { return wait < 0; });
+  if (waits.size() < 2 || unheard > 0) {
+    std::printf("%-34s %lld of %zu presses not heard within 3 s\n", figures.event,
+                static_cast<long long>(unheard), waits.size());
     return;
   }
+  std::vector<double> later(waits.begin() + 1, waits.end());
+  std::sort(later.begin(), later.end());
   std::printf("%-34s first %6.1f ms   then median %6.1f ms, max %6.1f ms (%zu presses)\n", figures.event,
-              figures.waits.front(), rest[rest.size() / 2], rest.back(), rest.size());
+              waits.front(), later[later.size() / 2], later.back(), later.size());
 }
 
 QPushButton* button(QWidget& dialog, const char* name) {

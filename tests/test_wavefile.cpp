@@ -35,7 +35,7 @@ QByteArray riff(const QByteArray& chunks) {
 }
 
 // A mono 16-bit file at 44100 Hz with the given number of samples.
-QByteArray mono16(int samples) {
+QByteArray mono16(qsizetype samples) {
   return riff(fmt(1, 1, 44100, 16) + chunk("data", QByteArray(2 * samples, 'x')));
 }
 

@@ -69,8 +69,8 @@ void knockSticks(Track& track, double at, const std::vector<Mode>& a, const std:
 Track rattle(std::uint64_t seed, double seconds) {
   Random random(seed);
   Track track(seconds, true);
-  std::vector<std::vector<Mode>> sticks;
-  for (int i = 0; i < 12; ++i) sticks.push_back(stickModes(random, 0.05));
+  std::vector<std::vector<Mode>> sticks(12);
+  for (std::vector<Mode>& stick : sticks) stick = stickModes(random, 0.05);
   const auto anyStick = [&]() -> const std::vector<Mode>& {
     return sticks[static_cast<std::size_t>(random.below(static_cast<int>(sticks.size())))];
   };

@@ -40,16 +40,16 @@ RitualSounds::~RitualSounds() = default;
 void RitualSounds::load() {
   if (m_loaded) return;
   m_loaded = true;
-  const bool device = m_log || !QMediaDevices::defaultAudioOutput().isNull();
+  if (!m_log && QMediaDevices::defaultAudioOutput().isNull()) return;  // nothing could sound
   for (const QString& name : QStringList{kRattle, kFall} + kBlocks) {
     const QString path = m_folder + name + QStringLiteral(".wav");
     if (!playable(path)) continue;
     Sound sound{name, path, nullptr, nullptr};
-    if (!m_log && device) {
+    if (!m_log) {
       sound.loaded = std::make_unique<QSoundEffect>();
       sound.loaded->setSource(urlOf(path));
     }
-    if (m_log || device) m_sounds.push_back(std::move(sound));
+    m_sounds.push_back(std::move(sound));
   }
   for (Sound& sound : m_sounds) {
     if (kBlocks.contains(sound.name)) m_blocks.push_back(&sound);
