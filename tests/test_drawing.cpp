@@ -577,8 +577,8 @@ class TestDrawing final : public QObject {
   }
 
   // Every cast sounds the blocks, a holy cup and a refusal alike, and each cast the next of their
-  // four sounds, on into the next cup dialog: holy, holy and yin after seeding with 15, then one
-  // holy cup before the close box.
+  // four sounds, on into the next draw: holy, holy and yin after seeding with 15, then the holy
+  // cup that the same seed begins with.
   void everyCastSoundsTheBlocks() {
     const ScopedOverride clock = clockAt(kSeedHolyHolyYin);
     ModalScript script;
@@ -593,16 +593,18 @@ class TestDrawing final : public QObject {
         }
       });
       d.interpret->click();
-      d.draw->click();
-      d.draw->click();
-      script.drive([&](QWidget& dialog) {
-        const Cups cups(dialog);
-        cups.cast->click();
-        QCOMPARE(cups.outcome->text(), QStringLiteral("第1次掷得圣杯！"));
-        cups.window.close();
-      });
-      d.interpret->click();
     });
+    ModalResult result = ModalResult::None;
+    runDialog(
+        1, 1,
+        [&](const Draw& d) {
+          d.draw->click();
+          d.draw->click();
+          script.drive([&](QWidget& dialog) { Cups(dialog).cast->click(); });
+          d.interpret->click();
+        },
+        &result);
+    QCOMPARE(result, ModalResult::Ok);
     QCOMPARE(m_soundLog,
              QStringList({"start rattle", "stop rattle", "play fall", "play blocks1", "play blocks2",
                           "play blocks3", "start rattle", "stop rattle", "play fall", "play blocks4"}));
