@@ -1,17 +1,20 @@
 #include "core/platform/WaveFile.h"
 
-#include <QtEndian>
-
 namespace {
 
 constexpr quint16 kPcm = 1;
 
-quint32 u32At(const QByteArray& bytes, qsizetype at) {
-  return qFromLittleEndian<quint32>(bytes.constData() + at);
+// Little-endian fields, byte by byte: the callers have checked that the bytes are there.
+quint32 littleEndianAt(const QByteArray& bytes, qsizetype at, int length) {
+  quint32 value = 0;
+  for (int i = length - 1; i >= 0; --i) value = value << 8 | static_cast<uchar>(bytes[at + i]);
+  return value;
 }
 
+quint32 u32At(const QByteArray& bytes, qsizetype at) { return littleEndianAt(bytes, at, 4); }
+
 quint16 u16At(const QByteArray& bytes, qsizetype at) {
-  return qFromLittleEndian<quint16>(bytes.constData() + at);
+  return static_cast<quint16>(littleEndianAt(bytes, at, 2));
 }
 
 }  // namespace
