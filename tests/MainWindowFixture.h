@@ -1,9 +1,11 @@
 #pragma once
 // The main window as most window tests want it: on a program folder of its own, over a small
 // content store of its own in place of the built-in one. Controls are found by their object names.
+// The ritual's sounds are written to a log of the fixture's, never played.
 
 #include "TestSupport.h"
 #include "core/content/ContentStore.h"
+#include "ui/divination/RitualSounds.h"
 #include "ui/platform/CommonDialogs.h"
 #include "ui/platform/Controls.h"
 #include "ui/shell/MainWindow.h"
@@ -73,6 +75,8 @@ class MainWindowFixture final {
   TabControl* systemTabs() const { return control<TabControl>("TabQian"); }
 
   const ProgramFolder& folder() const { return m_folder; }
+  // What the ritual's sounds would have played, one line a sound ("start rattle" …).
+  const QStringList& soundLog() const { return m_soundLog; }
   QString path(const QString& name) const { return m_folder.path(name); }
 
  private:
@@ -80,6 +84,9 @@ class MainWindowFixture final {
   ContentStore m_store;
   ScopedOverride m_scope;
   ScopedOverride m_styleSheet;
+  QStringList m_soundLog;
+  RitualSounds m_sounds{QStringLiteral(":/sounds/"), &m_soundLog};
+  ScopedOverride m_soundScope{ritualSoundsOverride(), &m_sounds};
   std::unique_ptr<MainWindow> m_window;
 };
 

@@ -1,7 +1,8 @@
 // The lot-drawing dialog and the cup-casting dialog, driven through the modal script: states,
 // the announcement, the early stop, the cup gate and its outcomes. Draws and casts follow from
 // the seed the clock gives, so the tests choose seeds instead of replacing the generator; the lots
-// and casts each seed gives are written out by hand from the generator's rule.
+// and casts each seed gives are written out by hand from the generator's rule. The ritual's sounds
+// go to a log, which tells which sound starts and stops at which step.
 
 #include "TestMain.h"
 #include "TestSupport.h"
@@ -11,6 +12,7 @@
 #include "core/platform/Random.h"
 #include "ui/divination/CupCastDialog.h"
 #include "ui/divination/LotDrawDialog.h"
+#include "ui/divination/RitualSounds.h"
 #include "ui/platform/Controls.h"
 #include "ui/platform/Modal.h"
 
@@ -116,16 +118,24 @@ class TestDrawing final : public QObject {
   std::unique_ptr<ScopedOverride> m_scope;
   std::unique_ptr<LotTube> m_tube;
   std::unique_ptr<ScopedOverride> m_tubeScope;
+  QStringList m_soundLog;
+  std::unique_ptr<RitualSounds> m_sounds;
+  std::unique_ptr<ScopedOverride> m_soundScope;
 
  private slots:
   void initTestCase() { m_scope = std::make_unique<ScopedOverride>(contentStoreOverride(), &m_store); }
   void cleanupTestCase() { m_scope.reset(); }
-  // Every test starts with the tube as a fresh run of the program has it.
+  // Every test starts with the tube and the sounds as a fresh run of the program has them.
   void init() {
     m_tube = std::make_unique<LotTube>();
     m_tubeScope = std::make_unique<ScopedOverride>(lotTubeOverride(), m_tube.get());
+    m_soundLog.clear();
+    m_sounds = std::make_unique<RitualSounds>(QStringLiteral(":/sounds/"), &m_soundLog);
+    m_soundScope = std::make_unique<ScopedOverride>(ritualSoundsOverride(), m_sounds.get());
   }
   void cleanup() {
+    m_soundScope.reset();
+    m_sounds.reset();
     m_tubeScope.reset();
     m_tube.reset();
   }
@@ -520,6 +530,110 @@ class TestDrawing final : public QObject {
     QVERIFY(announced);
     QVERIFY(ticksSeen >= 2);
     QVERIFY(dialog.lotIndex() >= 0 && dialog.lotIndex() < 100);
+  }
+
+  // Which sounds start and stop at each step of a draw, the step's own in each entry of heard:
+  // the rattle runs while the tube shakes, the lot falls as it is announced, and ticks, picks,
+  // "解签" and stray presses sound nothing.
+  void soundsFollowTheDraw_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("heard");
+    QTest::newRow("shaken, stopped, picked, taken")
+        << QStringList{"抽签", "tick", "tick", "完毕", "pick", "解签"}
+        << QStringList{"start rattle", "", "", "stop rattle, play fall", "", ""};
+    QTest::newRow("stopped before the first tick")
+        << QStringList{"抽签", "完毕"} << QStringList{"start rattle", "stop rattle, play fall"};
+    QTest::newRow("reset while shaking, shaken again")
+        << QStringList{"抽签", "tick", "重来", "抽签", "完毕"}
+        << QStringList{"start rattle", "", "stop rattle", "start rattle", "stop rattle, play fall"};
+    QTest::newRow("reset when idle and after the stop")
+        << QStringList{"重来", "抽签", "完毕", "重来"}
+        << QStringList{"", "start rattle", "stop rattle, play fall", ""};
+    QTest::newRow("closed while shaking")
+        << QStringList{"抽签", "tick", "close"} << QStringList{"start rattle", "", "stop rattle"};
+    QTest::newRow("closed when drawn")
+        << QStringList{"抽签", "完毕", "close"} << QStringList{"start rattle", "stop rattle, play fall", ""};
+  }
+  void soundsFollowTheDraw() {
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, heard);
+    ModalScript script;
+    runDialog(1, 0, [&](const Draw& d) {
+      for (qsizetype i = 0; i < steps.size(); ++i) {
+        const qsizetype before = m_soundLog.size();
+        const qsizetype boxesBefore = script.boxes().size();
+        const QString& step = steps[i];
+        if (step == QStringLiteral("抽签") || step == QStringLiteral("完毕")) d.draw->click();
+        if (step == QStringLiteral("重来")) d.reset->click();
+        if (step == QStringLiteral("解签")) d.interpret->click();
+        if (step == QStringLiteral("tick")) d.tick();
+        if (step == QStringLiteral("pick")) d.lots->setCurrentIndex(41);
+        if (step == QStringLiteral("close")) d.window.close();
+        QCOMPARE(m_soundLog.mid(before).join(QStringLiteral(", ")), heard[i]);
+        // The lot falls with its announcement, and only then.
+        QCOMPARE(script.boxes().size() > boxesBefore, heard[i].contains(QStringLiteral("play fall")));
+      }
+    });
+  }
+
+  // Every cast sounds the blocks, a holy cup and a refusal alike, and each cast the next of their
+  // four sounds, on into the next draw: holy, holy and yin after seeding with 15, then the holy
+  // cup that the same seed begins with.
+  void everyCastSoundsTheBlocks() {
+    const ScopedOverride clock = clockAt(kSeedHolyHolyYin);
+    ModalScript script;
+    runDialog(1, 3, [&](const Draw& d) {
+      d.draw->click();
+      d.draw->click();
+      script.drive([&](QWidget& dialog) {
+        const Cups cups(dialog);
+        for (int cast = 1; cast <= 3; ++cast) {
+          cups.cast->click();
+          QCOMPARE(m_soundLog.last(), QStringLiteral("play blocks%1").arg(cast));
+        }
+      });
+      d.interpret->click();
+    });
+    ModalResult result = ModalResult::None;
+    runDialog(
+        1, 1,
+        [&](const Draw& d) {
+          d.draw->click();
+          d.draw->click();
+          script.drive([&](QWidget& dialog) { Cups(dialog).cast->click(); });
+          d.interpret->click();
+        },
+        &result);
+    QCOMPARE(result, ModalResult::Ok);
+    QCOMPARE(m_soundLog,
+             QStringList({"start rattle", "stop rattle", "play fall", "play blocks1", "play blocks2",
+                          "play blocks3", "start rattle", "stop rattle", "play fall", "play blocks4"}));
+  }
+
+  // Switched off, a whole draw with its casts sounds nothing and goes as ever: three holy cups
+  // after seeding with 11.
+  void switchedOffTheRitualIsSilent() {
+    m_sounds->setEnabled(false);
+    const ScopedOverride clock = clockAt(kSeedThreeHoly);
+    ModalScript script;
+    ModalResult result = ModalResult::None;
+    runDialog(
+        1, 3,
+        [&](const Draw& d) {
+          d.draw->click();
+          d.tick();
+          d.draw->click();
+          script.drive([&](QWidget& dialog) {
+            const Cups cups(dialog);
+            for (int cast = 0; cast < 3; ++cast) cups.cast->click();
+          });
+          d.interpret->click();
+        },
+        &result);
+    QCOMPARE(result, ModalResult::Ok);
+    QCOMPARE(script.boxes().size(), 2);
+    QCOMPARE(script.boxes()[1].text, QStringLiteral("掷得3次圣杯，此签可用！"));
+    QVERIFY(m_soundLog.isEmpty());
   }
 
   void noCupsNeverOpensTheCupDialog() {

@@ -199,7 +199,7 @@ class TestMainWindow final : public QObject {
     QCOMPARE(captions(m_fixture->control<QMenu>("textSettingsMenu")),
              QStringList({"默认值", "字体", "背景色"}));
     QCOMPARE(captions(m_fixture->control<QMenu>("optionsMenu")),
-             QStringList({"界面风格", "-", "简体中文", "繁體中文（香港）", "繁體中文（台灣）"}));
+             QStringList({"界面风格", "-", "简体中文", "繁體中文（香港）", "繁體中文（台灣）", "-", "声音"}));
     QCOMPARE(captions(m_fixture->control<QMenu>("helpMenu")), QStringList({"软件帮助"}));
   }
 

@@ -37,6 +37,15 @@ class TestSettings final : public QObject {
   void writeSettings(const QByteArray& bytes) { writeFileBytes(settingsPath(), bytes); }
   // The picture shown is as wide as its system's place in the picture list plus 10.
   int pictureWidth() const { return m_fixture->control<ImageControl>("systemPicture")->picture().width(); }
+  // "诚心求测", then 抽签 and 完毕 in the draw dialog, which is then closed.
+  void drawALot() const {
+    ModalScript script;
+    script.drive([](QWidget& dialog) {
+      child<QPushButton>(dialog, "drawButton")->click();
+      child<QPushButton>(dialog, "drawButton")->click();
+    });
+    m_fixture->control<QPushButton>("drawButton")->click();
+  }
 
  private slots:
   // Every test starts from an empty program folder with its dat/ folder.
@@ -96,6 +105,32 @@ class TestSettings final : public QObject {
     m_fixture->open();
     QCOMPARE(m_fixture->systemTabs()->tabCaption(0), QStringLiteral("关帝灵签"));
     QVERIFY(m_fixture->control<QAction>("simplifiedAction")->isChecked());
+  }
+
+  // 选项 › 声音 is on at a first start and in a file from before it; switched, it is written at once
+  // under a key of its own and the ritual's sounds follow; the next start takes it back.
+  void theSoundSwitchIsShownAndRemembered() {
+    writeSettings("[qian]\r\nsel=1\r\n");
+    m_fixture->open();
+    auto* sound = m_fixture->control<QAction>("soundAction");
+    QCOMPARE(sound->text(), QStringLiteral("声音"));
+    QVERIFY(sound->isCheckable());
+    QVERIFY(sound->isChecked());
+    sound->trigger();
+    QVERIFY(!sound->isChecked());
+    QCOMPARE(settings(), QByteArray("[qian]\r\nsel=1\r\nsound=0\r\n"));
+    drawALot();
+    QVERIFY(m_fixture->soundLog().isEmpty());
+    m_fixture->close();
+
+    m_fixture->open();
+    QVERIFY(!m_fixture->control<QAction>("soundAction")->isChecked());
+    drawALot();
+    QVERIFY(m_fixture->soundLog().isEmpty());
+    m_fixture->trigger("soundAction");
+    QVERIFY(settings().contains("sound=1\r\n"));
+    drawALot();
+    QCOMPARE(m_fixture->soundLog(), QStringList({"start rattle", "stop rattle", "play fall"}));
   }
 
   void storedValuesComeBack() {

@@ -15,6 +15,7 @@
 //   window/skined     at show                   when a skin is chosen
 //   window/skinname   at show                   when a skin file is chosen
 //   text/script       at show                   when a script is chosen (选项)
+//   qian/sound        at show                   when 选项 › 声音 is switched
 
 #include "core/platform/Fonts.h"
 #include "core/platform/IniFile.h"
@@ -43,6 +44,8 @@ inline const Setting<QString> kSkinName{"window", "skinname", QStringLiteral("Mx
 // Beyond the others: the script the program shows (0 Simplified, 1 Hong Kong, 2 Taiwan), read at
 // show and written when chosen.
 inline const Setting<int> kScript{"text", "script", 0};
+// Beyond the others: whether the ritual sounds (选项 › 声音); a file from before it has sound.
+inline const Setting<bool> kSound{"qian", "sound", true};
 }  // namespace settings
 
 int readSetting(const IniFile& file, const Setting<int>& setting);

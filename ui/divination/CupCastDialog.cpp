@@ -4,6 +4,7 @@
 #include "core/platform/Fonts.h"
 #include "core/platform/Random.h"
 #include "core/platform/Script.h"
+#include "ui/divination/RitualSounds.h"
 #include "ui/platform/Handlers.h"
 #include "ui/platform/Modal.h"
 
@@ -47,6 +48,7 @@ void CupCastDialog::onShown() {
 void CupCastDialog::onCastClicked() {
   const int a = theRandomGenerator().draw() % 2;
   const int b = theRandomGenerator().draw() % 2;
+  ritualSounds().playBlocks();
   switch (judgeCast(a, b)) {
     case CupCast::Holy:
       ++m_holyCups;

@@ -7,6 +7,7 @@
 #include "core/platform/Random.h"
 #include "core/platform/Script.h"
 #include "ui/divination/CupCastDialog.h"
+#include "ui/divination/RitualSounds.h"
 #include "ui/platform/Controls.h"
 #include "ui/platform/Handlers.h"
 #include "ui/platform/Modal.h"
@@ -107,24 +108,30 @@ void LotDrawDialog::onTick() {
 void LotDrawDialog::onDrawClicked() {
   if (m_state == DrawState::Idle) {
     m_shakeTimer->start();
+    ritualSounds().startRattle();
     m_drawnThisShaking = false;
     m_state = DrawState::Shaking;
     m_drawButton->setText(inCurrentScript(QStringLiteral("完毕")));
   } else if (m_state == DrawState::Shaking) {
     m_shakeTimer->stop();
+    ritualSounds().stopRattle();
     m_state = DrawState::Drawn;
     m_drawButton->setEnabled(false);
     m_interpretButton->setEnabled(true);
     // A stop before the first tick still names a lot of the system.
     if (!m_drawnThisShaking) drawLot();
     m_lotList->setCurrentIndex(lotIndexOfNumber(kQianSystems[m_systemIndex], m_drawnNumber));
+    ritualSounds().playFall();
     messageBox(this, QStringLiteral("抽到第%1签!").arg(m_drawnNumber), QStringLiteral("抽签"), BoxButtons::Ok,
                BoxIcon::Information);
   }
 }
 
 void LotDrawDialog::onResetClicked() {
-  if (m_state == DrawState::Shaking) m_shakeTimer->stop();
+  if (m_state == DrawState::Shaking) {
+    m_shakeTimer->stop();
+    ritualSounds().stopRattle();
+  }
   m_state = DrawState::Idle;
   m_drawButton->setText(inCurrentScript(QStringLiteral("抽签")));
   m_drawButton->setEnabled(true);
@@ -145,5 +152,8 @@ void LotDrawDialog::onCupChoiceChosen() { m_cupChoice = m_cupList->currentIndex(
 
 void LotDrawDialog::onClosing() {
   m_tubeJpeg.reset();
-  if (m_state == DrawState::Shaking) m_shakeTimer->stop();
+  if (m_state == DrawState::Shaking) {
+    m_shakeTimer->stop();
+    ritualSounds().stopRattle();
+  }
 }

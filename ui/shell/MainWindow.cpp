@@ -14,6 +14,7 @@
 #include "core/shell/Settings.h"
 #include "core/shell/SkinCatalogue.h"
 #include "ui/divination/LotDrawDialog.h"
+#include "ui/divination/RitualSounds.h"
 #include "ui/platform/Application.h"
 #include "ui/platform/BusyCursor.h"
 #include "ui/platform/CommonDialogs.h"
@@ -168,6 +169,12 @@ void MainWindow::createOptionsMenu() {
     connectHandler(item, &QAction::triggered, this, [this, script = script] { chooseScript(script); });
     m_scriptActions.append(item);
   }
+  m_optionsMenu->addSeparator();
+  m_soundAction = addItem(m_optionsMenu, "soundAction", QStringLiteral("声音"));
+  m_soundAction->setCheckable(true);
+  m_soundAction->setChecked(true);
+  connectHandler(m_soundAction, &QAction::triggered, this,
+                 [this] { chooseSound(m_soundAction->isChecked()); });
 }
 
 void MainWindow::createHelpMenu() {
@@ -246,6 +253,7 @@ void MainWindow::readSettings() {
   restorePlacement();
   restorePaneLook();
   showInScript(textScriptFromSetting(readSetting(*m_settings, settings::kScript)));
+  switchSound(readSetting(*m_settings, settings::kSound));
   // A stored tab below 0 selects the first; one past the last is refused and the first stays.
   m_systemTabs->setTabIndex(std::max(0, readSetting(*m_settings, settings::kSelectedTab)));
   showSystemPicture();
@@ -460,6 +468,18 @@ void MainWindow::showInScript(TextScript script) {
   showWindowInScript(this);
   m_pane->setFont(paneFont);
   if (m_helpWindow) m_helpWindow->showInScript();
+}
+
+void MainWindow::chooseSound(bool on) {
+  switchSound(on);
+  SettingsWrite write;
+  write.put(settings::kSound, on);
+  write.commit(*m_settings);
+}
+
+void MainWindow::switchSound(bool on) {
+  m_soundAction->setChecked(on);
+  ritualSounds().setEnabled(on);
 }
 
 void MainWindow::showHelp() {

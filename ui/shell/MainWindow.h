@@ -84,6 +84,9 @@ class MainWindow final : public QMainWindow {
   void chooseSkin(MenuItem* item);
   void chooseScript(TextScript script);
   void showInScript(TextScript script);
+  // 选项 › 声音 (beyond the others): the ritual's sounds on or off.
+  void chooseSound(bool on);
+  void switchSound(bool on);
 
   // 帮助: the help document in a viewer for it, else its pages in our own window.
   void showHelp();
@@ -104,6 +107,7 @@ class MainWindow final : public QMainWindow {
   QMenu* m_skinMenu = nullptr;
   MenuItem* m_systemLookItem = nullptr;  // 系统默认: no skin
   QList<QAction*> m_scriptActions;       // in the order of TextScript
+  QAction* m_soundAction = nullptr;
   QMenu* m_paneMenu = nullptr;
 
   FileDialog* m_saveDialog = nullptr;
