@@ -14,6 +14,7 @@
 namespace motif {
 namespace {
 
+using detail::kOchreAccent;
 using detail::kPaperLine;
 using detail::line;
 using detail::poly;
@@ -273,7 +274,7 @@ void horse(QPainter &p, const Canvas &c, const Element &e)
         line(p, { -0.3, -0.9 }, { 0.9, -1.2 }, 0.02, 230);
         p.setBrush(inkTone(240));
         p.drawPath(poly({ { 0.9, -1.2 }, { 0.98, -1.24 }, { 0.89, -1.17 } }, false));
-        p.setBrush(QColor(190, 40, 30, 220));
+        p.setBrush(kOchreAccent);
         p.drawEllipse(QPointF(0.82, -1.17), 0.03, 0.02);
     }
 }
@@ -370,8 +371,40 @@ void birds(QPainter &p, const Canvas &c, const Element &e)
     }
 }
 
+namespace {
+
+// A white heron standing on one leg, drawn in outline; (x, y) is its foot.
+void heron(QPainter &p, const Canvas &c, const Element &e)
+{
+    Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip);
+    line(p, { 0.0, 0.0 }, { 0.02, -0.42 }, 0.018, 200); // the standing leg
+    line(p, { 0.02, -0.42 }, { 0.12, -0.36 }, 0.016, 180); // the other, drawn up
+    p.setPen(QPen(inkTone(190), 0.02));
+    p.setBrush(QColor(252, 250, 242, 240));
+    p.drawPath(poly({ { -0.26, -0.5 }, { -0.12, -0.62 }, { 0.12, -0.64 }, { 0.22, -0.56 }, { 0.1, -0.44 },
+        { -0.12, -0.42 } }));
+    QPainterPath neck;
+    neck.moveTo(0.16, -0.6);
+    neck.cubicTo(0.3, -0.7, 0.12, -0.82, 0.2, -0.94);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(inkTone(200), 0.04, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(neck);
+    p.setPen(Qt::NoPen);
+    p.setBrush(inkTone(220));
+    p.drawPath(poly({ { 0.2, -0.97 }, { 0.38, -0.93 }, { 0.2, -0.92 } }, false)); // the bill
+    p.drawEllipse(QPointF(0.2, -0.95), 0.03, 0.025);
+    p.setPen(QPen(inkTone(120), 0.012));
+    p.drawLine(QPointF(-0.2, -0.5), QPointF(-0.36, -0.46)); // the tail
+    p.setPen(Qt::NoPen);
+}
+
+} // namespace
+
+// Variant = how many birds sit; variant -1 is a heron instead.
 void perched(QPainter &p, const Canvas &c, const Element &e)
 {
+    if (e.variant < 0)
+        return heron(p, c, e);
     const int count = std::max(1, e.variant);
     const QPointF at = c.at(e.x, e.y);
     const double s = c.len(e.size);

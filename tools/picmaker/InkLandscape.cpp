@@ -317,17 +317,21 @@ void sun(QPainter &p, const Canvas &c, const Element &e)
 {
     const QPointF at = c.at(e.x, e.y);
     const double r = c.len(e.size);
+    // A pale gold disc in a faint halo with a thin ink rim, as ink painters leave the sun:
+    // a red disc over a landscape reads as a flag.
     QRadialGradient glow(at, r * 2.2);
-    glow.setColorAt(0.45, QColor(214, 80, 50, 50));
-    glow.setColorAt(1, QColor(214, 80, 50, 0));
+    glow.setColorAt(0.45, QColor(226, 196, 120, 46));
+    glow.setColorAt(1, QColor(226, 196, 120, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(glow);
     p.drawEllipse(at, r * 2.2, r * 2.2);
     QRadialGradient disc(at - QPointF(r * 0.3, r * 0.3), r * 1.3);
-    disc.setColorAt(0, QColor(228, 86, 52, 235));
-    disc.setColorAt(1, QColor(176, 34, 26, 235));
+    disc.setColorAt(0, QColor(252, 246, 222, 235));
+    disc.setColorAt(1, QColor(228, 200, 128, 235));
     p.setBrush(disc);
+    p.setPen(QPen(inkTone(70), std::max(0.6, r * 0.05)));
     p.drawEllipse(at, r, r);
+    p.setPen(Qt::NoPen);
 }
 
 void cloud(QPainter &p, const Canvas &c, const Element &e)

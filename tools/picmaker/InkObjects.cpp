@@ -16,14 +16,13 @@
 namespace motif {
 namespace {
 
+using detail::kOchreAccent;
 using detail::kPaperLine;
 using detail::line;
 using detail::poly;
 using detail::Pose;
 using detail::rnd;
 using ink::brushStroke;
-
-const QColor kRedAccent(182, 40, 30, 215);
 
 // A tiled roof with upturned eaves; `base` is the eave line.
 void roof(QPainter &p, double width, double base, double height, int alpha = 230)
@@ -52,7 +51,7 @@ void wallBlock(QPainter &p, const QRectF &r, int alpha = 70)
 
 void tassel(QPainter &p, QPointF at, double s)
 {
-    p.setBrush(kRedAccent);
+    p.setBrush(kOchreAccent);
     for (int i = -1; i <= 1; ++i)
         p.drawPath(brushStroke(
             { at, at + QPointF(i * s * 0.3, s * 0.6), at + QPointF(i * s * 0.5, s) }, s * 0.3, 0.8, 0.2));
@@ -167,10 +166,45 @@ void cityWall(QPainter &p, const Canvas &c, const Element &e)
     }
 }
 
+namespace {
+
+// Variant 1 of the gate: a stone stele on a tortoise base, its face cut with columns of script.
+void stele(QPainter &p)
+{
+    p.setBrush(inkTone(200));
+    p.drawPath(poly({ { -0.34, 0.0 }, { -0.3, -0.1 }, { -0.1, -0.15 }, { 0.24, -0.13 }, { 0.36, -0.06 },
+        { 0.44, -0.08 }, { 0.42, 0.0 } })); // the tortoise
+    QLinearGradient g(-0.18, 0, 0.18, 0);
+    g.setColorAt(0, inkTone(150));
+    g.setColorAt(0.4, inkTone(60));
+    g.setColorAt(1, inkTone(160));
+    p.setBrush(g);
+    p.setPen(QPen(inkTone(220), 0.014));
+    QPainterPath slab;
+    slab.moveTo(-0.16, -0.12);
+    slab.lineTo(-0.16, -0.8);
+    slab.quadTo(-0.16, -0.94, 0.0, -0.96);
+    slab.quadTo(0.16, -0.94, 0.16, -0.8);
+    slab.lineTo(0.16, -0.12);
+    slab.closeSubpath();
+    p.drawPath(slab);
+    p.setPen(QPen(inkTone(150), 0.012));
+    for (int col = 0; col < 4; ++col) {
+        const double x = -0.09 + col * 0.06;
+        for (double y = -0.74; y < -0.2; y += 0.05)
+            p.drawLine(QPointF(x, y), QPointF(x, y + 0.025));
+    }
+    p.setPen(Qt::NoPen);
+}
+
+} // namespace
+
 void gate(QPainter &p, const Canvas &c, const Element &e)
 {
     // A memorial archway of three bays and four pillars.
     Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip);
+    if (e.variant == 1)
+        return stele(p);
     for (double x : { -0.36, 0.36 })
         line(p, { x, 0 }, { x, -0.58 }, 0.05, 225);
     for (double x : { -0.14, 0.14 })
@@ -297,7 +331,7 @@ void flag(QPainter &p, const Canvas &c, const Element &e)
     }
     banner.cubicTo(0.3, -0.64, 0.15, -0.74, 0.01, -0.7);
     banner.closeSubpath();
-    p.setBrush(kRedAccent);
+    p.setBrush(kOchreAccent);
     p.setPen(QPen(inkTone(210), 0.012));
     p.drawPath(banner);
     p.setPen(Qt::NoPen);
@@ -328,9 +362,35 @@ void drum(QPainter &p, const Canvas &c, const Element &e)
     line(p, { -0.08, -0.84 }, { 0.3, -1.12 }, 0.025, 230);
 }
 
+namespace {
+
+// Variant 1 of the bell: the same kind of frame over a well, a windlass with its rope and bucket.
+void wellWindlass(QPainter &p)
+{
+    wallBlock(p, QRectF(-0.36, -0.18, 0.72, 0.18), 80); // the curb
+    p.setPen(QPen(inkTone(120), 0.01));
+    for (double x : { -0.18, 0.0, 0.18 })
+        p.drawLine(QPointF(x, -0.18), QPointF(x, 0.0));
+    p.setPen(Qt::NoPen);
+    line(p, { -0.3, -0.18 }, { -0.3, -0.86 }, 0.045, 215);
+    line(p, { 0.3, -0.18 }, { 0.3, -0.86 }, 0.045, 215);
+    p.setBrush(inkTone(210));
+    p.drawRect(QRectF(-0.22, -0.9, 0.44, 0.09)); // the drum
+    line(p, { 0.3, -0.86 }, { 0.46, -0.78 }, 0.03, 220); // the crank
+    p.setPen(QPen(inkTone(160), 0.01));
+    p.drawLine(QPointF(0.0, -0.81), QPointF(0.0, -0.42));
+    p.setPen(Qt::NoPen);
+    p.setBrush(inkTone(200));
+    p.drawPath(poly({ { -0.07, -0.42 }, { 0.07, -0.42 }, { 0.055, -0.3 }, { -0.055, -0.3 } }, false));
+}
+
+} // namespace
+
 void bell(QPainter &p, const Canvas &c, const Element &e)
 {
     Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip);
+    if (e.variant == 1)
+        return wellWindlass(p);
     line(p, { -0.42, 0.0 }, { -0.42, -1.0 }, 0.05, 215); // frame posts and beam
     line(p, { 0.42, 0.0 }, { 0.42, -1.0 }, 0.05, 215);
     line(p, { -0.52, -1.0 }, { 0.52, -1.0 }, 0.06, 225);
@@ -352,9 +412,34 @@ void bell(QPainter &p, const Canvas &c, const Element &e)
     p.setPen(Qt::NoPen);
 }
 
+namespace {
+
+// Variant 1 of the tripod: an earthen jar (瓮), a round belly and a narrow mouth.
+void earthenJar(QPainter &p)
+{
+    QLinearGradient g(-0.4, 0, 0.4, 0);
+    g.setColorAt(0, inkTone(210));
+    g.setColorAt(0.35, inkTone(90));
+    g.setColorAt(1, inkTone(220));
+    p.setBrush(g);
+    p.setPen(QPen(inkTone(230), 0.02));
+    p.drawPath(poly({ { -0.13, -0.8 }, { -0.3, -0.66 }, { -0.4, -0.42 }, { -0.3, -0.1 }, { -0.16, 0.0 },
+        { 0.16, 0.0 }, { 0.3, -0.1 }, { 0.4, -0.42 }, { 0.3, -0.66 }, { 0.13, -0.8 } }));
+    p.setPen(Qt::NoPen);
+    p.setBrush(inkTone(235));
+    p.drawRect(QRectF(-0.16, -0.86, 0.32, 0.07)); // the rim
+    p.setPen(QPen(kPaperLine, 0.012));
+    p.drawLine(QPointF(-0.34, -0.5), QPointF(0.34, -0.5));
+    p.setPen(Qt::NoPen);
+}
+
+} // namespace
+
 void tripod(QPainter &p, const Canvas &c, const Element &e)
 {
     Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip);
+    if (e.variant == 1)
+        return earthenJar(p);
     p.setBrush(inkTone(225));
     for (double x : { -0.3, 0.0, 0.3 })
         p.drawPath(brushStroke({ { x, -0.3 }, { x * 1.1, -0.14 }, { x * 1.25, 0 } }, 0.07, 1.0, 0.6));
@@ -396,7 +481,7 @@ void crown(QPainter &p, const Canvas &c, const Element &e)
     p.drawLine(QPointF(-0.18, -0.08), QPointF(0.18, -0.08));
     p.setPen(Qt::NoPen);
     line(p, { -0.42, -0.26 }, { 0.42, -0.26 }, 0.028, 235);
-    p.setBrush(kRedAccent);
+    p.setBrush(kOchreAccent);
     p.drawEllipse(QPointF(-0.42, -0.26), 0.035, 0.035);
     p.drawEllipse(QPointF(0.42, -0.26), 0.035, 0.035);
     p.setBrush(inkTone(240));
@@ -408,7 +493,7 @@ void crown(QPainter &p, const Canvas &c, const Element &e)
         p.drawLine(QPointF(x, top), QPointF(x, top + 0.26));
         p.setPen(Qt::NoPen);
         for (int b = 1; b <= 4; ++b) {
-            p.setBrush(b % 2 ? kRedAccent : inkTone(210));
+            p.setBrush(b % 2 ? kOchreAccent : inkTone(210));
             p.drawEllipse(QPointF(x, top + b * 0.062), 0.018, 0.018);
         }
     }
@@ -431,7 +516,7 @@ void mirror(QPainter &p, const Canvas &c, const Element &e)
     p.setPen(Qt::NoPen);
     p.setBrush(inkTone(230));
     p.drawEllipse(at, r * 0.12, r * 0.12);
-    p.setBrush(kRedAccent);
+    p.setBrush(kOchreAccent);
     p.drawPath(brushStroke(
         { at + QPointF(0, r * 0.1), at + QPointF(r * 0.2, r * 0.5), at + QPointF(r * 0.1, r * 1.4) },
         std::max(1.2, r * 0.08), 0.8, 0.3));
@@ -444,9 +529,10 @@ void lantern(QPainter &p, const Canvas &c, const Element &e)
     p.setBrush(inkTone(230));
     p.drawRect(QRectF(-0.12, -0.8, 0.24, 0.05));
     p.drawRect(QRectF(-0.12, -0.3, 0.24, 0.05));
+    // Oiled paper lit from inside: warm white at the heart, ochre at the rim.
     QRadialGradient g(QPointF(-0.05, -0.55), 0.35);
-    g.setColorAt(0, QColor(236, 110, 70, 235));
-    g.setColorAt(1, QColor(160, 24, 18, 235));
+    g.setColorAt(0, QColor(252, 240, 206, 235));
+    g.setColorAt(1, QColor(206, 168, 100, 235));
     p.setBrush(g);
     p.drawEllipse(QRectF(-0.24, -0.76, 0.48, 0.48));
     p.setPen(QPen(inkTone(140), 0.012));
@@ -465,7 +551,7 @@ void kite(QPainter &p, const Canvas &c, const Element &e)
     p.drawLine(QPointF(0, -0.3), QPointF(0, 0.34));
     p.drawLine(QPointF(-0.22, 0), QPointF(0.22, 0));
     p.setPen(Qt::NoPen);
-    p.setBrush(kRedAccent);
+    p.setBrush(kOchreAccent);
     p.drawEllipse(QPointF(0, 0), 0.06, 0.06);
     QPainterPath tail;
     tail.moveTo(0, 0.34);
@@ -485,7 +571,7 @@ void ball(QPainter &p, const Canvas &c, const Element &e)
     p.setPen(QPen(inkTone(220), std::max(0.8, r * 0.12)));
     p.setBrush(QColor(250, 244, 226));
     p.drawEllipse(at, r, r);
-    p.setPen(QPen(kRedAccent, std::max(0.8, r * 0.16)));
+    p.setPen(QPen(kOchreAccent, std::max(0.8, r * 0.16)));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(at.x() - r * 0.5, at.y() - r, r, r * 2), 0, 360 * 16);
     p.drawLine(at - QPointF(r, 0), at + QPointF(r, 0));
@@ -505,8 +591,8 @@ void fire(QPainter &p, const Canvas &c, const Element &e)
         flame.cubicTo(t.x + t.w * 0.2, -t.h * 0.6, t.x + t.w * 1.3, -t.h * 0.4, t.x + t.w, 0);
         flame.closeSubpath();
         QLinearGradient g(0, 0, 0, -t.h);
-        g.setColorAt(0, QColor(200, 40, 24, 230));
-        g.setColorAt(1, QColor(240, 150, 60, 210));
+        g.setColorAt(0, QColor(150, 96, 44, 220)); // flames in ochre wash, not red
+        g.setColorAt(1, QColor(232, 196, 120, 200));
         p.setBrush(g);
         p.setPen(QPen(inkTone(170), 0.012));
         p.drawPath(flame);

@@ -190,7 +190,7 @@ void bamboo(QPainter &p, const Canvas &c, const Element &e)
 
 void plum(QPainter &p, const Canvas &c, const Element &e)
 {
-    // An old angular branch reaching in from one edge, with red blossoms.
+    // An old angular branch reaching in from one edge, with white blossoms (plum or apricot).
     const double side = e.flip ? -1 : 1;
     const QPointF root = c.at(e.x, e.y);
     const double s = c.len(e.size);
@@ -211,11 +211,14 @@ void plum(QPainter &p, const Canvas &c, const Element &e)
         const QPointF at = line[4 + int(rnd(c, k) * (line.size() - 5))]
             + QPointF((rnd(c, 20 + k) - 0.5) * s * 0.14, (rnd(c, 40 + k) - 0.6) * s * 0.12);
         const double r = s * (0.025 + 0.012 * rnd(c, 60 + k));
+        // White petals drawn in outline (圈花), so they stand out from the paper.
+        p.setPen(QPen(inkTone(150), std::max(0.5, r * 0.14)));
         for (int petal = 0; petal < 5; ++petal) {
-            p.setBrush(QColor(206, 52, 64, 200));
+            p.setBrush(QColor(252, 248, 238, 235));
             p.drawEllipse(at + polar(petal * 72 + 18, r), r * 0.8, r * 0.8);
         }
-        p.setBrush(QColor(240, 200, 90));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(206, 170, 90));
         p.drawEllipse(at, r * 0.35, r * 0.35);
     }
 }
@@ -262,10 +265,44 @@ void lotus(QPainter &p, const Canvas &c, const Element &e)
     }
 }
 
+namespace {
+
+// Variant 1 of the reeds: a clump of orchid (兰), long leaves arching both ways and two small
+// pale flowers on thin stalks.
+void orchid(QPainter &p, const Canvas &c, QPointF at, double s)
+{
+    p.setPen(Qt::NoPen);
+    for (int k = 0; k < 7; ++k) {
+        const double side = k % 2 ? 1 : -1;
+        const double reach = s * (0.35 + 0.4 * rnd(c, k));
+        const double rise = s * (0.45 + 0.4 * rnd(c, 10 + k));
+        const QPointF root = at + QPointF((rnd(c, 20 + k) - 0.5) * s * 0.08, 0);
+        const QVector<QPointF> leaf { root, root + QPointF(side * reach * 0.25, -rise * 0.7),
+            root + QPointF(side * reach * 0.7, -rise), root + QPointF(side * reach, -rise * 0.8) };
+        p.setBrush(inkTone(150 + int(80 * rnd(c, 30 + k))));
+        p.drawPath(brushStroke(leaf, std::max(1.0, s * 0.03), 0.6, 0.0));
+    }
+    for (int f = 0; f < 2; ++f) {
+        const QPointF top = at + QPointF((f ? 0.16 : -0.1) * s, -s * (0.5 + 0.12 * f));
+        p.setPen(QPen(inkTone(130), std::max(0.5, s * 0.008)));
+        p.setBrush(Qt::NoBrush);
+        p.drawLine(at, top);
+        p.setPen(QPen(inkTone(140), std::max(0.5, s * 0.01)));
+        p.setBrush(QColor(248, 242, 220, 230));
+        for (int petal = 0; petal < 3; ++petal)
+            p.drawEllipse(top + polar(-150 + petal * 60, s * 0.035), s * 0.028, s * 0.016);
+        p.setPen(Qt::NoPen);
+    }
+}
+
+} // namespace
+
 void reeds(QPainter &p, const Canvas &c, const Element &e)
 {
     const QPointF at = c.at(e.x, e.y);
     const double s = c.len(e.size);
+    if (e.variant == 1)
+        return orchid(p, c, at, s);
     const double lean = e.flip ? -1 : 1;
     p.setPen(Qt::NoPen);
     for (int k = 0; k < 9; ++k) {
@@ -322,7 +359,7 @@ void leaves(QPainter &p, const Canvas &c, const Element &e)
         leaf.moveTo(-s * 0.04, 0);
         leaf.quadTo(0, -s * 0.025, s * 0.04, 0);
         leaf.quadTo(0, s * 0.025, -s * 0.04, 0);
-        p.setBrush(k % 4 == 0 ? QColor(176, 70, 40, 200) : inkTone(150 + int(60 * rnd(c, 90 + k))));
+        p.setBrush(k % 4 == 0 ? QColor(150, 116, 64, 200) : inkTone(150 + int(60 * rnd(c, 90 + k))));
         p.drawPath(leaf);
         p.restore();
     }

@@ -13,6 +13,9 @@
 namespace motif::detail {
 
 inline const QColor kPaperLine(250, 246, 234, 130);
+// Tassels, banners and beads in a muted ochre: red cloth in these scenes reads as an emblem.
+// The only red on a card is its year seal.
+inline const QColor kOchreAccent(156, 116, 60, 205);
 
 inline double rnd(const Canvas &c, int k)
 {

@@ -15,220 +15,239 @@ const std::array<Scene, 60> kScenes { {
     { 0,
         { { M::FarHills, 0.5, 0.82, 0.22 }, { M::Peak, 0.45, 0.8, 0.6, 0 }, { M::Moon, 0.68, 0.17, 0.065 },
             { M::Water, 0.55, 0.86, 0.8, 3 }, { M::Pine, 0.2, 0.97, 0.55 } } },
-    // 2 a lone fisherman's boat under a crescent
-    { 1,
-        { { M::FarHills, 0.3, 0.55, 0.12 }, { M::Crescent, 0.25, 0.2, 0.06 }, { M::Water, 0.5, 0.7, 0.9, 5 },
-            { M::Boat, 0.45, 0.68, 0.32, 1 } } },
-    // 3 two horses galloping across the plain
-    { 0,
-        { { M::FarHills, 0.1, 0.6, 0.18 }, { M::Horse, 0.32, 0.86, 0.34, 1 },
-            { M::Horse, 0.66, 0.95, 0.3, 1 }, { M::Reeds, 0.12, 0.98, 0.25 } } },
-    // 4 a scholar with his staff crossing an arched bridge, willow beside
-    { 1,
-        { { M::Water, 0.5, 0.86, 0.9, 3 }, { M::Bridge, 0.52, 0.84, 0.55 },
-            { M::Figure, 0.5, 0.68, 0.22, Walking }, { M::Willow, 0.15, 0.92, 0.6 } } },
-    // 5 a red sun rising over breakers and rocks
-    { 0,
-        { { M::Sun, 0.45, 0.4, 0.11 }, { M::Waves, 0.5, 0.78, 1.0 }, { M::Water, 0.5, 0.9, 0.9, 3 },
-            { M::Rocks, 0.15, 0.99, 0.2 } } },
-    // 6 a seven-storey pagoda on a hill among clouds
+    // 2 autumn rain over the mountain, a son bowing in the wet before the camp
     { 2,
-        { { M::Peak, 0.45, 0.97, 0.42, 0 }, { M::Pagoda, 0.45, 0.66, 0.42, 7 }, { M::Cloud, 0.2, 0.34, 0.09 },
-            { M::Cloud, 0.72, 0.72, 0.08, 0, true } } },
-    // 7 a skein of geese over the reed beds
-    { 1,
-        { { M::Birds, 0.5, 0.28, 0.8, 7 }, { M::Water, 0.5, 0.88, 0.8, 2 }, { M::Reeds, 0.28, 0.95, 0.35 },
-            { M::Reeds, 0.74, 0.97, 0.3, 0, true } } },
-    // 8 a warrior with raised sword beneath a bare tree
+        { { M::FarHills, 0.5, 0.62, 0.2 }, { M::Peak, 0.3, 0.8, 0.62, 1 },
+            { M::Peak, 0.74, 0.82, 0.48, 0, true }, { M::Cloud, 0.46, 0.26, 0.1 },
+            { M::Reeds, 0.16, 0.99, 0.24 }, { M::Figure, 0.6, 0.97, 0.26, Bowing, true },
+            { M::Rain, 0, 0, 0.9, 4 } } },
+    // 3 a rider charging out of a pass between cliffs
     { 0,
-        { { M::BareTree, 0.72, 0.96, 0.7, 4 }, { M::Rocks, 0.82, 0.99, 0.18 },
-            { M::Figure, 0.32, 0.96, 0.4, Warrior } } },
-    // 9 a walled city, its gate tower, two banners
+        { { M::Cliff, 0, 0.95, 0.28, 0 }, { M::Cliff, 0, 0.92, 0.26, 1 }, { M::FarHills, 0.5, 0.6, 0.14 },
+            { M::Horse, 0.5, 0.95, 0.38, 2 }, { M::Reeds, 0.24, 0.99, 0.2 } } },
+    // 4 a rider on the near bank, a bridge over the river, hills beyond
+    { 1,
+        { { M::FarHills, 0.45, 0.55, 0.16 }, { M::Water, 0.5, 0.74, 0.9, 4 }, { M::Bridge, 0.6, 0.72, 0.55 },
+            { M::Horse, 0.3, 0.97, 0.32, 2 }, { M::Reeds, 0.82, 0.99, 0.22, 0, true } } },
+    // 5 a tall hall standing above the clouds, a pine below
+    { 0,
+        { { M::Pavilion, 0.45, 0.62, 0.6, 1 }, { M::Cloud, 0.22, 0.72, 0.11 },
+            { M::Cloud, 0.68, 0.76, 0.12, 0, true }, { M::Pine, 0.16, 0.99, 0.42 } } },
+    // 6 a temple in the town, its pagoda behind the monks' hall, bamboo by the wall
     { 2,
-        { { M::FarHills, 0.2, 0.6, 0.2 }, { M::CityWall, 0.47, 0.9, 0.88, 0 },
-            { M::Flag, 0.17, 0.68, 0.3, 0 }, { M::Flag, 0.76, 0.68, 0.3, 1 } } },
-    // 10 storm over jagged peaks, pines bent, a rider pressing on
+        { { M::Pagoda, 0.64, 0.8, 0.46, 5 }, { M::Pavilion, 0.4, 0.94, 0.5, 1 },
+            { M::Bamboo, 0.1, 0.99, 0.55 }, { M::Cloud, 0.3, 0.22, 0.07 } } },
+    // 7 an exile's road between dark southern peaks, mist in the gorge
+    { 1,
+        { { M::Peak, 0.2, 0.78, 0.6, 1 }, { M::Peak, 0.8, 0.8, 0.66, 1, true }, { M::Cloud, 0.5, 0.5, 0.1 },
+            { M::Road, 0.5, 0.99, 0.4 }, { M::Figure, 0.46, 0.93, 0.18, Walking } } },
+    // 8 a reader with an open scroll in a palace garden, willow over the pool
+    { 0,
+        { { M::Pavilion, 0.3, 0.7, 0.44, 1 }, { M::Water, 0.5, 0.9, 0.7, 2 },
+            { M::Willow, 0.76, 0.96, 0.7, 0, true }, { M::Rocks, 0.16, 0.99, 0.18 },
+            { M::Figure, 0.4, 0.94, 0.34, Reading } } },
+    // 9 a great jar ringed with burning charcoal
     { 2,
-        { { M::FarHills, 0.5, 0.6, 0.3, 1 }, { M::Peak, 0.26, 0.72, 0.6, 1 },
-            { M::Peak, 0.7, 0.76, 0.7, 1, true }, { M::Cloud, 0.28, 0.14, 0.1 },
-            { M::Cloud, 0.66, 0.1, 0.09, 0, true }, { M::Water, 0.5, 0.88, 0.6, 3 },
-            { M::Pine, 0.12, 0.98, 0.5 }, { M::Pine, 0.86, 0.99, 0.45, 0, true },
-            { M::Horse, 0.5, 0.96, 0.3, 2 }, { M::Leaves, 0.5, 0.5, 0.7 }, { M::Leaves, 0.3, 0.3, 0.5 },
-            { M::Reeds, 0.32, 0.99, 0.2 }, { M::Rocks, 0.64, 0.99, 0.14 }, { M::Rain, 0, 0, 1.0, 8 } } },
+        { { M::Smoke, 0.52, 0.46, 0.36 }, { M::Tripod, 0.5, 0.92, 0.42, 1 }, { M::Fire, 0.24, 0.98, 0.14 },
+            { M::Fire, 0.76, 0.98, 0.13 }, { M::Fire, 0.5, 0.99, 0.1 } } },
+    // 10 night fields: fires and pits against a cloud of locusts
+    { 3,
+        { { M::FarHills, 0.5, 0.6, 0.24, 1 }, { M::Leaves, 0.5, 0.3, 0.9 }, { M::Leaves, 0.3, 0.2, 0.6 },
+            { M::Leaves, 0.7, 0.42, 0.6 }, { M::Reeds, 0.14, 0.99, 0.3 },
+            { M::Reeds, 0.86, 0.99, 0.28, 0, true }, { M::Smoke, 0.3, 0.7, 0.3 },
+            { M::Smoke, 0.7, 0.72, 0.28 }, { M::Fire, 0.3, 0.92, 0.16 }, { M::Fire, 0.7, 0.94, 0.14 },
+            { M::Figure, 0.5, 0.98, 0.3, Standing }, { M::Rocks, 0.44, 0.99, 0.1 },
+            { M::Pine, 0.06, 0.99, 0.4 }, { M::Rain, 0, 0, 0.5, 0 } } },
     // 11 a hermit seated in a bamboo grove
     { 1,
         { { M::Bamboo, 0.22, 0.96, 0.85 }, { M::Bamboo, 0.76, 0.97, 0.7, 0, true },
             { M::Rocks, 0.58, 0.99, 0.14 }, { M::Figure, 0.48, 0.96, 0.28, Seated } } },
-    // 12 a waterfall between cliffs, a pavilion on the bank
+    // 12 a man in white below a cloud-wrapped mountain, a pine beside him
     { 0,
-        { { M::Cliff, 0, 0.95, 0.3, 0 }, { M::Cliff, 0, 0.9, 0.26, 1 }, { M::Waterfall, 0.42, 0.04, 0.72 },
-            { M::Water, 0.45, 0.9, 0.5, 2 }, { M::Pine, 0.2, 0.62, 0.3 },
-            { M::Pavilion, 0.72, 0.92, 0.3, 0 } } },
-    // 13 a dragon rising out of the clouds
+        { { M::Peak, 0.5, 0.8, 0.66, 0 }, { M::Cloud, 0.3, 0.5, 0.1 },
+            { M::Cloud, 0.72, 0.34, 0.08, 0, true }, { M::Pine, 0.78, 0.99, 0.5, 0, true },
+            { M::Figure, 0.36, 0.98, 0.28, Standing } } },
+    // 13 a rider on the northern road, bare trees along it
     { 2,
-        { { M::Cloud, 0.2, 0.2, 0.07 }, { M::Dragon, 0.45, 0.5, 0.88 }, { M::Cloud, 0.25, 0.78, 0.1 },
-            { M::Cloud, 0.7, 0.84, 0.12, 0, true } } },
-    // 14 a flowering plum bough and the full moon
-    { 1, { { M::Moon, 0.6, 0.3, 0.1 }, { M::Plum, 0.04, 0.88, 0.85 } } },
-    // 15 two men meet and bow beneath a pine
-    { 0,
-        { { M::FarHills, 0.5, 0.75, 0.12 }, { M::Pine, 0.5, 0.9, 0.7 },
-            { M::Figure, 0.26, 0.97, 0.3, Standing }, { M::Figure, 0.74, 0.97, 0.3, Bowing, true } } },
-    // 16 three swords over a war drum
-    { 2,
-        { { M::Drum, 0.5, 0.96, 0.42 }, { M::Sword, 0.26, 0.62, 0.5, -30 }, { M::Sword, 0.5, 0.52, 0.5, 0 },
-            { M::Sword, 0.64, 0.72, 0.4, 26 } } },
-    // 17 a fisherman on a rock among reeds
+        { { M::FarHills, 0.5, 0.58, 0.16 }, { M::Road, 0.56, 0.99, 0.42 },
+            { M::BareTree, 0.16, 0.98, 0.6, 4 }, { M::Horse, 0.56, 0.93, 0.3, 2, true },
+            { M::Reeds, 0.84, 0.99, 0.2, 0, true } } },
+    // 14 a palace gate under clouds, the sacred mountain far off, incense rising
     { 1,
-        { { M::Rocks, 0.28, 0.92, 0.36 }, { M::Water, 0.62, 0.86, 0.7, 4 },
-            { M::Figure, 0.26, 0.74, 0.3, Fishing }, { M::Reeds, 0.88, 0.96, 0.25, 0, true } } },
-    // 18 a child flying a kite over the hills
+        { { M::Peak, 0.72, 0.6, 0.34, 0 }, { M::Cloud, 0.26, 0.3, 0.09 },
+            { M::Pavilion, 0.42, 0.95, 0.62, 1 }, { M::Smoke, 0.16, 0.9, 0.3 } } },
+    // 15 a workshop hut, a small kiln fire, a craftsman seated by a willow
     { 0,
-        { { M::FarHills, 0.3, 0.8, 0.2 }, { M::Kite, 0.56, 0.3, 0.16 },
-            { M::Figure, 0.3, 0.96, 0.5, Child } } },
-    // 19 a convoy of sails on the great river
-    { 1,
-        { { M::FarHills, 0.7, 0.55, 0.15 }, { M::Water, 0.5, 0.72, 0.9, 5 }, { M::Boat, 0.78, 0.64, 0.18, 2 },
-            { M::Boat, 0.24, 0.7, 0.3, 2 }, { M::Boat, 0.55, 0.8, 0.26, 2 } } },
-    // 20 a traveller below a snow-capped peak
+        { { M::Hut, 0.62, 0.94, 0.42 }, { M::Willow, 0.14, 0.96, 0.6 }, { M::Smoke, 0.36, 0.78, 0.26 },
+            { M::Fire, 0.36, 0.96, 0.12 }, { M::Figure, 0.46, 0.99, 0.2, Seated, true } } },
+    // 16 an examiner reading a paper before the hall, a pine beside
     { 2,
-        { { M::Snow, 0, 0, 0.5 }, { M::Peak, 0.48, 0.72, 0.6, 2 }, { M::BareTree, 0.8, 0.96, 0.45, 3 },
-            { M::Figure, 0.3, 0.96, 0.22, Walking } } },
+        { { M::Pavilion, 0.56, 0.86, 0.56, 1 }, { M::Pine, 0.14, 0.98, 0.62 },
+            { M::Figure, 0.5, 0.99, 0.28, Reading } } },
+    // 17 a stone stele on its tortoise, a mason bowing before it
+    { 1,
+        { { M::FarHills, 0.5, 0.62, 0.14 }, { M::Gate, 0.42, 0.96, 0.6, 1 },
+            { M::Pine, 0.84, 0.98, 0.5, 0, true }, { M::Figure, 0.68, 0.98, 0.24, Bowing, true } } },
+    // 18 an emptied city far off, a bare tree on the frontier plain
+    { 0,
+        { { M::FarHills, 0.4, 0.6, 0.16 }, { M::CityWall, 0.52, 0.74, 0.62, 0 },
+            { M::BareTree, 0.18, 0.98, 0.62, 5 }, { M::Reeds, 0.7, 0.99, 0.26 } } },
+    // 19 apricot in blossom by the road north, a captive walking past
+    { 2,
+        { { M::FarHills, 0.5, 0.62, 0.18 }, { M::Plum, 0.02, 0.6, 0.8 }, { M::Road, 0.62, 0.99, 0.36 },
+            { M::Figure, 0.62, 0.94, 0.24, Walking, true } } },
+    // 20 a hut in the snow, a teacher with his scroll, a thin smoke of dung fire
+    { 2,
+        { { M::Snow, 0, 0, 0.5 }, { M::Hut, 0.64, 0.94, 0.42 }, { M::BareTree, 0.16, 0.98, 0.55, 3 },
+            { M::Smoke, 0.58, 0.62, 0.22 }, { M::Figure, 0.36, 0.98, 0.24, Reading } } },
     // 21 a bow and arrows laid down, one bird flying free
     { 0,
         { { M::FarHills, 0.5, 0.6, 0.15 }, { M::Birds, 0.6, 0.25, 0.3, 1 },
             { M::Bow, 0.45, 0.8, 0.62, -10 } } },
-    // 22 a great hall above the clouds, the sun beside it
+    // 22 a lakeside villa among willows
     { 3,
-        { { M::Sun, 0.7, 0.2, 0.07 }, { M::Pavilion, 0.45, 0.76, 0.6, 1 }, { M::Cloud, 0.2, 0.86, 0.1 },
-            { M::Cloud, 0.7, 0.88, 0.12, 0, true } } },
-    // 23 rain over a river village
-    { 2,
-        { { M::Water, 0.5, 0.9, 0.8, 3 }, { M::Hut, 0.3, 0.82, 0.3 }, { M::Hut, 0.6, 0.78, 0.22, 0, true },
-            { M::Willow, 0.84, 0.86, 0.5, 0, true }, { M::Rain, 0, 0, 0.8, 1 } } },
+        { { M::FarHills, 0.5, 0.58, 0.14 }, { M::Water, 0.5, 0.78, 0.9, 4 },
+            { M::Pavilion, 0.56, 0.72, 0.5, 1 }, { M::Willow, 0.16, 0.96, 0.62 } } },
+    // 23 a dry land, a young monk walking with his bowl past a temple hut
+    { 0,
+        { { M::FarHills, 0.5, 0.64, 0.16, 1 }, { M::Hut, 0.74, 0.9, 0.34, 0, true },
+            { M::BareTree, 0.86, 0.98, 0.46, 3, true }, { M::Figure, 0.36, 0.98, 0.3, Walking } } },
     // 24 a bronze tripod with smoke rising
     { 0, { { M::Smoke, 0.5, 0.55, 0.42 }, { M::Tripod, 0.5, 0.94, 0.5 } } },
     // 25 a thin moon over still water
     { 1, { { M::Crescent, 0.45, 0.3, 0.07 }, { M::Water, 0.45, 0.8, 0.5, 2 } } },
-    // 26 a saddled horse waiting under a willow
-    { 0, { { M::Willow, 0.72, 0.96, 0.75, 0, true }, { M::Horse, 0.36, 0.96, 0.4, 0 } } },
-    // 27 a beacon burning on a mountain top
-    { 3, { { M::Peak, 0.46, 0.97, 0.55, 1 }, { M::Smoke, 0.46, 0.3, 0.28 }, { M::Fire, 0.46, 0.53, 0.12 } } },
-    // 28 a crowded ferry crossing
-    { 1,
-        { { M::FarHills, 0.5, 0.55, 0.15 }, { M::Water, 0.5, 0.72, 0.9, 4 },
-            { M::Boat, 0.48, 0.7, 0.55, 3 } } },
-    // 29 two magpies on a rock by bamboo
-    { 0,
-        { { M::Bamboo, 0.8, 0.97, 0.6, 0, true }, { M::Rocks, 0.4, 0.96, 0.36 },
-            { M::Perched, 0.32, 0.75, 0.05, 2 } } },
-    // 30 carp leaping from the waves
-    { 1, { { M::Waves, 0.5, 0.86, 1.0 }, { M::Water, 0.5, 0.94, 0.9, 2 }, { M::Fish, 0.32, 0.46, 0.3, 2 } } },
-    // 31 the Dipper over dark mountains
+    // 26 an inner palace by night, a willow and a crescent
     { 3,
-        { { M::Stars, 0.12, 0.1, 0.55 }, { M::FarHills, 0.5, 0.86, 0.2, 1 }, { M::Peak, 0.3, 0.96, 0.45, 1 },
-            { M::Peak, 0.7, 0.96, 0.55, 0 } } },
-    // 32 a temple bell hung beside a pine
-    { 0,
-        { { M::Cloud, 0.2, 0.25, 0.08 }, { M::Bell, 0.42, 0.82, 0.55 },
-            { M::Pine, 0.86, 0.97, 0.6, 0, true } } },
-    // 33 a horseman with couched spear, a banner flying
+        { { M::Crescent, 0.7, 0.18, 0.05 }, { M::Pavilion, 0.44, 0.9, 0.6, 1 },
+            { M::Willow, 0.84, 0.97, 0.6, 0, true } } },
+    // 27 graves under pines by the canal, a pagoda on the hill behind
+    { 1,
+        { { M::FarHills, 0.6, 0.6, 0.16 }, { M::Pagoda, 0.72, 0.6, 0.3, 7 }, { M::Water, 0.5, 0.92, 0.8, 2 },
+            { M::Rocks, 0.42, 0.86, 0.2 }, { M::Pine, 0.16, 0.9, 0.5 }, { M::Pine, 0.36, 0.88, 0.4 } } },
+    // 28 a lone grave under a pine in snow, a servant standing by it
     { 2,
-        { { M::FarHills, 0.3, 0.75, 0.15 }, { M::Flag, 0.86, 0.92, 0.45, 1 },
-            { M::Horse, 0.42, 0.95, 0.42, 3 } } },
-    // 34 an old tree by a stone bridge
-    { 1,
-        { { M::Water, 0.6, 0.88, 0.7, 3 }, { M::Bridge, 0.62, 0.86, 0.5 },
-            { M::BareTree, 0.2, 0.96, 0.75, 5 } } },
-    // 35 a memorial archway at the end of a road
-    { 0, { { M::FarHills, 0.5, 0.6, 0.15 }, { M::Gate, 0.5, 0.8, 0.6 }, { M::Road, 0.5, 0.99, 0.36 } } },
-    // 36 a lotus pond
-    { 1,
-        { { M::Water, 0.5, 0.92, 0.8, 3 }, { M::Lotus, 0.36, 0.8, 0.45 },
-            { M::Lotus, 0.76, 0.9, 0.28, 0, true } } },
-    // 37 a sage pointing to the sun and moon together
+        { { M::Snow, 0, 0, 0.5, 1 }, { M::Pine, 0.36, 0.98, 0.7 }, { M::Rocks, 0.56, 0.99, 0.2 },
+            { M::Figure, 0.78, 0.98, 0.26, Standing, true } } },
+    // 29 autumn willows by a lakeside pavilion, leaves blowing
     { 0,
-        { { M::Sun, 0.24, 0.2, 0.07 }, { M::Crescent, 0.72, 0.16, 0.05 }, { M::Rocks, 0.76, 0.99, 0.15 },
-            { M::Figure, 0.44, 0.96, 0.4, Pointing } } },
-    // 38 crows wheeling over a ruined wall
+        { { M::Water, 0.5, 0.9, 0.8, 3 }, { M::Willow, 0.22, 0.9, 0.66 },
+            { M::Pavilion, 0.68, 0.86, 0.36, 0 }, { M::Leaves, 0.5, 0.4, 0.5 } } },
+    // 30 a hall among pines, clouds above
+    { 1,
+        { { M::FarHills, 0.5, 0.6, 0.14 }, { M::Pavilion, 0.5, 0.82, 0.66, 1 }, { M::Pine, 0.12, 0.99, 0.5 },
+            { M::Pine, 0.88, 0.99, 0.44, 0, true }, { M::Cloud, 0.28, 0.2, 0.08 } } },
+    // 31 a tall ship under sail off the coast
+    { 1,
+        { { M::FarHills, 0.26, 0.6, 0.14 }, { M::Waves, 0.5, 0.8, 1.0 }, { M::Water, 0.5, 0.92, 0.9, 2 },
+            { M::Boat, 0.56, 0.7, 0.42, 2 } } },
+    // 32 a traveller on the road south, willows and reeds along it
+    { 0,
+        { { M::FarHills, 0.5, 0.6, 0.15 }, { M::Road, 0.42, 0.99, 0.4, 0, true },
+            { M::Willow, 0.8, 0.96, 0.6, 0, true }, { M::Reeds, 0.12, 0.99, 0.24 },
+            { M::Horse, 0.3, 0.95, 0.2, 0 }, { M::Figure, 0.42, 0.94, 0.24, Walking } } },
+    // 33 a lamp-lit hut at night, a youth reading inside the door
+    { 3,
+        { { M::Crescent, 0.24, 0.16, 0.045 }, { M::Hut, 0.56, 0.92, 0.56 },
+            { M::BareTree, 0.12, 0.98, 0.55, 4 }, { M::Figure, 0.54, 0.96, 0.16, Reading } } },
+    // 34 the palace by still water, a willow hanging over it
+    { 1,
+        { { M::Water, 0.5, 0.92, 0.8, 3 }, { M::Pavilion, 0.56, 0.82, 0.6, 1 },
+            { M::Willow, 0.14, 0.96, 0.7 } } },
+    // 35 a temple bell in its frame under a pine, clouds on the mountain
+    { 0,
+        { { M::Peak, 0.7, 0.72, 0.5, 0, true }, { M::Cloud, 0.66, 0.5, 0.1, 0, true },
+            { M::Bell, 0.36, 0.94, 0.5 }, { M::Pine, 0.1, 0.99, 0.6 } } },
+    // 36 orchid at the foot of a cliff, a stream in the gully
+    { 1,
+        { { M::Cliff, 0, 0.96, 0.32, 0 }, { M::Water, 0.62, 0.94, 0.6, 2 }, { M::Rocks, 0.62, 0.98, 0.16 },
+            { M::Reeds, 0.42, 0.96, 0.36, 1 } } },
+    // 37 frost on the reed beds under the dawn moon
+    { 1,
+        { { M::Crescent, 0.3, 0.2, 0.045 }, { M::FarHills, 0.5, 0.62, 0.14 }, { M::Water, 0.5, 0.82, 0.9, 3 },
+            { M::Reeds, 0.24, 0.96, 0.4 }, { M::Reeds, 0.72, 0.98, 0.34, 0, true } } },
+    // 38 an old gardener by his hut, a water jar at his feet, rows of greens
+    { 0,
+        { { M::Hut, 0.74, 0.86, 0.36, 0, true }, { M::Willow, 0.12, 0.96, 0.56 },
+            { M::Reeds, 0.5, 0.99, 0.2 }, { M::Reeds, 0.7, 0.99, 0.18 }, { M::Tripod, 0.44, 0.97, 0.12, 1 },
+            { M::Figure, 0.32, 0.98, 0.3, Standing } } },
+    // 39 tea over a pine-root fire, the drinker seated beneath the pine
     { 2,
-        { { M::CityWall, 0.5, 0.9, 0.95, 1 }, { M::Reeds, 0.18, 0.96, 0.25 },
-            { M::Birds, 0.46, 0.3, 0.6, 4 } } },
-    // 39 a lone pine on a crag above the clouds
+        { { M::FarHills, 0.5, 0.62, 0.14 }, { M::Pine, 0.24, 0.99, 0.7 }, { M::Rocks, 0.8, 0.99, 0.16 },
+            { M::Smoke, 0.66, 0.82, 0.3 }, { M::Fire, 0.66, 0.98, 0.09 },
+            { M::Figure, 0.46, 0.98, 0.26, Seated } } },
+    // 40 a writer seated in a pavilion over a dark pool
     { 1,
-        { { M::Rocks, 0.3, 0.64, 0.42 }, { M::Pine, 0.32, 0.54, 0.46 }, { M::Cloud, 0.5, 0.8, 0.12 },
-            { M::Cloud, 0.8, 0.7, 0.09, 0, true } } },
-    // 40 an army's banners and spears
-    { 2,
-        { { M::FarHills, 0.5, 0.7, 0.2 }, { M::Flag, 0.14, 0.9, 0.5, 0 }, { M::Spear, 0.3, 0.96, 0.6, 8 },
-            { M::Flag, 0.46, 0.86, 0.55, 1 }, { M::Spear, 0.62, 0.96, 0.6, 4 },
-            { M::Flag, 0.76, 0.9, 0.5, 0 }, { M::Spear, 0.9, 0.96, 0.55, 10 } } },
-    // 41 a scholar reading in a pavilion among bamboo
+        { { M::Water, 0.5, 0.92, 0.9, 4 }, { M::Pavilion, 0.42, 0.84, 0.52, 0 },
+            { M::Figure, 0.42, 0.8, 0.16, Seated }, { M::Willow, 0.86, 0.96, 0.6, 0, true } } },
+    // 41 night rain on the bamboo round a hut
+    { 3,
+        { { M::Hut, 0.56, 0.94, 0.46 }, { M::Bamboo, 0.14, 0.98, 0.7 },
+            { M::Bamboo, 0.86, 0.99, 0.6, 0, true }, { M::Rain, 0, 0, 1.0, 3 } } },
+    // 42 a fisherman's boat in the reeds at dusk
+    { 3,
+        { { M::FarHills, 0.5, 0.6, 0.14 }, { M::Water, 0.5, 0.76, 0.9, 4 }, { M::Boat, 0.5, 0.76, 0.36, 1 },
+            { M::Reeds, 0.14, 0.96, 0.3 }, { M::Reeds, 0.84, 0.98, 0.26, 0, true } } },
+    // 43 a melon fence by a hut, a stream running in its channel
     { 0,
-        { { M::Bamboo, 0.12, 0.98, 0.6 }, { M::Pavilion, 0.52, 0.93, 0.6, 0 },
-            { M::Figure, 0.52, 0.89, 0.2, Reading } } },
-    // 42 two geese over a moonlit river
-    { 1,
-        { { M::Moon, 0.35, 0.25, 0.08 }, { M::FarHills, 0.5, 0.7, 0.12 }, { M::Water, 0.5, 0.8, 0.9, 4 },
-            { M::Birds, 0.6, 0.45, 0.3, 2 } } },
-    // 43 travellers on the road through a mountain pass
-    { 0,
-        { { M::Peak, 0.15, 0.8, 0.6, 1 }, { M::Peak, 0.85, 0.8, 0.6, 1, true }, { M::Road, 0.5, 0.99, 0.45 },
-            { M::Figure, 0.56, 0.84, 0.14, Standing }, { M::Figure, 0.45, 0.92, 0.17, Walking } } },
+        { { M::FarHills, 0.5, 0.6, 0.16 }, { M::Hut, 0.3, 0.84, 0.38 }, { M::Water, 0.6, 0.94, 0.7, 2 },
+            { M::Bamboo, 0.84, 0.98, 0.5, 0, true }, { M::Reeds, 0.5, 0.9, 0.2 } } },
     // 44 a lantern by the archway at night
     { 3, { { M::Moon, 0.2, 0.15, 0.05 }, { M::Gate, 0.45, 0.93, 0.6 }, { M::Lantern, 0.45, 0.84, 0.16 } } },
     // 45 fishing boats homeward at sunset
     { 3,
         { { M::Sun, 0.4, 0.55, 0.09 }, { M::FarHills, 0.5, 0.62, 0.12 }, { M::Water, 0.5, 0.7, 0.9, 5 },
             { M::Boat, 0.3, 0.72, 0.25, 0 }, { M::Boat, 0.68, 0.8, 0.3, 1 } } },
-    // 46 two children playing ball under a willow
-    { 0,
-        { { M::Willow, 0.8, 0.96, 0.7, 0, true }, { M::Figure, 0.22, 0.96, 0.48, Child },
-            { M::Ball, 0.4, 0.62, 0.035 }, { M::Figure, 0.58, 0.96, 0.45, Child, true } } },
-    // 47 the sun veiled by drifting clouds
-    { 2,
-        { { M::FarHills, 0.5, 0.9, 0.15 }, { M::Sun, 0.5, 0.36, 0.12 }, { M::Cloud, 0.34, 0.42, 0.13 },
-            { M::Cloud, 0.68, 0.3, 0.11, 0, true }, { M::Cloud, 0.5, 0.6, 0.1 } } },
-    // 48 a sword driven into a rock
-    { 1,
-        { { M::Sword, 0.5, 0.2, 0.62, 180 }, { M::Rocks, 0.48, 0.96, 0.4 }, { M::Cloud, 0.22, 0.3, 0.07 } } },
-    // 49 a wide river, far shores and one sail
-    { 1,
-        { { M::FarHills, 0.5, 0.55, 0.15 }, { M::FarHills, 0.3, 0.66, 0.1, 1 },
-            { M::Water, 0.5, 0.72, 1.0, 6 }, { M::Boat, 0.64, 0.7, 0.2, 2 } } },
-    // 50 an old man with his staff among falling leaves
+    // 46 flooded paddies with young rice at dusk
     { 3,
-        { { M::BareTree, 0.78, 0.97, 0.7, 4, true }, { M::Leaves, 0.5, 0.4, 0.6 },
-            { M::Figure, 0.34, 0.96, 0.36, Walking } } },
-    // 51 a ceremonial crown borne on clouds
-    { 0,
-        { { M::Crown, 0.47, 0.56, 0.45 }, { M::Cloud, 0.3, 0.72, 0.12 },
-            { M::Cloud, 0.68, 0.74, 0.1, 0, true } } },
-    // 52 a pagoda by the river under a crescent
-    { 1,
-        { { M::Crescent, 0.72, 0.2, 0.05 }, { M::FarHills, 0.6, 0.78, 0.1 },
-            { M::Pagoda, 0.34, 0.82, 0.5, 5 }, { M::Water, 0.5, 0.86, 0.8, 4 } } },
-    // 53 three wayfarers walking one behind another
-    { 0,
-        { { M::FarHills, 0.5, 0.65, 0.15 }, { M::Figure, 0.24, 0.96, 0.3, Walking },
-            { M::Figure, 0.48, 0.93, 0.27, Standing }, { M::Figure, 0.7, 0.9, 0.24, Walking } } },
-    // 54 a riderless horse beside a broken spear
+        { { M::FarHills, 0.5, 0.56, 0.14 }, { M::Water, 0.5, 0.66, 0.9, 6 }, { M::Reeds, 0.2, 0.8, 0.18 },
+            { M::Reeds, 0.5, 0.88, 0.2 }, { M::Reeds, 0.8, 0.96, 0.22, 0, true } } },
+    // 47 clouds leaving the peaks, a pine on the near slope
     { 2,
-        { { M::FarHills, 0.5, 0.65, 0.12 }, { M::Reeds, 0.16, 0.98, 0.2 },
-            { M::Horse, 0.44, 0.9, 0.4, 0, true }, { M::Spear, 0.78, 0.98, 0.5, -20 } } },
+        { { M::FarHills, 0.5, 0.9, 0.15 }, { M::Peak, 0.5, 0.82, 0.56, 0 }, { M::Cloud, 0.3, 0.4, 0.13 },
+            { M::Cloud, 0.7, 0.28, 0.11, 0, true }, { M::Pine, 0.14, 0.99, 0.4 } } },
+    // 48 a potter's great jar drying before his hut, smoke from the kiln
+    { 1,
+        { { M::Hut, 0.7, 0.9, 0.4, 0, true }, { M::Smoke, 0.62, 0.6, 0.24 },
+            { M::Tripod, 0.36, 0.97, 0.42, 1 }, { M::Willow, 0.08, 0.96, 0.5 } } },
+    // 49 a monk walking on at dawn from the mulberry he slept under
+    { 1,
+        { { M::FarHills, 0.5, 0.6, 0.14 }, { M::BareTree, 0.26, 0.98, 0.7, 5 }, { M::Leaves, 0.2, 0.36, 0.4 },
+            { M::Leaves, 0.34, 0.3, 0.4 }, { M::Leaves, 0.26, 0.46, 0.36 }, { M::Leaves, 0.4, 0.42, 0.3 },
+            { M::Figure, 0.68, 0.98, 0.3, Walking } } },
+    // 50 a woodcutter in the pines with his axe handle
+    { 3,
+        { { M::Peak, 0.64, 0.76, 0.5, 1 }, { M::Pine, 0.22, 0.99, 0.66 },
+            { M::BareTree, 0.86, 0.98, 0.44, 3, true }, { M::Figure, 0.5, 0.98, 0.3, Standing, true } } },
+    // 51 a stream round a hut whose door stands open
+    { 0,
+        { { M::Water, 0.5, 0.94, 0.9, 3 }, { M::Hut, 0.5, 0.84, 0.42 }, { M::Willow, 0.14, 0.9, 0.56 },
+            { M::Bamboo, 0.88, 0.9, 0.46, 0, true } } },
+    // 52 a heron on one leg in the shallows
+    { 1,
+        { { M::FarHills, 0.5, 0.56, 0.12 }, { M::Water, 0.5, 0.8, 0.9, 4 }, { M::Reeds, 0.16, 0.96, 0.3 },
+            { M::Perched, 0.52, 0.86, 0.36, -1 } } },
+    // 53 a well dug in the sandy plain, its windlass, the digger beside
+    { 0,
+        { { M::FarHills, 0.5, 0.62, 0.14 }, { M::Bell, 0.5, 0.96, 0.44, 1 }, { M::Reeds, 0.14, 0.99, 0.18 },
+            { M::Figure, 0.8, 0.98, 0.28, Standing, true } } },
+    // 54 a man seated under a willow, drawing on the ground
+    { 2,
+        { { M::FarHills, 0.5, 0.64, 0.14 }, { M::Willow, 0.74, 0.96, 0.66, 0, true },
+            { M::Figure, 0.38, 0.98, 0.28, Seated }, { M::Rocks, 0.14, 0.99, 0.12 } } },
     // 55 a high waterfall, pines on the crags, a small pavilion below
     { 0,
         { { M::Cliff, 0, 0.98, 0.32, 0 }, { M::Cliff, 0, 0.94, 0.3, 1 }, { M::Waterfall, 0.5, 0.03, 0.86 },
             { M::Pine, 0.2, 0.5, 0.3 }, { M::Water, 0.5, 0.95, 0.5, 2 },
             { M::Pavilion, 0.76, 0.96, 0.22, 0 } } },
-    // 56 birds flying home to the pines at dusk
-    { 3,
-        { { M::Sun, 0.7, 0.3, 0.07 }, { M::Pine, 0.2, 0.98, 0.5 }, { M::Pine, 0.45, 0.99, 0.4 },
-            { M::Pine, 0.7, 0.98, 0.45, 0, true }, { M::Birds, 0.4, 0.28, 0.7, 6 } } },
-    // 57 a boat moored under a willow by moonlight
-    { 1,
-        { { M::Moon, 0.75, 0.2, 0.06 }, { M::Water, 0.5, 0.88, 0.8, 3 }, { M::Willow, 0.2, 0.8, 0.6 },
-            { M::Boat, 0.58, 0.82, 0.35, 0 } } },
+    // 56 a farmer sitting idle by a stump, his field gone to grass
+    { 0,
+        { { M::FarHills, 0.5, 0.62, 0.14 }, { M::BareTree, 0.34, 0.98, 0.26, 2 },
+            { M::Reeds, 0.7, 0.99, 0.3 }, { M::Reeds, 0.86, 0.99, 0.26, 0, true },
+            { M::Figure, 0.52, 0.98, 0.26, Seated, true } } },
+    // 57 pines bending in the wind on a bare mountain
+    { 2,
+        { { M::Peak, 0.6, 0.8, 0.56, 1 }, { M::Pine, 0.2, 0.99, 0.7 }, { M::Pine, 0.46, 0.99, 0.5 },
+            { M::Leaves, 0.6, 0.44, 0.6 } } },
     // 58 snow on bamboo and stone
     { 2, { { M::Snow, 0, 0, 0.6, 1 }, { M::Bamboo, 0.46, 0.98, 0.85 }, { M::Rocks, 0.2, 0.99, 0.2 } } },
     // 59 a bronze mirror above the sea
