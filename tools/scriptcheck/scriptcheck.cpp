@@ -7,6 +7,7 @@
 //   scriptcheck --words FILE     the same for the lines of FILE (UTF-8) as window words, with
 //                                Taiwan's vocabulary
 //   scriptcheck --show FILE      each line of FILE as a text in Hong Kong's and Taiwan's script
+//   scriptcheck --show-words FILE  the same as window words
 // The tables to mend are core/platform/script/*.txt.
 
 #include "core/content/ContentStore.h"
@@ -168,13 +169,14 @@ int main(int argc, char** argv) {
     printAll(Checker(ScriptUse::Words).choices(fileLines(args[1])), out);
     return 0;
   }
-  if (args.size() == 2 && args[0] == QStringLiteral("--show")) {
+  if (args.size() == 2 && (args[0] == QStringLiteral("--show") || args[0] == QStringLiteral("--show-words"))) {
+    const ScriptUse use = args[0] == QStringLiteral("--show") ? ScriptUse::Text : ScriptUse::Words;
     for (const Text& line : fileLines(args[1])) {
-      out << toScript(line.text, TextScript::HongKong, ScriptUse::Text) << '\n'
-          << toScript(line.text, TextScript::Taiwan, ScriptUse::Text) << '\n';
+      out << line.text << '\t' << toScript(line.text, TextScript::HongKong, use) << '\t'
+          << toScript(line.text, TextScript::Taiwan, use) << '\n';
     }
     return 0;
   }
-  std::fputs("usage: scriptcheck [--summary] | --words FILE | --show FILE\n", stderr);
+  std::fputs("usage: scriptcheck [--summary] | --words FILE | --show FILE | --show-words FILE\n", stderr);
   return 2;
 }
