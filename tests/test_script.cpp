@@ -3,6 +3,8 @@
 // own lines, and the stored setting's values.
 
 #include <QTest>
+#include "core/content/ContentStore.h"
+#include "core/content/ShownPictures.h"
 #include "core/platform/Script.h"
 
 class TestScript final : public QObject {
@@ -219,6 +221,28 @@ class TestScript final : public QObject {
     QCOMPARE(pieces[1].shown, QStringLiteral("白雲"));
     QCOMPARE(int(pieces[1].table), int(ScriptTable::OpenCCPhrases));
     QVERIFY(oneToManyCharacters().contains(QChar(u'干')));
+  }
+
+  // The pictures that carry words come lettered in Traditional in both Traditional scripts; the
+  // rest, and every picture in Simplified, are the store's own.
+  void shownPictures_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("lettered");
+    QTest::newRow("a system card") << QStringLiteral("GUANDI") << true;
+    QTest::newRow("the shared card") << QStringLiteral("TONGYONG") << true;
+    QTest::newRow("the lot tube, named as the tube asks") << QStringLiteral("qian2") << true;
+    QTest::newRow("a 推背图 image") << QStringLiteral("T7") << false;
+  }
+  void shownPictures() {
+    QFETCH(QString, item);
+    QFETCH(bool, lettered);
+    const QByteArray stored = builtInContent().openItem(item)->readAll();
+    QCOMPARE(shownPictureBytes(builtInContent(), item, TextScript::Simplified), stored);
+    for (TextScript script : {TextScript::HongKong, TextScript::Taiwan}) {
+      const QByteArray shown = shownPictureBytes(builtInContent(), item, script);
+      QVERIFY(shown.startsWith("\xFF\xD8"));
+      QCOMPARE(shown != stored, lettered);
+    }
   }
 
   void settingValues_data() {

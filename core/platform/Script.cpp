@@ -8,6 +8,7 @@
 #include <opencc/DictGroup.hpp>
 #include <opencc/Exception.hpp>
 #include <opencc/Lexicon.hpp>
+#include <opencc/MarisaDict.hpp>
 #include <opencc/MaxMatchSegmentation.hpp>
 #include <opencc/Segments.hpp>
 #include <opencc/TextDict.hpp>
@@ -77,7 +78,8 @@ opencc::DictPtr dictOf(const char* resource) {
   }
   if (lexicon->Length() == 0) return nullptr;
   lexicon->Sort();
-  return std::make_shared<opencc::TextDict>(lexicon);
+  // In OpenCC's trie, as its own dictionaries are: a sorted list costs several look-ups a character.
+  return opencc::MarisaDict::NewFromDict(opencc::TextDict(lexicon));
 }
 
 // One conversion: the dictionaries of its first step in the order they are asked (ours before
@@ -170,10 +172,13 @@ class Converter final {
 
     std::list<opencc::DictPtr> all;
     std::list<opencc::DictPtr> cutting;
-    for (size_t i = 0; i < m_first.size(); ++i) {
+    for (size_t i = 0; i < cutAt; ++i) {
       all.push_back(m_first[i].first);
-      if (i < cutAt) cutting.push_back(m_first[i].first);
+      cutting.push_back(m_first[i].first);
     }
+    // Our characters and OpenCC's are all single characters, so one dictionary of both, ours in
+    // place of OpenCC's, answers as the two in turn would, with one look-up instead of two.
+    all.push_back(charactersOverOpenCC(openccCharacters));
     // The text is cut at our words and phrases as well as OpenCC's, so that each is converted whole.
     const auto segmentation =
         std::make_shared<opencc::MaxMatchSegmentation>(std::make_shared<opencc::DictGroup>(cutting));
@@ -187,6 +192,23 @@ class Converter final {
     }
     m_converter = std::make_shared<opencc::Converter>(taiwan ? "taiwan" : "hongkong", segmentation,
                                                       std::make_shared<opencc::ConversionChain>(chain));
+  }
+
+  static opencc::DictPtr charactersOverOpenCC(const opencc::DictPtr& openccCharacters) {
+    std::map<std::string, std::string> ours;
+    for (const TableLine& line : readTable(kCharactersTable)) {
+      if (line.wellFormed) ours.emplace(line.key.toStdString(), line.value.toStdString());
+    }
+    auto lexicon = std::make_shared<opencc::Lexicon>();
+    for (const auto& entry : *openccCharacters->GetLexicon()) {
+      const auto mine = ours.find(entry->Key());
+      lexicon->Add(mine == ours.end() ? opencc::DictEntryFactory::New(entry.get())
+                                      : opencc::DictEntryFactory::New(mine->first, mine->second));
+      if (mine != ours.end()) ours.erase(mine);
+    }
+    for (const auto& [key, value] : ours) lexicon->Add(opencc::DictEntryFactory::New(key, value));
+    lexicon->Sort();
+    return opencc::MarisaDict::NewFromDict(opencc::TextDict(lexicon));
   }
 
   void add(const opencc::DictPtr& dict, ScriptTable table) {
