@@ -46,13 +46,17 @@ class TestScript final : public QObject {
     QTest::addColumn<QString>("simplified");
     QTest::addColumn<QString>("hongKong");
     QTest::addColumn<QString>("taiwan");
-    QTest::newRow("云 says: 颂云, tuibei-31-60.txt") << QStringLiteral("金圣叹：颂云“雪尽方知节又新”，")
-                                                     << QStringLiteral("金聖嘆：頌云“雪盡方知節又新”，")
-                                                     << QStringLiteral("金聖嘆：頌云“雪盡方知節又新”，");
-    QTest::newRow("云 says: 《论语》云, tuibei-31-60.txt")
-        << QStringLiteral("金圣叹：《论语》云“岁寒，然后知松柏之后凋”")
-        << QStringLiteral("金聖嘆：《論語》云“歲寒，然後知松柏之後凋”")
-        << QStringLiteral("金聖嘆：《論語》云“歲寒，然後知松柏之後凋”");
+    QTest::newRow("云 says: 颂云, tuibei-01-30.txt") << QStringLiteral("金圣叹：颂云“独有亭中静者存”。")
+                                                     << QStringLiteral("金聖嘆：頌云“獨有亭中靜者存”。")
+                                                     << QStringLiteral("金聖嘆：頌云“獨有亭中靜者存”。");
+    QTest::newRow("云 says: 古歌云, tuibei-31-60.txt")
+        << QStringLiteral("金圣叹：古歌云：“日出而作，日入而息。”")
+        << QStringLiteral("金聖嘆：古歌云：“日出而作，日入而息。”")
+        << QStringLiteral("金聖嘆：古歌云：“日出而作，日入而息。”");
+    QTest::newRow("云 says: 《诗》云, and the ode's own 于, tuibei-31-60.txt")
+        << QStringLiteral("待，各遂其性，天机自然。《诗》云“鸢飞戾天，鱼跃于渊")
+        << QStringLiteral("待，各遂其性，天機自然。《詩》云“鳶飛戾天，魚躍于淵")
+        << QStringLiteral("待，各遂其性，天機自然。《詩》云“鳶飛戾天，魚躍于淵");
     QTest::newRow("云 cloud: 云端, guanyin-001-050.txt")
         << QStringLiteral("缑岭秋来乘鹤至，云端举手别山城。")
         << QStringLiteral("緱嶺秋來乘鶴至，雲端舉手別山城。")
@@ -66,9 +70,9 @@ class TestScript final : public QObject {
     QTest::newRow("干 name: 干宝, guanyin-051-100.txt")
         << QStringLiteral("故事：晋人干宝《搜神记》载") << QStringLiteral("故事：晉人干寶《搜神記》載")
         << QStringLiteral("故事：晉人干寶《搜神記》載");
-    QTest::newRow("干 dry: 泥干, tuibei-31-60.txt") << QStringLiteral("谁知兔窟藏龙种，水涸泥干见一雄。")
-                                                    << QStringLiteral("誰知兔窟藏龍種，水涸泥乾見一雄。")
-                                                    << QStringLiteral("誰知兔窟藏龍種，水涸泥乾見一雄。");
+    QTest::newRow("干 dry: 哭干, guanyin-001-050.txt")
+        << QStringLiteral("眼泪哭干，继之以血。") << QStringLiteral("眼淚哭乾，繼之以血。")
+        << QStringLiteral("眼淚哭乾，繼之以血。");
     QTest::newRow("干 offend: 恐干, SHAOBING.txt")
         << QStringLiteral("首曰：天道幽微，言之恐干神怒，臣不敢妄说。")
         << QStringLiteral("首曰：天道幽微，言之恐干神怒，臣不敢妄説。")
@@ -76,6 +80,10 @@ class TestScript final : public QObject {
     QTest::newRow("钟 bell: 远钟, tuibei-31-60.txt")
         << QStringLiteral("卸轻帆去，岸上村歌伴远钟。") << QStringLiteral("卸輕帆去，岸上村歌伴遠鐘。")
         << QStringLiteral("卸輕帆去，岸上村歌伴遠鐘。");
+    QTest::newRow("钟 bell, long hung: 钟久, tuibei-31-60.txt")
+        << QStringLiteral("金圣叹：钟久悬而苔生其纽，非钟之哑，无人叩之也")
+        << QStringLiteral("金聖嘆：鐘久懸而苔生其紐，非鐘之啞，無人叩之也")
+        << QStringLiteral("金聖嘆：鐘久懸而苔生其紐，非鐘之啞，無人叩之也");
     QTest::newRow("钟 name: 钟山, SHAOBING.txt")
         << QStringLiteral("基曰：钟山紫气，可保三纪。") << QStringLiteral("基曰：鍾山紫氣，可保三紀。")
         << QStringLiteral("基曰：鍾山紫氣，可保三紀。");
@@ -102,15 +110,14 @@ class TestScript final : public QObject {
     QTest::newRow("复 again: 一阳来复, TOUTIAN.txt") << QStringLiteral("然衰乱之极，一阳来复，如冬至之后")
                                                      << QStringLiteral("然衰亂之極，一陽來復，如冬至之後")
                                                      << QStringLiteral("然衰亂之極，一陽來復，如冬至之後");
-    QTest::newRow("复 again: 无复, tuibei-31-60.txt") << QStringLiteral("纵剪彩绸妆老树，秋深无复叶生时。")
-                                                      << QStringLiteral("縱剪綵綢妝老樹，秋深無復葉生時。")
-                                                      << QStringLiteral("縱剪綵綢妝老樹，秋深無復葉生時。");
+    QTest::newRow("复 again: 不能复, tuibei-31-60.txt")
+        << QStringLiteral("因复更射，终不能复入。") << QStringLiteral("因復更射，終不能復入。")
+        << QStringLiteral("因復更射，終不能復入。");
     QTest::newRow("系 tie: 系舟, tuibei-01-30.txt")
         << QStringLiteral("连旬涨暮涛，江村屋上系舟篙。") << QStringLiteral("連旬漲暮濤，江村屋上繫舟篙。")
         << QStringLiteral("連旬漲暮濤，江村屋上繫舟篙。");
-    QTest::newRow("凶 omen: 凶器, tuibei-31-60.txt") << QStringLiteral("金圣叹：兵者凶器，用之者终为所伤")
-                                                     << QStringLiteral("金聖嘆：兵者凶器，用之者終為所傷")
-                                                     << QStringLiteral("金聖嘆：兵者凶器，用之者終為所傷");
+    QTest::newRow("凶 omen: 招凶, jinqian-01-64.txt")
+        << QStringLiteral("贪羡招凶。") << QStringLiteral("貪羨招凶。") << QStringLiteral("貪羨招凶。");
     QTest::newRow("御 ward off: 御之, guandi-051-075.txt")
         << QStringLiteral("合众之力，奋而御之") << QStringLiteral("合眾之力，奮而禦之")
         << QStringLiteral("合眾之力，奮而禦之");
