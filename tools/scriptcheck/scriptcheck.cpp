@@ -169,7 +169,8 @@ int main(int argc, char** argv) {
     printAll(Checker(ScriptUse::Words).choices(fileLines(args[1])), out);
     return 0;
   }
-  if (args.size() == 2 && (args[0] == QStringLiteral("--show") || args[0] == QStringLiteral("--show-words"))) {
+  if (args.size() == 2 &&
+      (args[0] == QStringLiteral("--show") || args[0] == QStringLiteral("--show-words"))) {
     const ScriptUse use = args[0] == QStringLiteral("--show") ? ScriptUse::Text : ScriptUse::Words;
     for (const Text& line : fileLines(args[1])) {
       out << line.text << '\t' << toScript(line.text, TextScript::HongKong, use) << '\t'
