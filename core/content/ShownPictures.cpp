@@ -17,7 +17,7 @@ QByteArray traditionalVersion(const QString& name) {
 
 QByteArray shownPictureBytes(const ContentStore& store, const QString& name, TextScript script) {
   if (script != TextScript::Simplified) {
-    const QByteArray traditional = traditionalVersion(name);
+    QByteArray traditional = traditionalVersion(name);
     if (!traditional.isEmpty()) return traditional;
   }
   return store.openItem(name)->readAll();
