@@ -23,6 +23,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -68,6 +69,48 @@ QList<TableLine> readTable(const char* resource) {
   return lines;
 }
 
+// One of our tables as OpenCC asks it: its entries in OpenCC's trie, and before the trie a look at
+// the text's next character, since ours are few and most characters start none of them.
+class FirstCharacterGate final : public opencc::Dict {
+ public:
+  explicit FirstCharacterGate(const opencc::LexiconPtr& lexicon)
+      : m_trie(opencc::MarisaDict::NewFromDict(opencc::TextDict(lexicon))) {
+    for (const auto& entry : *lexicon)
+      m_firsts.insert(firstCharacter(entry->Key().c_str(), entry->Key().size()));
+  }
+
+  size_t KeyMaxLength() const override { return m_trie->KeyMaxLength(); }
+  opencc::Optional<const opencc::DictEntry*> Match(const char* word, size_t len) const override {
+    if (!starts(word, len)) return opencc::Optional<const opencc::DictEntry*>::Null();
+    return m_trie->Match(word, len);
+  }
+  opencc::Optional<const opencc::DictEntry*> MatchPrefix(const char* word, size_t len) const override {
+    if (!starts(word, len)) return opencc::Optional<const opencc::DictEntry*>::Null();
+    return m_trie->MatchPrefix(word, len);
+  }
+  std::vector<const opencc::DictEntry*> MatchAllPrefixes(const char* word, size_t len) const override {
+    if (!starts(word, len)) return {};
+    return m_trie->MatchAllPrefixes(word, len);
+  }
+  opencc::LexiconPtr GetLexicon() const override { return m_trie->GetLexicon(); }
+
+ private:
+  // The first character's UTF-8 bytes, packed into one number.
+  static uint32_t firstCharacter(const char* word, size_t len) {
+    const auto lead = static_cast<unsigned char>(word[0]);
+    const size_t bytes = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    uint32_t packed = 0;
+    for (size_t i = 0; i < bytes && i < len; ++i) packed = packed << 8 | static_cast<unsigned char>(word[i]);
+    return packed;
+  }
+  bool starts(const char* word, size_t len) const {
+    return len > 0 && m_firsts.count(firstCharacter(word, len)) > 0;
+  }
+
+  opencc::MarisaDictPtr m_trie;
+  std::unordered_set<uint32_t> m_firsts;
+};
+
 opencc::DictPtr dictOf(const char* resource) {
   auto lexicon = std::make_shared<opencc::Lexicon>();
   QSet<QString> seen;
@@ -78,8 +121,7 @@ opencc::DictPtr dictOf(const char* resource) {
   }
   if (lexicon->Length() == 0) return nullptr;
   lexicon->Sort();
-  // In OpenCC's trie, as its own dictionaries are: a sorted list costs several look-ups a character.
-  return opencc::MarisaDict::NewFromDict(opencc::TextDict(lexicon));
+  return std::make_shared<FirstCharacterGate>(lexicon);
 }
 
 // One conversion: the dictionaries of its first step in the order they are asked (ours before
