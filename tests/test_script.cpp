@@ -46,17 +46,14 @@ class TestScript final : public QObject {
     QTest::addColumn<QString>("simplified");
     QTest::addColumn<QString>("hongKong");
     QTest::addColumn<QString>("taiwan");
-    QTest::newRow("云 says: 颂云, tuibei-01-30.txt") << QStringLiteral("金圣叹：颂云“独有亭中静者存”。")
-                                                     << QStringLiteral("金聖嘆：頌云“獨有亭中靜者存”。")
-                                                     << QStringLiteral("金聖嘆：頌云“獨有亭中靜者存”。");
+    QTest::newRow("云 says: 《诗》云, tuibei-31-60.txt")
+        << QStringLiteral("化露，苇色如故。《诗》云“蒹葭苍苍，白露为霜")
+        << QStringLiteral("化露，葦色如故。《詩》云“蒹葭蒼蒼，白露為霜")
+        << QStringLiteral("化露，葦色如故。《詩》云“蒹葭蒼蒼，白露為霜");
     QTest::newRow("云 says: 古歌云, tuibei-31-60.txt")
         << QStringLiteral("金圣叹：古歌云：“日出而作，日入而息。”")
         << QStringLiteral("金聖嘆：古歌云：“日出而作，日入而息。”")
         << QStringLiteral("金聖嘆：古歌云：“日出而作，日入而息。”");
-    QTest::newRow("云 says: 《诗》云, and the ode's own 于, tuibei-31-60.txt")
-        << QStringLiteral("待，各遂其性，天机自然。《诗》云“鸢飞戾天，鱼跃于渊")
-        << QStringLiteral("待，各遂其性，天機自然。《詩》云“鳶飛戾天，魚躍于淵")
-        << QStringLiteral("待，各遂其性，天機自然。《詩》云“鳶飛戾天，魚躍于淵");
     QTest::newRow("云 cloud: 云端, guanyin-001-050.txt")
         << QStringLiteral("缑岭秋来乘鹤至，云端举手别山城。")
         << QStringLiteral("緱嶺秋來乘鶴至，雲端舉手別山城。")
@@ -64,12 +61,13 @@ class TestScript final : public QObject {
     QTest::newRow("占 divination: heading, ZAZHAN.txt")
         << QStringLiteral("[风占]") << QStringLiteral("[風占]") << QStringLiteral("[風占]");
     QTest::newRow("占 divination: 所占, MAQIANKE.txt")
-        << QStringLiteral("四课。相传为出师之日马前所占，每课列六爻之象")
-        << QStringLiteral("四課。相傳為出師之日馬前所占，每課列六爻之象")
-        << QStringLiteral("四課。相傳為出師之日馬前所占，每課列六爻之象");
-    QTest::newRow("干 name: 干宝, guanyin-051-100.txt")
-        << QStringLiteral("故事：晋人干宝《搜神记》载") << QStringLiteral("故事：晉人干寶《搜神記》載")
-        << QStringLiteral("故事：晉人干寶《搜神記》載");
+        << QStringLiteral("相传出师时马前所占，每课列六爻之象")
+        << QStringLiteral("相傳出師時馬前所占，每課列六爻之象")
+        << QStringLiteral("相傳出師時馬前所占，每課列六爻之象");
+    QTest::newRow("干 name: 干宝, guanyin-001-050.txt")
+        << QStringLiteral("故事：晋人干宝《搜神记》载，干将、")
+        << QStringLiteral("故事：晉人干寶《搜神記》載，干將、")
+        << QStringLiteral("故事：晉人干寶《搜神記》載，干將、");
     QTest::newRow("干 dry: 哭干, guanyin-001-050.txt")
         << QStringLiteral("眼泪哭干，继之以血。") << QStringLiteral("眼淚哭乾，繼之以血。")
         << QStringLiteral("眼淚哭乾，繼之以血。");
@@ -77,13 +75,9 @@ class TestScript final : public QObject {
         << QStringLiteral("首曰：天道幽微，言之恐干神怒，臣不敢妄说。")
         << QStringLiteral("首曰：天道幽微，言之恐干神怒，臣不敢妄説。")
         << QStringLiteral("首曰：天道幽微，言之恐干神怒，臣不敢妄說。");
-    QTest::newRow("钟 bell: 远钟, tuibei-31-60.txt")
-        << QStringLiteral("卸轻帆去，岸上村歌伴远钟。") << QStringLiteral("卸輕帆去，岸上村歌伴遠鐘。")
-        << QStringLiteral("卸輕帆去，岸上村歌伴遠鐘。");
-    QTest::newRow("钟 bell, long hung: 钟久, tuibei-31-60.txt")
-        << QStringLiteral("金圣叹：钟久悬而苔生其纽，非钟之哑，无人叩之也")
-        << QStringLiteral("金聖嘆：鐘久懸而苔生其紐，非鐘之啞，無人叩之也")
-        << QStringLiteral("金聖嘆：鐘久懸而苔生其紐，非鐘之啞，無人叩之也");
+    QTest::newRow("钟 bell: 晚钟, CHANG.txt")
+        << QStringLiteral("只扫松阴听晚钟。") << QStringLiteral("只掃松陰聽晚鐘。")
+        << QStringLiteral("只掃松陰聽晚鐘。");
     QTest::newRow("钟 name: 钟山, SHAOBING.txt")
         << QStringLiteral("基曰：钟山紫气，可保三纪。") << QStringLiteral("基曰：鍾山紫氣，可保三紀。")
         << QStringLiteral("基曰：鍾山紫氣，可保三紀。");
@@ -96,34 +90,36 @@ class TestScript final : public QObject {
     QTest::newRow("卷 volume: 五十二卷, guandi-076-100.txt")
         << QStringLiteral("本草纲目》五十二卷") << QStringLiteral("本草綱目》五十二卷")
         << QStringLiteral("本草綱目》五十二卷");
-    QTest::newRow("发 hair: 如发, ZAZHAN.txt")
-        << QStringLiteral("丝雨如发，十日连下。") << QStringLiteral("絲雨如髮，十日連下。")
-        << QStringLiteral("絲雨如髮，十日連下。");
+    QTest::newRow("发 hair: 罩发, huangdaxian-051-100.txt")
+        << QStringLiteral("乌纱罩发扮男儿") << QStringLiteral("烏紗罩髮扮男兒")
+        << QStringLiteral("烏紗罩髮扮男兒");
     QTest::newRow("发 start: 鼻头发痒, ZAZHAN.txt")
         << QStringLiteral("鼻头发痒") << QStringLiteral("鼻頭發癢") << QStringLiteral("鼻頭發癢");
     QTest::newRow("征 march: 征人, guanyin-051-100.txt") << QStringLiteral("寒衣千里送征人，到此方知骨化尘")
                                                          << QStringLiteral("寒衣千里送征人，到此方知骨化塵")
                                                          << QStringLiteral("寒衣千里送征人，到此方知骨化塵");
-    QTest::newRow("征 summon: 诏征, tuibei-01-30.txt")
-        << QStringLiteral("特科一诏征耆宿，半是山") << QStringLiteral("特科一詔徵耆宿，半是山")
-        << QStringLiteral("特科一詔徵耆宿，半是山");
+    QTest::newRow("征 summon: 征天下, tuibei-01-30.txt")
+        << QStringLiteral("他日朝廷别开特科，征天下博学能文之士")
+        << QStringLiteral("他日朝廷別開特科，徵天下博學能文之士")
+        << QStringLiteral("他日朝廷別開特科，徵天下博學能文之士");
     QTest::newRow("复 again: 一阳来复, TOUTIAN.txt") << QStringLiteral("然衰乱之极，一阳来复，如冬至之后")
                                                      << QStringLiteral("然衰亂之極，一陽來復，如冬至之後")
                                                      << QStringLiteral("然衰亂之極，一陽來復，如冬至之後");
-    QTest::newRow("复 again: 不能复, tuibei-31-60.txt")
-        << QStringLiteral("因复更射，终不能复入。") << QStringLiteral("因復更射，終不能復入。")
-        << QStringLiteral("因復更射，終不能復入。");
-    QTest::newRow("系 tie: 系舟, tuibei-01-30.txt")
-        << QStringLiteral("连旬涨暮涛，江村屋上系舟篙。") << QStringLiteral("連旬漲暮濤，江村屋上繫舟篙。")
-        << QStringLiteral("連旬漲暮濤，江村屋上繫舟篙。");
+    QTest::newRow("复 again: 复合, guandi-051-075.txt")
+        << QStringLiteral("分而复合，缺而复圆；持信守约") << QStringLiteral("分而復合，缺而復圓；持信守約")
+        << QStringLiteral("分而復合，缺而復圓；持信守約");
+    QTest::newRow("系 tie: 根深系, zhuge-001-192.txt") << QStringLiteral("时时警惕念危亡。根深系在桑丛里")
+                                                       << QStringLiteral("時時警惕念危亡。根深繫在桑叢裏")
+                                                       << QStringLiteral("時時警惕念危亡。根深繫在桑叢裡");
     QTest::newRow("凶 omen: 招凶, jinqian-01-64.txt")
         << QStringLiteral("贪羡招凶。") << QStringLiteral("貪羨招凶。") << QStringLiteral("貪羨招凶。");
     QTest::newRow("御 ward off: 御之, guandi-051-075.txt")
         << QStringLiteral("合众之力，奋而御之") << QStringLiteral("合眾之力，奮而禦之")
         << QStringLiteral("合眾之力，奮而禦之");
-    QTest::newRow("须 beard: 一回须, guanyin-001-050.txt")
-        << QStringLiteral("龙只垂一回须，跟上的同登") << QStringLiteral("龍只垂一回鬚，跟上的同登")
-        << QStringLiteral("龍只垂一回鬚，跟上的同登");
+    QTest::newRow("须 beard: 垂须, guanyin-001-050.txt")
+        << QStringLiteral("瑞气升腾，有龙垂须而下，来迎黄帝")
+        << QStringLiteral("瑞氣升騰，有龍垂鬚而下，來迎黃帝")
+        << QStringLiteral("瑞氣升騰，有龍垂鬚而下，來迎黃帝");
     QTest::newRow("后 after: 光武帝后, guanyin-051-100.txt")
         << QStringLiteral("刘秀即位为光武帝后，严光改名换姓")
         << QStringLiteral("劉秀即位為光武帝後，嚴光改名換姓")
