@@ -292,7 +292,8 @@ class TestMainWindow final : public QObject {
     auto* contents = m_fixture->control<QTreeWidget>("helpContents");
     auto* pages = m_fixture->control<QTextBrowser>("helpPages");
     m_fixture->trigger("hongKongAction");
-    QCOMPARE(topicTitles(contents), QStringList({"歡迎使用", "  閲讀", "  保存", "擲杯"}));
+    QCOMPARE(topicTitles(contents),
+             QStringList({"歡迎使用", "  閲讀", "  儲存", "擲杯"}));  // Hong Kong saves as 儲存
     QVERIFY(pages->toPlainText().contains(QStringLiteral("歡迎使用")));
     QCOMPARE(m_fixture->control<HelpWindow>("helpWindow")->windowTitle(), QStringLiteral("澄心問道 幫助"));
     QCOMPARE(m_fixture->control<QAction>("helpBackAction")->text(), QStringLiteral("後退"));

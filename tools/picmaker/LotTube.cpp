@@ -111,7 +111,7 @@ QLinearGradient bambooGradient()
     return g;
 }
 
-void paintTube(QPainter &p)
+void paintTube(QPainter &p, Lettering lettering)
 {
     const QRectF opening(-kRadius, -kTubeHeight - kRimDepth, 2 * kRadius, 2 * kRimDepth);
     QPainterPath body;
@@ -146,7 +146,8 @@ void paintTube(QPainter &p)
     paper.setColorAt(1, ink::kCinnabarDeep);
     p.setBrush(paper);
     p.drawRect(label);
-    ink::drawVerticalText(p, QStringLiteral("灵签"), QPointF(0, label.top() + 2.5), 19, ink::kGoldPale, 1.05);
+    ink::drawVerticalText(p, lettered(QStringLiteral("灵签"), lettering), QPointF(0, label.top() + 2.5), 19,
+        ink::kGoldPale, 1.05);
 
     // Rim: the lip of the opening.
     p.setBrush(Qt::NoBrush);
@@ -185,7 +186,7 @@ void paintMotionMarks(QPainter &p, double side)
 
 } // namespace
 
-QImage renderLotTube(int frame, QSize size)
+QImage renderLotTube(int frame, QSize size, Lettering lettering)
 {
     QImage image(size, QImage::Format_RGB32);
     QPainter p(&image);
@@ -203,7 +204,7 @@ QImage renderLotTube(int frame, QSize size)
     paintOpening(p);
     for (const Stick &stick : kSticks)
         paintStick(p, stick, frame);
-    paintTube(p);
+    paintTube(p, lettering);
     p.end();
     return image;
 }

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "Lettering.h"
+
 #include <QImage>
 #include <QSize>
 
 #include <string_view>
 
 // Renderers for every picture; each returns an opaque RGB image of `size`.
-QImage renderSystemCard(std::string_view name, QSize size); // GUANDI … TONGYONG
-QImage renderLotTube(int frame, QSize size); // frame 1 or 2
+QImage renderSystemCard(
+    std::string_view name, QSize size, Lettering lettering = Lettering::Simplified); // GUANDI … TONGYONG
+QImage renderLotTube(int frame, QSize size, Lettering lettering = Lettering::Simplified); // frame 1 or 2
 QImage renderTuiBei(int n, QSize size); // 1 … 60
 
 // Icons for the shell.

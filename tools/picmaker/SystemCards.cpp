@@ -1,6 +1,7 @@
 // The devotional cards shown for each lot system.
 
 #include "Emblems.h"
+#include "Lettering.h"
 #include "Ink.h"
 #include "Ornaments.h"
 #include "Pictures.h"
@@ -41,6 +42,15 @@ struct CardStyle {
     EmblemFn emblem = nullptr;
     quint32 seed = 0;
 };
+
+CardStyle lettered(CardStyle style, Lettering lettering)
+{
+    style.title = lettered(style.title, lettering);
+    style.header = lettered(style.header, lettering);
+    style.leftCouplet = lettered(style.leftCouplet, lettering);
+    style.rightCouplet = lettered(style.rightCouplet, lettering);
+    return style;
+}
 
 CardStyle styleFor(std::string_view name)
 {
@@ -273,9 +283,9 @@ QImage portraitCard(QSize size, const CardStyle &s)
 }
 
 // 诸葛神签 is landscape: emblem on the left, the name read downwards on the right.
-QImage zhugeCard(QSize size)
+QImage zhugeCard(QSize size, Lettering lettering)
 {
-    const CardStyle s = styleFor("ZHUGE");
+    const CardStyle s = lettered(styleFor("ZHUGE"), lettering);
     QImage image(size, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -306,9 +316,9 @@ QImage zhugeCard(QSize size)
 
 } // namespace
 
-QImage renderSystemCard(std::string_view name, QSize size)
+QImage renderSystemCard(std::string_view name, QSize size, Lettering lettering)
 {
     if (name == "ZHUGE")
-        return zhugeCard(size);
-    return portraitCard(size, styleFor(name));
+        return zhugeCard(size, lettering);
+    return portraitCard(size, lettered(styleFor(name), lettering));
 }

@@ -1,4 +1,6 @@
 // picmaker OUTDIR [ICONDIR]
+// picmaker --traditional DIR: the pictures that carry words, lettered in Traditional, for the
+// Traditional windows (they live outside the content store).
 // Renders the program's pictures, encodes them to their exact sizes and checks
 // every file it wrote. Run with QT_QPA_PLATFORM=offscreen.
 
@@ -31,18 +33,18 @@ QTextStream &err()
     return stream;
 }
 
-QImage render(const PictureSize &picture)
+QImage render(const PictureSize &picture, Lettering lettering)
 {
     const QSize size(picture.width, picture.height);
     if (picture.name == "QIAN1")
-        return renderLotTube(1, size);
+        return renderLotTube(1, size, lettering);
     if (picture.name == "QIAN2")
-        return renderLotTube(2, size);
+        return renderLotTube(2, size, lettering);
     for (int n = 1; n <= int(kTuiBeiPictures.size()); ++n) {
         if (kTuiBeiPictures[n - 1].name == picture.name)
             return renderTuiBei(n, size);
     }
-    return renderSystemCard(picture.name, size);
+    return renderSystemCard(picture.name, size, lettering);
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -59,10 +61,10 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool makeJpeg(const QDir &dir, const PictureSize &picture)
+bool makeJpeg(const QDir &dir, const PictureSize &picture, Lettering lettering = Lettering::Simplified)
 {
     const QString name = QString::fromUtf8(picture.name.data(), qsizetype(picture.name.size()));
-    const QImage image = render(picture);
+    const QImage image = render(picture, lettering);
     if (image.size() != QSize(picture.width, picture.height)) {
         err() << name << ": rendered at the wrong size\n";
         return false;
@@ -146,8 +148,17 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == "--desktop-icons")
         return makeDesktopIcons(QDir(args[2])) ? 0 : 1;
+    if (args.size() == 3 && args[1] == "--traditional") {
+        if (!kaiFontPresent() || !QDir().mkpath(args[2]))
+            return 1;
+        int failures = 0;
+        for (const PictureSize &picture : kSystemPictures)
+            failures += makeJpeg(QDir(args[2]), picture, Lettering::Traditional) ? 0 : 1;
+        return failures == 0 ? 0 : 1;
+    }
     if (args.size() < 2 || args.size() > 3) {
-        err() << "usage: picmaker OUTDIR [ICONDIR] | picmaker --desktop-icons DIR\n";
+        err() << "usage: picmaker OUTDIR [ICONDIR] | picmaker --desktop-icons DIR | picmaker --traditional "
+                 "DIR\n";
         return 2;
     }
     if (!kaiFontPresent()) {

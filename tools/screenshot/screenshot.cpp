@@ -1,7 +1,8 @@
 // Grabs the main window as a user first sees it and saves it as a PNG; with --scripts, the main
-// window with a 黄大仙 reading and the draw dialog in each of the three scripts.
+// window with a 黄大仙 reading, the draw dialog and the cup-casting dialog in each of the three
+// scripts.
 //   screenshot OUTPUT.png
-//   screenshot --scripts FOLDER     (writes main-<script>.png and draw-<script>.png)
+//   screenshot --scripts FOLDER     (writes main-, draw- and cup-<script>.png)
 
 #include "core/platform/AppPath.h"
 #include "core/platform/ProgramVersion.h"
@@ -59,6 +60,18 @@ bool shootScript(const QString& folder, const QString& name, int script) {
     });
     window.findChild<QPushButton*>(QStringLiteral("drawButton"))->click();
     ok = save(window, QDir(folder).filePath(QStringLiteral("main-%1.png").arg(name))) && ok;
+    // Again with one holy cup asked for: the cup-casting dialog in the place's words.
+    modal.drive([&](QWidget& dialog) {
+      auto* draw = dialog.findChild<QPushButton*>(QStringLiteral("drawButton"));
+      draw->click();
+      draw->click();
+      dialog.findChild<QComboBox*>(QStringLiteral("cupList"))->setCurrentIndex(1);
+      dialog.findChild<QPushButton*>(QStringLiteral("interpretButton"))->click();
+    });
+    modal.drive([&](QWidget& dialog) {
+      ok = save(dialog, QDir(folder).filePath(QStringLiteral("cup-%1.png").arg(name))) && ok;
+    });
+    window.findChild<QPushButton*>(QStringLiteral("drawButton"))->click();
   }
   setCurrentScript(TextScript::Simplified);
   return ok;

@@ -1,6 +1,7 @@
 #include "ui/divination/LotDrawDialog.h"
 
 #include "core/content/ContentStore.h"
+#include "core/content/ShownPictures.h"
 #include "core/divination/LotTube.h"
 #include "core/divination/QianSystems.h"
 #include "core/platform/JpegPicture.h"
@@ -91,7 +92,7 @@ void LotDrawDialog::fitListWidths() {
 }
 
 void LotDrawDialog::showNextTubePicture() {
-  content().loadItemPicture(theLotTube().nextPicture(), *m_tubeJpeg);
+  loadShownPicture(content(), theLotTube().nextPicture(), currentScript(), *m_tubeJpeg);
   m_tubePicture->setPicture(*m_tubeJpeg);
 }
 

@@ -72,7 +72,8 @@ void TuiBeiViewer::onShown() {
 void TuiBeiViewer::showImage() {
   m_imageIndex = m_imageList->currentIndex();
   const QString text = fromGbk(content().loadNumberedString(tuiBeiTextNumber(m_imageIndex)));
-  m_text->setPlainText(inCurrentScript(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
+  m_text->setPlainText(
+      textInCurrentScript(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))));
   m_text->moveCursor(QTextCursor::Start);
   content().loadItemPicture(tuiBeiPictureName(m_imageIndex), *m_jpeg);
   m_picture->setPicture(*m_jpeg);

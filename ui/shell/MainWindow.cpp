@@ -1,6 +1,7 @@
 #include "ui/shell/MainWindow.h"
 
 #include "core/content/ContentStore.h"
+#include "core/content/ShownPictures.h"
 #include "core/divination/QianSystems.h"
 #include "core/divination/Reading.h"
 #include "core/platform/AppPath.h"
@@ -312,7 +313,7 @@ void MainWindow::writeSettings() {
 }
 
 void MainWindow::showSystemPicture() {
-  content().loadItemPicture(systemPictureItem(m_systemTabs->tabIndex()), *m_systemJpeg);
+  loadShownPicture(content(), systemPictureItem(m_systemTabs->tabIndex()), currentScript(), *m_systemJpeg);
   m_systemPicture->setPicture(*m_systemJpeg);
 }
 
@@ -326,7 +327,7 @@ void MainWindow::onDrawClicked() {
   if (result != ModalResult::Ok) return;
   const QByteArray reading = composeReading(kQianSystems[system], lotIndex, content());
   QStringList lines = readingLines(reading);
-  for (QString& line : lines) line = inCurrentScript(line);
+  for (QString& line : lines) line = textInCurrentScript(line);
   m_pane->showReading(lines);
 }
 
@@ -337,7 +338,7 @@ void MainWindow::showTuiBei() {
 }
 
 void MainWindow::showProphecy(Prophecy prophecy) {
-  ProphecyTextWindow window(inCurrentScript(prophecyLines(content(), prophecyTextOf(prophecy).item)));
+  ProphecyTextWindow window(textInCurrentScript(prophecyLines(content(), prophecyTextOf(prophecy).item)));
   window.showModal();
 }
 
@@ -468,6 +469,7 @@ void MainWindow::showInScript(TextScript script) {
   showWindowInScript(this);
   m_pane->setFont(paneFont);
   if (m_helpWindow) m_helpWindow->showInScript();
+  if (m_systemJpeg) showSystemPicture();  // the card's words follow the script
 }
 
 void MainWindow::chooseSound(bool on) {

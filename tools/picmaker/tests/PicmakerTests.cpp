@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QtTest>
 
+#include <stdexcept>
 #include <tuple>
 
 namespace {
@@ -78,6 +79,9 @@ private slots:
     void renderersKeepTheirSizes_data();
     void renderersKeepTheirSizes();
     void iconsHaveTheirFormats();
+    void traditionalLettering_data();
+    void traditionalLettering();
+    void traditionalVersionsDiffer();
 };
 
 void PicmakerTests::numbersAndYears_data()
@@ -309,6 +313,39 @@ void PicmakerTests::renderersKeepTheirSizes()
         for (int x = 0; x < size.width(); x += 4)
             colours.insert(image.pixel(x, y));
     QVERIFY2(colours.size() > 200, qPrintable(QString::number(colours.size())));
+}
+
+void PicmakerTests::traditionalLettering_data()
+{
+    QTest::addColumn<QString>("simplified");
+    QTest::addColumn<QString>("traditional");
+    QTest::newRow("the lot, 籤") << QStringLiteral("关帝灵签") << QStringLiteral("關帝靈籤");
+    QTest::newRow("the holy mother, 聖") << QStringLiteral("天上圣母") << QStringLiteral("天上聖母");
+    QTest::newRow("the tube's label") << QStringLiteral("灵签") << QStringLiteral("靈籤");
+    QTest::newRow("the same in both") << QStringLiteral("慈航普度") << QStringLiteral("慈航普度");
+}
+
+void PicmakerTests::traditionalLettering()
+{
+    QFETCH(QString, simplified);
+    QFETCH(QString, traditional);
+    QCOMPARE(lettered(simplified, Lettering::Simplified), simplified);
+    QCOMPARE(lettered(simplified, Lettering::Traditional), traditional);
+}
+
+// Every picture that carries words can be drawn in Traditional, and then looks otherwise.
+void PicmakerTests::traditionalVersionsDiffer()
+{
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, lettered(QStringLiteral("未知"), Lettering::Traditional));
+    for (const PictureSize &picture : kSystemPictures) {
+        const QSize size(picture.width, picture.height);
+        const bool tube = picture.name.starts_with("QIAN");
+        const int frame = picture.name == "QIAN1" ? 1 : 2;
+        const QImage simplified = tube ? renderLotTube(frame, size) : renderSystemCard(picture.name, size);
+        const QImage traditional = tube ? renderLotTube(frame, size, Lettering::Traditional)
+                                        : renderSystemCard(picture.name, size, Lettering::Traditional);
+        QVERIFY2(simplified != traditional, picture.name.data());
+    }
 }
 
 void PicmakerTests::iconsHaveTheirFormats()
