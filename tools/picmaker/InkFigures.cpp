@@ -212,16 +212,124 @@ void figure(QPainter &p, const Canvas &c, const Element &e)
         p.setPen(Qt::NoPen);
         break;
     }
+    case Axe: {
+        Pose pose(p, foot, h, e.flip);
+        standing(p, 0);
+        // Both hands on the haft, the head raised over the shoulder.
+        line(p, { 0.14, -0.36 }, { 0.34, -1.02 }, 0.026, 225);
+        p.setBrush(inkTone(235));
+        p.drawPath(poly({ { 0.29, -0.99 }, { 0.46, -1.08 }, { 0.5, -0.92 }, { 0.36, -0.9 } }, false));
+        p.setBrush(inkTone(225));
+        p.drawPath(brushStroke({ { 0.06, -0.74 }, { 0.14, -0.64 }, { 0.2, -0.56 } }, 0.06, 1.0, 0.7));
+        break;
+    }
+    case Knife: {
+        Pose pose(p, foot, h, e.flip);
+        standing(p, 0);
+        p.setBrush(inkTone(225));
+        p.drawPath(brushStroke({ { 0.06, -0.74 }, { 0.2, -0.64 }, { 0.3, -0.6 } }, 0.06, 1.0, 0.7));
+        line(p, { 0.28, -0.6 }, { 0.37, -0.62 }, 0.032, 235);
+        p.setBrush(QColor(238, 234, 222));
+        p.setPen(QPen(inkTone(210), 0.012));
+        p.drawPath(poly({ { 0.37, -0.59 }, { 0.37, -0.66 }, { 0.6, -0.69 }, { 0.54, -0.62 } }, false));
+        p.setPen(Qt::NoPen);
+        break;
+    }
+    case Bearing: {
+        Pose pose(p, foot, h, e.flip, 6);
+        // The bundle rides behind the shoulders, so it goes down before the robe.
+        for (int k = 0; k < 6; ++k) {
+            const double x = -0.22 + k * 0.034;
+            p.setBrush(inkTone(150 + 12 * (k % 3)));
+            p.drawPath(brushStroke({ { x - 0.08, -0.34 }, { x + 0.08, -1.1 } }, 0.034, 0.8, 0.6));
+        }
+        for (double y : { -0.56, -0.88 })
+            line(p, { -0.3, y + 0.02 }, { -0.02, y - 0.02 }, 0.014, 200);
+        robe(p, 0.24, 0.12);
+        head(p, { 0.04, -0.9 }, 4);
+        p.setBrush(inkTone(225));
+        p.drawPath(brushStroke({ { 0.06, -0.74 }, { 0.16, -0.6 }, { 0.22, -0.5 } }, 0.06, 1.0, 0.7));
+        line(p, { 0.22, -0.5 }, { 0.22, -0.42 }, 0.01, 190);
+        p.setBrush(inkTone(200));
+        p.drawPath(poly({ { 0.13, -0.42 }, { 0.31, -0.42 }, { 0.29, -0.26 }, { 0.15, -0.26 } }, false));
+        break;
+    }
+    case Hoeing: {
+        Pose pose(p, foot, h, e.flip);
+        p.setBrush(inkTone(225));
+        p.drawPath(poly({ { 0.06, -0.74 }, { 0.2, -0.66 }, { 0.3, -0.5 }, { 0.28, -0.42 }, { 0.16, -0.46 },
+            { 0.18, -0.02 }, { 0.0, 0.0 }, { -0.16, -0.02 }, { -0.14, -0.5 }, { -0.06, -0.72 } }));
+        head(p, { 0.18, -0.76 }, 0);
+        // The haft slants down through both hands; the blade bites the ground ahead.
+        line(p, { 0.18, -0.74 }, { 0.56, -0.03 }, 0.026, 225);
+        p.setBrush(inkTone(235));
+        p.drawPath(poly({ { 0.5, -0.08 }, { 0.66, -0.05 }, { 0.64, 0.02 }, { 0.48, 0.0 } }, false));
+        p.setBrush(inkTone(225));
+        p.drawPath(brushStroke({ { 0.16, -0.64 }, { 0.26, -0.56 }, { 0.33, -0.5 } }, 0.06, 1.0, 0.7));
+        break;
+    }
+    case Monk: {
+        Pose pose(p, foot, h, e.flip);
+        seatedBody(p);
+        head(p, { 0.03, -0.6 }, 4);
+        break;
+    }
     default:
         break;
     }
 }
 
+namespace {
+
+// Variant 4 of the horse: an ox standing square, head low, horns curving up.
+void ox(QPainter &p)
+{
+    p.setBrush(inkTone(200));
+    const QVector<QVector<QPointF>> legs { { { 0.22, -0.46 }, { 0.23, -0.22 }, { 0.22, 0.0 } },
+        { { 0.1, -0.46 }, { 0.09, -0.22 }, { 0.1, 0.0 } },
+        { { -0.28, -0.48 }, { -0.26, -0.24 }, { -0.28, 0.0 } },
+        { { -0.38, -0.48 }, { -0.37, -0.24 }, { -0.39, 0.0 } } };
+    for (const auto &leg : legs) {
+        p.drawPath(brushStroke(leg, 0.085, 1.0, 0.6));
+        p.drawEllipse(leg.last() + QPointF(0.01, -0.012), 0.034, 0.02);
+    }
+    p.setBrush(inkTone(170));
+    p.drawPath(brushStroke({ { -0.44, -0.72 }, { -0.5, -0.52 }, { -0.5, -0.32 } }, 0.026, 0.9, 0.6));
+    p.drawEllipse(QPointF(-0.5, -0.3), 0.026, 0.05);
+    p.setBrush(inkTone(215));
+    p.drawPath(poly({ { -0.46, -0.62 }, { -0.4, -0.74 }, { -0.1, -0.77 }, { 0.14, -0.82 }, { 0.26, -0.76 },
+        { 0.36, -0.74 }, { 0.48, -0.68 }, { 0.6, -0.56 }, { 0.58, -0.49 }, { 0.48, -0.5 }, { 0.38, -0.52 },
+        { 0.28, -0.4 }, { 0.0, -0.42 }, { -0.3, -0.44 }, { -0.44, -0.5 } }));
+    p.setBrush(inkTone(235));
+    p.drawPath(brushStroke({ { 0.42, -0.72 }, { 0.38, -0.86 }, { 0.48, -0.94 } }, 0.03, 1.0, 0.1));
+    p.setBrush(inkTone(150));
+    p.drawPath(brushStroke({ { 0.46, -0.71 }, { 0.46, -0.84 }, { 0.56, -0.9 } }, 0.026, 1.0, 0.1));
+    p.setBrush(inkTone(225));
+    p.drawPath(poly({ { 0.36, -0.7 }, { 0.28, -0.74 }, { 0.34, -0.66 } }, false)); // ear
+    p.setBrush(kPaperLine);
+    p.drawEllipse(QPointF(0.48, -0.63), 0.014, 0.011);
+    p.setPen(QPen(kPaperLine, 0.012));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath folds;
+    folds.moveTo(0.24, -0.72);
+    folds.quadTo(0.3, -0.6, 0.26, -0.46);
+    folds.moveTo(-0.3, -0.7);
+    folds.quadTo(-0.24, -0.6, -0.3, -0.48);
+    p.drawPath(folds);
+    p.setPen(Qt::NoPen);
+}
+
+} // namespace
+
 void horse(QPainter &p, const Canvas &c, const Element &e)
 {
     const QPointF foot = c.at(e.x, e.y);
     const double l = c.len(e.size);
-    const bool galloping = e.variant >= 1;
+    if (e.variant == 4) {
+        Pose pose(p, foot, l, e.flip);
+        return ox(p);
+    }
+    const bool galloping = e.variant >= 1 && e.variant <= 3;
     Pose pose(p, foot, l, e.flip, galloping ? -4 : 0);
     const double lift = galloping ? -0.08 : 0;
     p.translate(0, lift);
@@ -279,11 +387,76 @@ void horse(QPainter &p, const Canvas &c, const Element &e)
     }
 }
 
+namespace {
+
+// Variant 4 of the boat: a ship from beyond the seas, a deep hull with a high stern,
+// three masts under square sails and a jib on the bowsprit.
+void farSeaShip(QPainter &p)
+{
+    const struct {
+        double x, top, width;
+    } masts[] = { { 0.28, -1.0, 0.2 }, { 0.0, -1.12, 0.24 }, { -0.28, -0.92, 0.18 } };
+    for (const auto &m : masts)
+        line(p, { m.x, -0.12 }, { m.x, m.top }, 0.016, 225);
+    line(p, { 0.48, -0.16 }, { 0.74, -0.36 }, 0.014, 220); // bowsprit
+    p.setPen(QPen(inkTone(120), 0.006));
+    p.drawLine(QPointF(0.74, -0.36), QPointF(0.28, -1.0));
+    p.drawLine(QPointF(-0.5, -0.28), QPointF(-0.28, -0.92));
+    p.drawLine(QPointF(-0.28, -0.92), QPointF(0.0, -1.12));
+    p.drawLine(QPointF(0.0, -1.12), QPointF(0.28, -1.0));
+    p.setBrush(QColor(248, 244, 232, 235));
+    p.setPen(QPen(inkTone(170), 0.01));
+    p.drawPath(poly({ { 0.3, -0.9 }, { 0.72, -0.38 }, { 0.36, -0.34 } }, false)); // jib
+    for (const auto &m : masts) {
+        // Two courses of square sail, each bellying forward between its yards.
+        const double span = m.top + 0.12;
+        for (int k = 0; k < 2; ++k) {
+            const double top = -0.2 + span * (k == 0 ? 0.45 : 0.88);
+            const double bottom = -0.2 + span * (k == 0 ? 0.05 : 0.5);
+            const double half = m.width * (k == 0 ? 0.5 : 0.4);
+            QPainterPath sail;
+            sail.moveTo(m.x - half, top);
+            sail.lineTo(m.x + half, top);
+            sail.quadTo(m.x + half + 0.05, (top + bottom) / 2, m.x + half, bottom);
+            sail.lineTo(m.x - half, bottom);
+            sail.quadTo(m.x - half + 0.05, (top + bottom) / 2, m.x - half, top);
+            p.drawPath(sail);
+            p.drawLine(QPointF(m.x - half - 0.02, top), QPointF(m.x + half + 0.02, top));
+        }
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(inkTone(230));
+    QPainterPath hull;
+    hull.moveTo(0.54, -0.18);
+    hull.quadTo(0.46, 0.0, 0.26, 0.05);
+    hull.lineTo(-0.4, 0.05);
+    hull.quadTo(-0.5, 0.0, -0.52, -0.2);
+    hull.lineTo(-0.54, -0.3);
+    hull.lineTo(-0.34, -0.3);
+    hull.lineTo(-0.32, -0.2);
+    hull.quadTo(0.1, -0.14, 0.54, -0.18);
+    p.drawPath(hull);
+    p.setPen(QPen(kPaperLine, 0.012));
+    p.drawLine(QPointF(-0.44, -0.08), QPointF(0.4, -0.08));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kPaperLine);
+    for (int i = 0; i < 3; ++i)
+        p.drawRect(QRectF(-0.5 + i * 0.05, -0.26, 0.025, 0.035)); // stern lights
+}
+
+} // namespace
+
 void boat(QPainter &p, const Canvas &c, const Element &e)
 {
     const QPointF at = c.at(e.x, e.y);
     const double l = c.len(e.size);
     Pose pose(p, at, l, e.flip);
+    if (e.variant == 4) {
+        farSeaShip(p);
+        p.setBrush(inkTone(90));
+        p.drawPath(brushStroke({ { -0.44, 0.1 }, { 0.0, 0.12 }, { 0.4, 0.1 } }, 0.024, 0.4, 0.2));
+        return;
+    }
     if (e.variant == 2) { // sail
         line(p, { 0.05, -0.08 }, { 0.05, -0.95 }, 0.014, 220);
         p.setBrush(inkTone(60));
@@ -510,6 +683,79 @@ void fish(QPainter &p, const Canvas &c, const Element &e)
         p.setBrush(inkTone(200));
         p.drawPath(poly({ { 0.05, -0.15 }, { -0.05, -0.3 }, { -0.12, -0.13 } }, false)); // dorsal fin
     }
+}
+
+void frogs(QPainter &p, const Canvas &c, const Element &e)
+{
+    const int count = std::max(1, e.variant);
+    const QPointF at = c.at(e.x, e.y);
+    const double spread = c.len(e.size);
+    for (int i = 0; i < count; ++i) {
+        const QPointF pos = at + QPointF((rnd(c, i) - 0.5) * spread, (rnd(c, 20 + i) - 0.5) * spread * 0.3);
+        const double s = spread * 0.14 * (0.8 + 0.4 * rnd(c, 40 + i));
+        Pose pose(p, pos, s, rnd(c, 60 + i) < 0.5);
+        p.setBrush(inkTone(80));
+        p.drawPath(brushStroke({ { -0.5, 0.06 }, { 0.0, 0.08 }, { 0.5, 0.06 } }, 0.04, 0.4, 0.2));
+        // A squat pale body in a dark outline, the folded haunch and the eye standing up
+        // off the head: a solid blot at this size reads as a stone.
+        p.setBrush(inkTone(215));
+        p.drawEllipse(QPointF(-0.22, -0.14), 0.22, 0.13); // haunch
+        p.drawPath(brushStroke({ { -0.1, 0.0 }, { 0.08, 0.02 }, { 0.16, 0.0 } }, 0.06, 0.9, 0.5)); // foot
+        p.setBrush(inkTone(120));
+        p.setPen(QPen(inkTone(225), 0.045));
+        p.drawPath(poly({ { -0.36, -0.1 }, { -0.28, -0.3 }, { 0.0, -0.4 }, { 0.28, -0.36 }, { 0.46, -0.26 },
+            { 0.5, -0.16 }, { 0.3, -0.06 }, { 0.0, -0.04 } }));
+        p.setPen(Qt::NoPen);
+        line(p, { 0.28, -0.12 }, { 0.34, 0.02 }, 0.06, 225);
+        p.setBrush(inkTone(230));
+        p.drawEllipse(QPointF(0.28, -0.42), 0.09, 0.08);
+        p.setBrush(QColor(250, 246, 232));
+        p.drawEllipse(QPointF(0.29, -0.43), 0.05, 0.045);
+        p.setBrush(inkTone(240));
+        p.drawEllipse(QPointF(0.3, -0.43), 0.022, 0.022);
+    }
+}
+
+void cart(QPainter &p, const Canvas &c, const Element &e)
+{
+    // The horse goes ahead between the shafts; the cart is drawn over its flank.
+    const double dir = e.flip ? -1 : 1;
+    horse(p, c, Element { Motif::Horse, e.x + dir * e.size * 0.84, e.y, e.size * 0.55, 0, e.flip });
+    Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip);
+    line(p, { 0.0, -0.3 }, { 0.66, -0.38 }, 0.02, 215); // shafts
+    p.setBrush(inkTone(80));
+    p.setPen(QPen(inkTone(200), 0.012));
+    p.drawRect(QRectF(-0.46, -0.46, 0.5, 0.2)); // the box
+    p.setPen(Qt::NoPen);
+    // Bundles of books stacked under the hood.
+    for (int k = 0; k < 3; ++k) {
+        p.setBrush(QColor(246, 238, 216));
+        p.setPen(QPen(inkTone(190), 0.01));
+        p.drawRect(QRectF(-0.1, -0.52 - k * 0.06, 0.14 - k * 0.02, 0.055));
+        p.setPen(Qt::NoPen);
+    }
+    QPainterPath hood;
+    hood.moveTo(-0.5, -0.46);
+    hood.quadTo(-0.3, -0.78, -0.12, -0.72);
+    hood.lineTo(-0.12, -0.46);
+    hood.closeSubpath();
+    p.setBrush(inkTone(120));
+    p.setPen(QPen(inkTone(210), 0.012));
+    p.drawPath(hood);
+    for (int k = 1; k < 4; ++k)
+        p.drawLine(QPointF(-0.5 + k * 0.095, -0.46), QPointF(-0.46 + k * 0.085, -0.62 - k * 0.03));
+    // The wheel, its spokes and hub.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(inkTone(225), 0.03));
+    p.drawEllipse(QPointF(-0.22, -0.2), 0.2, 0.2);
+    p.setPen(QPen(inkTone(190), 0.012));
+    for (int k = 0; k < 8; ++k) {
+        const double a = k * std::numbers::pi / 4;
+        p.drawLine(QPointF(-0.22, -0.2), QPointF(-0.22 + 0.19 * std::cos(a), -0.2 + 0.19 * std::sin(a)));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(inkTone(235));
+    p.drawEllipse(QPointF(-0.22, -0.2), 0.035, 0.035);
 }
 
 } // namespace motif

@@ -360,8 +360,53 @@ void cloud(QPainter &p, const Canvas &c, const Element &e)
     p.drawPath(curl);
 }
 
+namespace {
+
+// Variant 1 of the stars: a night wash over the sky and the River of Heaven across it, a
+// drift of pale points thickest along its middle; (x, y) is its middle, size its breadth.
+void riverOfHeaven(QPainter &p, const Canvas &c, const Element &e)
+{
+    QLinearGradient sky(0, c.area.top(), 0, c.area.top() + c.area.height() * 0.7);
+    sky.setColorAt(0, inkTone(120));
+    sky.setColorAt(1, inkTone(0));
+    p.fillRect(c.area, sky);
+    const QPointF middle = c.at(e.x, e.y);
+    const double slope = e.flip ? 0.5 : -0.5;
+    const QPointF along = QPointF(1, slope) / std::hypot(1.0, slope);
+    const QPointF across(-along.y(), along.x());
+    const double breadth = c.len(e.size);
+    const double reach = c.area.width() * 0.75;
+    p.setPen(Qt::NoPen);
+    for (int k = 0; k < 9; ++k) { // the milky glow, a few soft overlapping washes
+        const QPointF at = middle + along * reach * (k / 4.0 - 1);
+        QRadialGradient glow(at, breadth * 1.2);
+        glow.setColorAt(0, QColor(255, 253, 244, 60));
+        glow.setColorAt(1, QColor(255, 253, 244, 0));
+        p.setBrush(glow);
+        p.drawEllipse(at, breadth * 1.2, breadth * 1.2);
+    }
+    for (int k = 0; k < 150; ++k) {
+        const double t = rnd(c, k) * 2 - 1;
+        const double spread = (rnd(c, 300 + k) + rnd(c, 600 + k) + rnd(c, 900 + k) - 1.5) / 1.5;
+        const QPointF at = middle + along * reach * t + across * breadth * spread;
+        const double r = 0.35 + 0.8 * rnd(c, 1200 + k) * rnd(c, 1500 + k);
+        p.setBrush(QColor(255, 253, 240, 150 + int(100 * rnd(c, 1800 + k))));
+        p.drawEllipse(at, r, r);
+    }
+    for (int k = 0; k < 24; ++k) { // scattered stars away from the river
+        const QPointF at(c.area.left() + rnd(c, 2100 + k) * c.area.width(),
+            c.area.top() + rnd(c, 2400 + k) * c.area.height() * 0.55);
+        p.setBrush(QColor(255, 253, 240, 200));
+        p.drawEllipse(at, 0.6, 0.6);
+    }
+}
+
+} // namespace
+
 void stars(QPainter &p, const Canvas &c, const Element &e)
 {
+    if (e.variant == 1)
+        return riverOfHeaven(p, c, e);
     // The seven stars of the Dipper: handle first, then the bowl.
     const QPointF dipper[7] = { { 0.0, 0.0 }, { 0.17, 0.07 }, { 0.32, 0.16 }, { 0.45, 0.28 }, { 0.5, 0.5 },
         { 0.8, 0.54 }, { 0.82, 0.3 } };

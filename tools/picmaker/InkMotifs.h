@@ -60,6 +60,8 @@ void birds(QPainter &p, const Canvas &c, const Element &e);
 void perched(QPainter &p, const Canvas &c, const Element &e);
 void dragon(QPainter &p, const Canvas &c, const Element &e);
 void fish(QPainter &p, const Canvas &c, const Element &e);
+void frogs(QPainter &p, const Canvas &c, const Element &e);
+void cart(QPainter &p, const Canvas &c, const Element &e);
 
 // Buildings and things made (InkObjects.cpp).
 void pagoda(QPainter &p, const Canvas &c, const Element &e);
@@ -82,5 +84,13 @@ void kite(QPainter &p, const Canvas &c, const Element &e);
 void ball(QPainter &p, const Canvas &c, const Element &e);
 void fire(QPainter &p, const Canvas &c, const Element &e);
 void smoke(QPainter &p, const Canvas &c, const Element &e);
+void board(QPainter &p, const Canvas &c, const Element &e);
+void pouch(QPainter &p, const Canvas &c, const Element &e);
+void hanging(QPainter &p, const Canvas &c, const Element &e);
+void fan(QPainter &p, const Canvas &c, const Element &e);
+void casket(QPainter &p, const Canvas &c, const Element &e);
+void graves(QPainter &p, const Canvas &c, const Element &e);
+void cup(QPainter &p, const Canvas &c, const Element &e);
+void waterwheel(QPainter &p, const Canvas &c, const Element &e);
 
 } // namespace motif

@@ -304,8 +304,10 @@ void bow(QPainter &p, const Canvas &c, const Element &e)
     p.setPen(QPen(inkTone(140), 0.01));
     p.drawLine(QPointF(-0.5, 0), QPointF(0.5, 0));
     p.setPen(Qt::NoPen);
-    // Two arrows lying by it.
-    for (int k = 0; k < 2; ++k) {
+    if (std::abs(e.variant) >= 60) // hung on a wall, its arrows put away
+        return;
+    // Three arrows lying by it.
+    for (int k = 0; k < 3; ++k) {
         const double y = 0.08 + k * 0.07;
         line(p, { -0.45, y }, { 0.45, y - 0.04 }, 0.014, 220);
         p.setBrush(inkTone(235));
@@ -618,6 +620,294 @@ void smoke(QPainter &p, const Canvas &c, const Element &e)
         p.setBrush(inkTone(60));
         p.drawPath(brushStroke(pts, s * 0.05, 0.2, 0.4));
     }
+}
+
+void board(QPainter &p, const Canvas &c, const Element &e)
+{
+    // Seen a little from above: the top narrows to the back, four stubby legs below.
+    Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip);
+    for (double x : { -0.42, 0.42 })
+        line(p, { x, -0.2 }, { x * 1.02, 0.0 }, 0.06, 220);
+    const QPointF nearLeft(-0.5, -0.24), nearRight(0.5, -0.24), farRight(0.4, -0.46), farLeft(-0.4, -0.46);
+    p.setBrush(inkTone(200));
+    p.drawRect(QRectF(-0.5, -0.24, 1.0, 0.06));
+    p.setBrush(QColor(226, 206, 160));
+    p.setPen(QPen(inkTone(210), 0.012));
+    p.drawPath(poly({ nearLeft, nearRight, farRight, farLeft }, false));
+    p.setPen(QPen(inkTone(120), 0.006));
+    constexpr int kLines = 7;
+    for (int i = 1; i < kLines; ++i) {
+        const double t = double(i) / kLines;
+        p.drawLine(nearLeft + (nearRight - nearLeft) * t, farLeft + (farRight - farLeft) * t);
+        p.drawLine(nearLeft + (farLeft - nearLeft) * t, nearRight + (farRight - nearRight) * t);
+    }
+    p.setPen(Qt::NoPen);
+    auto at = [&](double u, double v) {
+        const QPointF nearPoint = nearLeft + (nearRight - nearLeft) * u;
+        const QPointF farPoint = farLeft + (farRight - farLeft) * u;
+        return nearPoint + (farPoint - nearPoint) * v;
+    };
+    const double stones[][3] = { { 0.29, 0.29, 1 }, { 0.43, 0.43, 0 }, { 0.57, 0.29, 1 }, { 0.43, 0.57, 1 },
+        { 0.71, 0.57, 0 }, { 0.29, 0.71, 0 }, { 0.57, 0.71, 1 } };
+    for (const auto &s : stones) {
+        p.setBrush(s[2] > 0 ? inkTone(240) : QColor(252, 250, 242));
+        p.setPen(s[2] > 0 ? Qt::NoPen : QPen(inkTone(170), 0.008));
+        p.drawEllipse(at(s[0], s[1]), 0.04, 0.022);
+    }
+    p.setPen(Qt::NoPen);
+}
+
+void pouch(QPainter &p, const Canvas &c, const Element &e)
+{
+    Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip);
+    // The bag lies on its side, its mouth gathered and tied.
+    QLinearGradient g(0, -0.4, 0, 0);
+    g.setColorAt(0, QColor(232, 220, 190));
+    g.setColorAt(1, QColor(190, 172, 132));
+    p.setBrush(g);
+    p.setPen(QPen(inkTone(210), 0.022));
+    p.drawPath(poly({ { -0.5, 0.0 }, { -0.58, -0.18 }, { -0.44, -0.36 }, { -0.12, -0.4 }, { 0.1, -0.3 },
+        { 0.2, -0.22 }, { 0.18, -0.08 }, { 0.06, 0.0 } }));
+    p.setPen(QPen(inkTone(150), 0.012));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath folds;
+    folds.moveTo(-0.36, -0.3);
+    folds.quadTo(-0.2, -0.2, -0.26, -0.04);
+    folds.moveTo(-0.06, -0.32);
+    folds.quadTo(0.04, -0.2, -0.02, -0.06);
+    p.drawPath(folds);
+    p.setPen(Qt::NoPen);
+    p.setBrush(inkTone(230));
+    p.drawPath(
+        poly({ { 0.18, -0.26 }, { 0.3, -0.3 }, { 0.32, -0.16 }, { 0.18, -0.1 } })); // the gathered neck
+    line(p, { 0.24, -0.3 }, { 0.22, -0.06 }, 0.018, 240); // the tie
+    line(p, { 0.23, -0.08 }, { 0.3, 0.04 }, 0.012, 200);
+    line(p, { 0.23, -0.08 }, { 0.16, 0.04 }, 0.012, 200);
+    // The wooden slip, a foot long, leaning out of the mouth with its five characters.
+    const QPointF base(0.3, -0.2), tip(0.96, -0.62);
+    const QPointF across = QPointF(-(tip - base).y(), (tip - base).x()) * (0.07 / std::hypot(0.66, 0.42));
+    p.setBrush(QColor(214, 188, 134));
+    p.setPen(QPen(inkTone(200), 0.012));
+    p.drawPath(poly({ base - across, tip - across, tip + across, base + across }, false));
+    p.setPen(Qt::NoPen);
+    p.setBrush(inkTone(230));
+    for (int k = 0; k < 5; ++k) {
+        const QPointF mark = base + (tip - base) * (0.2 + k * 0.16);
+        p.drawEllipse(mark, 0.028, 0.022);
+    }
+}
+
+void hanging(QPainter &p, const Canvas &c, const Element &e)
+{
+    // A strip of yellow silk caught at its top, stirring as it hangs.
+    const QPointF top = c.at(e.x, e.y);
+    const double len = c.len(e.size);
+    const double w = len * 0.1;
+    const double side = e.flip ? -1 : 1;
+    QVector<QPointF> left, right, centre;
+    for (int i = 0; i <= 10; ++i) {
+        const double t = i / 10.0;
+        const QPointF mid = top + QPointF(side * len * 0.14 * std::sin(t * 3.4) * t, len * t);
+        centre << mid;
+        left << mid - QPointF(w * 0.5, 0);
+        right << mid + QPointF(w * 0.5, 0);
+    }
+    QPainterPath strip;
+    strip.moveTo(left.first());
+    for (const QPointF &pt : left)
+        strip.lineTo(pt);
+    strip.lineTo(centre.last() + QPointF(0, -w * 0.5)); // a swallowtail end
+    for (int i = right.size() - 1; i >= 0; --i)
+        strip.lineTo(right[i]);
+    strip.closeSubpath();
+    p.setBrush(QColor(224, 198, 132, 225));
+    p.setPen(QPen(inkTone(170), std::max(0.6, w * 0.08)));
+    p.drawPath(strip);
+    p.setPen(Qt::NoPen);
+    p.setBrush(inkTone(120));
+    for (int i = 2; i < 9; ++i)
+        p.drawEllipse(centre[i], w * 0.14, w * 0.1);
+}
+
+void fan(QPainter &p, const Canvas &c, const Element &e)
+{
+    // Ribs spread over a third of a circle from the rivet; the leaf covers their outer half.
+    Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip);
+    constexpr double kFrom = -155, kTo = -35;
+    constexpr int kRibs = 13;
+    auto ray = [](double degrees, double r) {
+        const double a = degrees * std::numbers::pi / 180;
+        return QPointF(std::cos(a) * r, std::sin(a) * r);
+    };
+    QPainterPath leaf;
+    leaf.moveTo(ray(kFrom, 0.45));
+    for (int i = 0; i <= 24; ++i)
+        leaf.lineTo(ray(kFrom + (kTo - kFrom) * i / 24, 1.0));
+    for (int i = 24; i >= 0; --i)
+        leaf.lineTo(ray(kFrom + (kTo - kFrom) * i / 24, 0.45));
+    leaf.closeSubpath();
+    p.setBrush(QColor(250, 244, 226));
+    p.setPen(QPen(inkTone(200), 0.012));
+    p.drawPath(leaf);
+    // A few strokes of hills painted on the leaf.
+    p.setPen(QPen(inkTone(90), 0.01));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath hills;
+    hills.moveTo(ray(-140, 0.62));
+    hills.quadTo(ray(-115, 0.9), ray(-100, 0.66));
+    hills.quadTo(ray(-80, 0.86), ray(-52, 0.6));
+    p.drawPath(hills);
+    for (int i = 0; i < kRibs; ++i) {
+        const double a = kFrom + (kTo - kFrom) * i / (kRibs - 1);
+        const bool guard = i == 0 || i == kRibs - 1;
+        p.setPen(QPen(inkTone(guard ? 230 : 150), guard ? 0.034 : 0.01, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(ray(a, 0.04), ray(a, guard ? 1.02 : 0.45));
+    }
+    // The blade slid half out of the right-hand guard.
+    p.setBrush(QColor(226, 228, 226));
+    p.setPen(QPen(inkTone(200), 0.01));
+    const QPointF a = ray(kTo + 4, 0.5), b = ray(kTo + 4, 1.22), off = ray(kTo + 94, 0.022);
+    p.drawPath(poly({ a - off, b, a + off }, false));
+    p.setPen(Qt::NoPen);
+    p.setBrush(inkTone(235));
+    p.drawEllipse(QPointF(0, 0), 0.04, 0.04);
+}
+
+void casket(QPainter &p, const Canvas &c, const Element &e)
+{
+    Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip);
+    // The low stand.
+    for (double x : { -0.5, 0.5 })
+        line(p, { x, -0.12 }, { x, 0.0 }, 0.05, 215);
+    p.setBrush(inkTone(210));
+    p.drawRect(QRectF(-0.6, -0.18, 1.2, 0.06));
+    // The box in a greyed jade, its lid raised on the far hinge.
+    QLinearGradient g(-0.4, 0, 0.4, 0);
+    g.setColorAt(0, QColor(168, 184, 166, 235));
+    g.setColorAt(0.5, QColor(108, 128, 112, 235));
+    g.setColorAt(1, QColor(150, 168, 150, 235));
+    p.setPen(QPen(inkTone(200), 0.014));
+    p.setBrush(QColor(128, 148, 130, 235));
+    p.drawPath(poly({ { -0.44, -0.58 }, { 0.36, -0.58 }, { 0.4, -0.96 }, { -0.4, -0.96 } }, false)); // lid
+    p.setBrush(g);
+    p.drawRect(QRectF(-0.4, -0.5, 0.8, 0.32));
+    p.setBrush(QColor(186, 200, 184, 235));
+    p.drawPath(poly({ { -0.4, -0.5 }, { 0.4, -0.5 }, { 0.36, -0.58 }, { -0.44, -0.58 } }, false));
+    // A sheet of paper standing up out of it, eaten through.
+    p.setBrush(QColor(246, 238, 214));
+    p.drawPath(poly({ { -0.14, -0.54 }, { 0.16, -0.54 }, { 0.2, -0.86 }, { 0.06, -0.82 }, { -0.02, -0.88 },
+                        { -0.12, -0.84 } },
+        false));
+    p.setPen(Qt::NoPen);
+    p.setBrush(inkTone(150));
+    const QPointF holes[] = { { -0.06, -0.62 }, { 0.05, -0.67 }, { -0.02, -0.74 }, { 0.1, -0.77 },
+        { -0.08, -0.79 }, { 0.08, -0.6 } };
+    for (const QPointF &h : holes)
+        p.drawEllipse(h, 0.016, 0.012);
+}
+
+void graves(QPainter &p, const Canvas &c, const Element &e)
+{
+    const int count = std::max(1, e.variant);
+    const QPointF at = c.at(e.x, e.y);
+    const double spread = c.len(e.size);
+    const double w = spread / count * 0.92;
+    for (int i = 0; i < count; ++i) {
+        const QPointF foot = at + QPointF(-spread / 2 + spread * (i + 0.5) / count, -(i % 2) * w * 0.08);
+        const double h = w * 0.42;
+        QPainterPath mound;
+        mound.moveTo(foot + QPointF(-w / 2, 0));
+        mound.cubicTo(
+            foot + QPointF(-w * 0.4, -h * 1.2), foot + QPointF(w * 0.4, -h * 1.2), foot + QPointF(w / 2, 0));
+        mound.closeSubpath();
+        QLinearGradient g(0, foot.y() - h, 0, foot.y());
+        g.setColorAt(0, inkTone(130));
+        g.setColorAt(1, inkTone(40));
+        p.setPen(Qt::NoPen);
+        p.fillPath(mound, g);
+        p.setBrush(inkTone(200));
+        p.drawPath(
+            brushStroke({ foot + QPointF(-w / 2, 0), foot + QPointF(0, -h * 0.9), foot + QPointF(w / 2, 0) },
+                std::max(0.8, w * 0.04), 0.6, 0.6));
+        // A small headstone before each mound.
+        p.setBrush(inkTone(210));
+        p.drawRect(QRectF(foot.x() - w * 0.07, foot.y() - h * 0.62, w * 0.14, h * 0.62));
+        p.setBrush(kPaperLine);
+        p.drawRect(QRectF(foot.x() - w * 0.015, foot.y() - h * 0.5, w * 0.03, h * 0.36));
+    }
+}
+
+void cup(QPainter &p, const Canvas &c, const Element &e)
+{
+    Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip);
+    for (double x : { -0.44, 0.44 })
+        line(p, { x, -0.24 }, { x, 0.0 }, 0.05, 215);
+    p.setBrush(inkTone(215));
+    p.drawRect(QRectF(-0.52, -0.3, 1.04, 0.06));
+    // A wide wine cup on its foot, the wine's face shown as an ellipse.
+    p.setBrush(inkTone(200));
+    p.drawPath(poly({ { -0.26, -0.62 }, { 0.26, -0.62 }, { 0.16, -0.4 }, { -0.16, -0.4 } }, false));
+    p.drawRect(QRectF(-0.05, -0.4, 0.1, 0.06));
+    p.drawPath(poly({ { -0.14, -0.3 }, { -0.04, -0.35 }, { 0.04, -0.35 }, { 0.14, -0.3 } }, false));
+    p.setBrush(QColor(236, 224, 192));
+    p.setPen(QPen(inkTone(220), 0.016));
+    p.drawEllipse(QPointF(0, -0.62), 0.26, 0.07);
+    p.setPen(Qt::NoPen);
+    if (e.variant == 1) { // the bow's painted snake, lying on the wine
+        QPainterPath snake;
+        snake.moveTo(-0.2, -0.62);
+        snake.cubicTo(-0.12, -0.68, -0.06, -0.56, 0.02, -0.62);
+        snake.cubicTo(0.08, -0.67, 0.12, -0.58, 0.19, -0.63);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(inkTone(190), 0.026, Qt::SolidLine, Qt::RoundCap));
+        p.drawPath(snake);
+        p.setPen(Qt::NoPen);
+        p.setBrush(inkTone(220));
+        p.drawEllipse(QPointF(0.19, -0.63), 0.03, 0.018);
+    }
+}
+
+void waterwheel(QPainter &p, const Canvas &c, const Element &e)
+{
+    // The wheel's foot dips into the stream at (x, y); unit = its diameter.
+    Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip);
+    const QPointF hub(0, -0.4);
+    constexpr double kRim = 0.5;
+    constexpr int kSpokes = 12;
+    for (double x : { -0.2, 0.2 })
+        line(p, { x, 0.06 }, hub, 0.036, 210); // the trestle
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(inkTone(220), 0.026));
+    p.drawEllipse(hub, kRim, kRim);
+    p.setPen(QPen(inkTone(150), 0.014));
+    p.drawEllipse(hub, kRim * 0.84, kRim * 0.84);
+    for (int k = 0; k < kSpokes; ++k) {
+        const double a = k * 2 * std::numbers::pi / kSpokes;
+        const QPointF dir(std::cos(a), std::sin(a));
+        p.setPen(QPen(inkTone(170), 0.012));
+        p.drawLine(hub, hub + dir * kRim);
+        // A bamboo tube lashed across the rim, slanting so it fills below and spills above.
+        const QPointF tangent(-dir.y(), dir.x());
+        const QPointF mid = hub + dir * kRim * 1.02;
+        p.setPen(QPen(inkTone(215), 0.034, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(mid - tangent * 0.06 - dir * 0.03, mid + tangent * 0.06 + dir * 0.03);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(inkTone(235));
+    p.drawEllipse(hub, 0.05, 0.05);
+    // The trough that takes the water from the top of the wheel away to the fields.
+    p.setBrush(inkTone(190));
+    p.drawPath(poly({ { -0.14, -0.94 }, { -0.98, -0.9 }, { -0.98, -0.84 }, { -0.14, -0.88 } }, false));
+    line(p, { -0.7, -0.86 }, { -0.7, -0.2 }, 0.03, 200);
+    p.setBrush(QColor(250, 250, 244, 220));
+    for (int k = 0; k < 4; ++k)
+        p.drawEllipse(QPointF(-0.1 + k * 0.03, -0.98 + k * 0.025), 0.012, 0.016);
+    // Broken water where the tubes dip.
+    p.setBrush(inkTone(120));
+    for (int k = 0; k < 3; ++k)
+        p.drawPath(brushStroke({ { -0.4 + k * 0.08, 0.04 + k * 0.03 }, { 0.0, 0.06 + k * 0.03 },
+                                   { 0.4 - k * 0.08, 0.04 + k * 0.03 } },
+            0.018, 0.4, 0.3));
 }
 
 } // namespace motif

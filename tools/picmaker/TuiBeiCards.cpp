@@ -140,6 +140,26 @@ void drawMotif(QPainter &p, const motif::Canvas &c, const Element &e)
         return fire(p, c, e);
     case Motif::Smoke:
         return smoke(p, c, e);
+    case Motif::Board:
+        return board(p, c, e);
+    case Motif::Pouch:
+        return pouch(p, c, e);
+    case Motif::Hanging:
+        return hanging(p, c, e);
+    case Motif::Fan:
+        return fan(p, c, e);
+    case Motif::Casket:
+        return casket(p, c, e);
+    case Motif::Graves:
+        return graves(p, c, e);
+    case Motif::Cart:
+        return cart(p, c, e);
+    case Motif::Frogs:
+        return frogs(p, c, e);
+    case Motif::Cup:
+        return cup(p, c, e);
+    case Motif::Waterwheel:
+        return waterwheel(p, c, e);
     }
     throw std::logic_error("motif without a painter");
 }

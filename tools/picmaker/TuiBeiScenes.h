@@ -16,7 +16,7 @@ enum class Motif {
     Crescent,
     Sun, // red sun
     Cloud,
-    Stars, // the Northern Dipper
+    Stars, // variant 0 the Northern Dipper, 1 the River of Heaven across the sky
     Rain,
     Snow,
     Pine, // trees stand on (x, y); size = height
@@ -28,10 +28,11 @@ enum class Motif {
     Reeds,
     Rocks,
     Leaves, // leaves blowing across
-    Boat, // variant 0 empty, 1 with fisherman, 2 with sail, 3 crowded ferry
+    Boat, // variant 0 empty, 1 with fisherman, 2 with sail, 3 crowded ferry, 4 a far-sea ship
     Birds, // variant = how many
     Perched, // birds sitting; variant = how many
-    Horse, // variant 0 standing, 1 galloping, 2 galloping with a rider, 3 rider with spear
+    Horse, // variant 0 standing, 1 galloping, 2 galloping with a rider, 3 rider with spear, 4 an ox,
+           // 5 standing with a rider
     Figure, // see FigurePose
     Dragon,
     Fish,
@@ -44,7 +45,7 @@ enum class Motif {
     Road,
     Sword, // variant = angle in degrees
     Spear, // variant = angle; negative = broken
-    Bow,
+    Bow, // variant = angle; stood past 60 degrees it hangs on a wall, without its arrows
     Flag, // variant 0 plain, 1 swallow-tailed
     Drum,
     Bell,
@@ -56,6 +57,16 @@ enum class Motif {
     Ball,
     Fire,
     Smoke,
+    Board, // a go board on its low stand, stones on it; size = its width
+    Pouch, // a tied cloth bag, a wooden slip with writing leaning out of it
+    Hanging, // a length of silk hanging from (x, y); size = its length
+    Fan, // a folding fan half open, a blade showing at its guard; size = rib length
+    Casket, // a small box on a stand, lid raised, a worm-eaten paper in it
+    Graves, // earth mounds with headstones in a row; variant = how many
+    Cart, // a covered cart laden with books, drawn by a horse; size = cart and horse
+    Frogs, // frogs squatting on the water; variant = how many, size = the spread
+    Cup, // a wine cup on a low table; variant 1 with a snake-like shadow in it
+    Waterwheel, // a bamboo-tubed wheel turning in a stream, a trough to the fields
 };
 
 enum FigurePose {
@@ -70,6 +81,11 @@ enum FigurePose {
     Archer = 8,
     Pushing = 9, // hands forward, as if pushing someone on
     Reading = 10, // seated with a scroll
+    Axe = 11, // a woodcutter with his axe raised
+    Knife = 12, // a cook holding his knife out
+    Bearing = 13, // a monk walking with a bundle of firewood on his back and a pail
+    Hoeing = 14, // bent over a hoe
+    Monk = 15, // a monk seated, shaven head
 };
 
 struct Element {
