@@ -717,7 +717,7 @@ void hanging(QPainter &p, const Canvas &c, const Element &e)
     for (const QPointF &pt : left)
         strip.lineTo(pt);
     strip.lineTo(centre.last() + QPointF(0, -w * 0.5)); // a swallowtail end
-    for (int i = right.size() - 1; i >= 0; --i)
+    for (qsizetype i = right.size() - 1; i >= 0; --i)
         strip.lineTo(right[i]);
     strip.closeSubpath();
     p.setBrush(QColor(224, 198, 132, 225));
