@@ -42,6 +42,26 @@ class TestProgramFiles final : public QObject {
     QCOMPARE(QDir(user.config).exists(), expected.startsWith(u'~'));
   }
 
+  // The journal lies beside the settings: in the program's dat/, or in the user's data folder.
+  void journalFile_data() {
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<QString>("expected");  // with @ for the program folder, ~ for the data folder
+    QTest::newRow("a folder the user owns") << true << "@dat/journal.sqlite";
+    QTest::newRow("an installed program") << false << "~journal.sqlite";
+  }
+  void journalFile() {
+    QFETCH(bool, writable);
+    QFETCH(QString, expected);
+    QTemporaryDir home;
+    const UserFolders user{home.filePath(QStringLiteral("config/chengxin/")),
+                           home.filePath(QStringLiteral("data/chengxin/"))};
+    const QString app = QStringLiteral("/usr/lib/chengxin/");
+    QCOMPARE(journalFilePath(app, writable, user),
+             QString(expected).replace(u'@', app).replace(u'~', user.data));
+    QCOMPARE(QDir(user.data).exists(), !writable);
+    QVERIFY(!QDir(user.config).exists());
+  }
+
   void theXdgVariablesNameTheUserFolders_data() {
     QTest::addColumn<QByteArray>("config");
     QTest::addColumn<QByteArray>("data");

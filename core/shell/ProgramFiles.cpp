@@ -27,6 +27,12 @@ QString settingsFilePath(const QString& appPath, bool programFolderWritable, con
   return user.config + kSettingsFileName;
 }
 
+QString journalFilePath(const QString& appPath, bool programFolderWritable, const UserFolders& user) {
+  if (programFolderWritable) return appPath + QStringLiteral("dat/") + kJournalFileName;
+  QDir().mkpath(user.data);
+  return user.data + kJournalFileName;
+}
+
 QStringList skinFolders(const QString& appPath, const UserFolders& user) {
   return {appPath + kSkinFolder, user.data + kSkinFolder};
 }
