@@ -7,10 +7,15 @@
 #include <QTest>
 #include "TestSupport.h"
 #include "core/platform/Random.h"
+#include "core/platform/Rtf.h"
 #include "core/platform/ScopedOverride.h"
 #include "core/shell/Journal.h"
+#include "core/shell/JournalModel.h"
+#include "core/shell/JournalText.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
@@ -18,6 +23,7 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <cstdio>
 #include <cstdlib>
@@ -149,6 +155,36 @@ QString inSmallDisk(const QString& folder, const QString& mode, const QString& s
        QCoreApplication::applicationFilePath(), folder});
   process.waitForFinished(60000);
   return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// Three entries to export: a note with a comma, quotes and a line break; a lot looked up; a note
+// a spreadsheet could take for a formula.
+QList<JournalEntry> exportEntries() {
+  return {
+      entry(kNoon, 0, 12, "中平■上吉", "问婚姻，\n\"三日后\"有回音, 成了", JournalCups{3, 4, 3}),
+      entry(kNoon + 3600, 5, 0, "", "", std::nullopt, true),
+      entry(kNoon + 7200, 2, 3, "下签", "=1+1", JournalCups{}),
+  };
+}
+
+// The rows of a CSV file as Python's csv module reads them, or nothing without Python.
+std::optional<QList<QStringList>> csvRows(const QString& fileName) {
+  const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+  if (python.isEmpty()) return std::nullopt;
+  QProcess process;
+  process.start(python, {QStringLiteral("-c"),
+                         QStringLiteral("import csv, json, sys\n"
+                                        "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
+                                        "    print(json.dumps(list(csv.reader(f))))\n"),
+                         fileName});
+  process.waitForFinished(30000);
+  QList<QStringList> rows;
+  for (const QJsonValue& row : QJsonDocument::fromJson(process.readAllStandardOutput()).array()) {
+    QStringList fields;
+    for (const QJsonValue& field : row.toArray()) fields << field.toString();
+    rows << fields;
+  }
+  return rows;
 }
 
 }  // namespace
@@ -432,6 +468,129 @@ class TestJournal final : public QObject {
              QStringLiteral("read-only kept 1"));
   }
 
+  // The cells of the list: the program's words in the script, the note's first line as written.
+  void cellTexts_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("script");
+    QTest::addColumn<QStringList>("texts");  // of the three export entries
+    QTest::newRow("when") << int(JournalColumn::When) << 0
+                          << QStringList{"2025-03-01 12:00", "2025-03-01 13:00", "2025-03-01 14:00"};
+    QTest::newRow("system") << int(JournalColumn::System) << 0
+                            << QStringList{"关帝灵签", "金钱课", "观音灵签"};
+    QTest::newRow("system, 繁體") << int(JournalColumn::System) << 1
+                                  << QStringList{"關帝靈籤", "金錢課", "觀音靈籤"};
+    QTest::newRow("lot") << int(JournalColumn::Lot) << 0 << QStringList{"第12签", "第1签", "第4签"};
+    QTest::newRow("grade") << int(JournalColumn::Grade) << 0 << QStringList{"中平■上吉", "", "下签"};
+    QTest::newRow("cups") << int(JournalColumn::Cups) << 0 << QStringList{"掷4次，圣杯3次", "—", "不用掷杯"};
+    QTest::newRow("how") << int(JournalColumn::How) << 0 << QStringList{"抽签", "查签", "抽签"};
+    QTest::newRow("note, first line, never converted")
+        << int(JournalColumn::Note) << 1 << QStringList{"问婚姻，", "", "=1+1"};
+  }
+  void cellTexts() {
+    QFETCH(int, column);
+    QFETCH(int, script);
+    QFETCH(QStringList, texts);
+    QStringList shown;
+    for (const JournalEntry& e : exportEntries())
+      shown << journalCellText(e, JournalColumn(column), TextScript(script));
+    QCOMPARE(shown, texts);
+  }
+
+  // The CSV file as a spreadsheet's reader sees it: a mark that says UTF-8, CR LF, every field whole.
+  void csvReadsBack() {
+    const QByteArray csv = journalCsv(exportEntries(), TextScript::Simplified);
+    QVERIFY(csv.startsWith("\xEF\xBB\xBF\xE6\x97\xB6\xE9\x97\xB4,"));  // the mark, then 时间
+    QVERIFY(csv.endsWith("\"=1+1\"\r\n") || csv.endsWith("=1+1\r\n"));
+    const QString file = path(QStringLiteral("journal.csv"));
+    writeWholeFile(file, csv);
+    const std::optional<QList<QStringList>> rows = csvRows(file);
+    if (!rows) QSKIP("no python3 to read the file with its csv module");
+    QCOMPARE(
+        *rows,
+        (QList<QStringList>{
+            {"时间", "灵签", "签号", "签名", "等第", "掷杯", "掷杯次数", "圣杯次数", "方式", "备注"},
+            {"2025-03-01 12:00:00", "关帝灵签", "12", "第12签", "中平■上吉", "三次掷杯", "4", "3", "抽签",
+             "问婚姻，\n\"三日后\"有回音, 成了"},
+            {"2025-03-01 13:00:00", "金钱课", "1", "第1签", "", "", "", "", "查签", ""},
+            {"2025-03-01 14:00:00", "观音灵签", "4", "第4签", "下签", "不用掷杯", "0", "0", "抽签", "=1+1"},
+        }));
+    writeWholeFile(file, journalCsv(exportEntries(), TextScript::Taiwan));
+    QCOMPARE(csvRows(file)->value(1).value(1), QStringLiteral("關帝靈籤"));
+  }
+
+  // The RTF document as our own reader reads it back, and as LibreOffice does where it is installed.
+  void rtfReadsBack() {
+    const QString expected = QStringLiteral(
+        "求签记录\n"
+        "共3条，2025-03-01 20:00导出\n"
+        "\n"
+        "2025-03-01 12:00　关帝灵签　第12签　中平■上吉\n"
+        "抽签，掷4次，圣杯3次\n"
+        "问婚姻，\n"
+        "\"三日后\"有回音, 成了\n"
+        "\n"
+        "2025-03-01 13:00　金钱课　第1签\n"
+        "查签\n"
+        "\n"
+        "2025-03-01 14:00　观音灵签　第4签　下签\n"
+        "抽签，不用掷杯\n"
+        "=1+1");
+    const QByteArray rtf = journalRtf(exportEntries(), kNoon + 8 * 3600, TextScript::Simplified);
+    QVERIFY(looksLikeRtf(rtf));
+    QTextDocument document;
+    readRtf(rtf, document);
+    QCOMPARE(document.toPlainText(), expected);
+
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty()) QSKIP("LibreOffice is not installed");
+    QTemporaryDir folder;
+    writeWholeFile(folder.filePath(QStringLiteral("journal.rtf")), rtf);
+    QProcess office;
+    office.setWorkingDirectory(folder.path());
+    office.start(soffice, {QStringLiteral("-env:UserInstallation=file://") +
+                               folder.filePath(QStringLiteral("profile")),
+                           QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+                           QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("journal.rtf")});
+    QVERIFY(office.waitForFinished(120000));
+    QString text = QString::fromUtf8(fileBytes(folder.filePath(QStringLiteral("journal.txt"))));
+    if (text.startsWith(u'\uFEFF')) text.remove(0, 1);
+    QCOMPARE(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed(), expected);
+  }
+
+  // The list reads only the page it shows, follows the journal's changes, and sorts and filters
+  // through the journal.
+  void theModelListsPageByPage() {
+    Journal journal(fresh());
+    for (int n = 0; n < 250; ++n)
+      journal.add(entry(kNoon + 60 * n, n % 2 == 0 ? 0 : 2, 1, n % 2 == 0 ? "上上" : "下签",
+                        QStringLiteral("n %1").arg(n)));
+    JournalModel model(journal);
+    QCOMPARE(model.rowCount(), 250);
+    QCOMPARE(model.columnCount(), 7);
+    QCOMPARE(model.headerData(3, Qt::Horizontal).toString(), QStringLiteral("等第"));
+    QCOMPARE(model.index(0, int(JournalColumn::Note)).data().toString(), QStringLiteral("n 249"));
+    QCOMPARE(model.index(230, int(JournalColumn::Note)).data().toString(), QStringLiteral("n 19"));
+    QCOMPARE(model.index(230, int(JournalColumn::When)).data().toString(),
+             QStringLiteral("2025-03-01 12:19"));
+    QCOMPARE(model.index(0, int(JournalColumn::Note)).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("n 249"));
+
+    model.sort(int(JournalColumn::Grade), Qt::DescendingOrder);
+    QCOMPARE(model.index(0, int(JournalColumn::Note)).data().toString(), QStringLiteral("n 249"));
+    QCOMPARE(model.index(125, int(JournalColumn::Note)).data().toString(), QStringLiteral("n 248"));
+    model.setFilter({2, QStringLiteral("19 n")});
+    QCOMPARE(model.rowCount(), 8);  // 19, 119, 191, 193, 195, 197, 199 and 219
+    QCOMPARE(model.entryAt(0).note, QStringLiteral("n 219"));
+
+    model.setFilter({});
+    journal.add(entry(kNoon + 100000, 0, 3, "上上", "newest"));
+    QCOMPARE(model.rowCount(), 251);
+    QCOMPARE(model.index(0, int(JournalColumn::Note)).data().toString(), QStringLiteral("n 249"));
+    model.sort(int(JournalColumn::When), Qt::DescendingOrder);
+    QCOMPARE(model.index(0, int(JournalColumn::Note)).data().toString(), QStringLiteral("newest"));
+    QCOMPARE(model.allEntries().size(), 251);
+  }
+
   // Two programs at once, each recording as fast as it can: every entry of both is there.
   void twoProgramsRecordAtOnce() {
     const QString file = fresh();
@@ -543,6 +702,8 @@ int readOnly(const QString& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The times in the texts are local: this test's are read in UTC.
+  qputenv("TZ", "UTC");
   QCoreApplication app(argc, argv);
   const QStringList arguments = QCoreApplication::arguments();
   if (arguments.value(1) == QStringLiteral("--record"))
