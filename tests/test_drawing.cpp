@@ -507,7 +507,7 @@ class TestDrawing final : public QObject {
         },
         &result);
     QCOMPARE(result, ModalResult::Cancel);
-    QCOMPARE(script.boxes().size(), 2);  // only the two announcements
+    QCOMPARE(script.boxes().size(), 2);     // only the two announcements
     QCOMPARE(dialog->cupTally().casts, 2);  // both attempts count
     QCOMPARE(dialog->cupTally().holyCups, 2);
   }
