@@ -480,7 +480,7 @@ class TestJournal final : public QObject {
     QTest::newRow("system, 繁體") << int(JournalColumn::System) << 1
                                   << QStringList{"關帝靈籤", "金錢課", "觀音靈籤"};
     QTest::newRow("lot") << int(JournalColumn::Lot) << 0 << QStringList{"第12签", "第1签", "第4签"};
-    QTest::newRow("grade") << int(JournalColumn::Grade) << 0 << QStringList{"中平■上吉", "", "下签"};
+    QTest::newRow("grade") << int(JournalColumn::Grade) << 0 << QStringList{"中平／上吉", "", "下签"};
     QTest::newRow("cups") << int(JournalColumn::Cups) << 0 << QStringList{"掷4次，圣杯3次", "—", "不用掷杯"};
     QTest::newRow("how") << int(JournalColumn::How) << 0 << QStringList{"抽签", "查签", "抽签"};
     QTest::newRow("note, first line, never converted")
@@ -509,7 +509,7 @@ class TestJournal final : public QObject {
         *rows,
         (QList<QStringList>{
             {"时间", "灵签", "签号", "签名", "等第", "掷杯", "掷杯次数", "圣杯次数", "方式", "备注"},
-            {"2025-03-01 12:00:00", "关帝灵签", "12", "第12签", "中平■上吉", "三次掷杯", "4", "3", "抽签",
+            {"2025-03-01 12:00:00", "关帝灵签", "12", "第12签", "中平／上吉", "三次掷杯", "4", "3", "抽签",
              "问婚姻，\n\"三日后\"有回音, 成了"},
             {"2025-03-01 13:00:00", "金钱课", "1", "第1签", "", "", "", "", "查签", ""},
             {"2025-03-01 14:00:00", "观音灵签", "4", "第4签", "下签", "不用掷杯", "0", "0", "抽签", "=1+1"},
@@ -524,7 +524,7 @@ class TestJournal final : public QObject {
         "求签记录\n"
         "共3条，2025-03-01 20:00导出\n"
         "\n"
-        "2025-03-01 12:00　关帝灵签　第12签　中平■上吉\n"
+        "2025-03-01 12:00　关帝灵签　第12签　中平／上吉\n"
         "抽签，掷4次，圣杯3次\n"
         "问婚姻，\n"
         "\"三日后\"有回音, 成了\n"

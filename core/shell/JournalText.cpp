@@ -27,6 +27,9 @@ QString cupsText(const std::optional<JournalCups>& cups) {
   return QStringLiteral("掷%1次，圣杯%2次").arg(cups->casts).arg(cups->holyCups);
 }
 
+// Two grades, joined in the lot's text by a heavy "■", read better apart with a slash.
+QString gradeText(const QString& grade) { return QString(grade).replace(u'■', u'／'); }
+
 QString howText(bool lookedUp) { return lookedUp ? QStringLiteral("查签") : QStringLiteral("抽签"); }
 
 QString csvField(const QString& field) {
@@ -59,7 +62,7 @@ QString journalCellText(const JournalEntry& entry, JournalColumn column, TextScr
     case JournalColumn::When: return timeText(entry.at, QStringLiteral("yyyy-MM-dd HH:mm"));
     case JournalColumn::System: return toScript(systemText(entry.system), script);
     case JournalColumn::Lot: return toScript(entry.label, script);
-    case JournalColumn::Grade: return toScript(entry.grade, script);
+    case JournalColumn::Grade: return toScript(gradeText(entry.grade), script);
     case JournalColumn::Cups: return toScript(cupsText(entry.cups), script);
     case JournalColumn::How: return toScript(howText(entry.lookedUp), script);
     case JournalColumn::Note: return entry.note.section(u'\n', 0, 0);
@@ -79,7 +82,7 @@ QByteArray journalCsv(const QList<JournalEntry>& entries, TextScript script) {
         toScript(systemText(entry.system), script),
         QString::number(entry.lotNumber),
         toScript(entry.label, script),
-        toScript(entry.grade, script),
+        toScript(gradeText(entry.grade), script),
         toScript(choice, script),
         number(entry.cups, &JournalCups::casts),
         number(entry.cups, &JournalCups::holyCups),

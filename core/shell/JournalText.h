@@ -15,8 +15,8 @@ class QTextDocument;
 // The list's column captions, in the order of JournalColumn.
 QString journalColumnCaption(JournalColumn column);
 // The text of one cell of the list, in the script: the time in local time ("2025-03-01 20:00"),
-// the system's name, the label, the grade, the cups ("掷4次，圣杯3次", "不用掷杯", "—" where none
-// were kept), "抽签" or "查签", and the note's first line as written.
+// the system's name, the label, the grade (two as "中平／上吉"), the cups ("掷4次，圣杯3次", "不用掷杯", "—"
+// where none were kept), "抽签" or "查签", and the note's first line as written.
 QString journalCellText(const JournalEntry& entry, JournalColumn column, TextScript script);
 
 // The entries as CSV: UTF-8 with a byte-order mark (spreadsheets take it for UTF-8), a header

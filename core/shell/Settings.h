@@ -57,7 +57,7 @@ inline const Setting<bool> kSound{"qian", "sound", true};
 inline const Setting<bool> kRecordReadings{"journal", "record", true};
 inline const Setting<int> kJournalLeft{"journal", "left", kNotPlaced};
 inline const Setting<int> kJournalTop{"journal", "top", kNotPlaced};
-inline const Setting<int> kJournalWidth{"journal", "width", 680};
+inline const Setting<int> kJournalWidth{"journal", "width", 800};
 inline const Setting<int> kJournalHeight{"journal", "height", 460};
 inline const Setting<int> kSearchLeft{"search", "left", kNotPlaced};
 inline const Setting<int> kSearchTop{"search", "top", kNotPlaced};

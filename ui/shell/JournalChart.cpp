@@ -12,6 +12,7 @@
 namespace {
 constexpr int kMargin = 8;
 constexpr int kGap = 6;
+constexpr int kLongestBar = 100;
 }  // namespace
 
 JournalChart::JournalChart(QWidget* parent) : QWidget(parent) {
@@ -48,10 +49,16 @@ QList<JournalChart::Row> JournalChart::systemRows() const {
 
 int JournalChart::rowHeight() const { return fontMetrics().height() + 4; }
 
+// Room for the longest name and a bar of some length beside it.
 QSize JournalChart::sizeHint() const {
   const int rows = static_cast<int>(std::max<qsizetype>(gradeRows().size(), 1) + systemRows().size()) + 2;
-  return {fontMetrics().horizontalAdvance(QStringLiteral("诸葛灵感神卦")) * 2,
+  const int labels = fontMetrics().horizontalAdvance(inCurrentScript(QStringLiteral("诸葛灵感神卦")));
+  return {2 * kMargin + labels + kLongestBar + fontMetrics().horizontalAdvance(QStringLiteral("0000")),
           2 * kMargin + kGap + rows * rowHeight()};
+}
+
+QSize JournalChart::minimumSizeHint() const {
+  return {sizeHint().width() - kLongestBar / 2, sizeHint().height()};
 }
 
 void JournalChart::paintEvent(QPaintEvent* /*event*/) {

@@ -24,6 +24,7 @@ class JournalChart final : public QWidget {
   QList<Row> systemRows() const;
 
   QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -8,6 +8,7 @@
 #include "core/shell/JournalText.h"
 #include "core/shell/Settings.h"
 #include "ui/platform/CommonDialogs.h"
+#include "ui/platform/Controls.h"
 #include "ui/platform/Handlers.h"
 #include "ui/platform/Modal.h"
 #include "ui/platform/ShownScript.h"
@@ -89,6 +90,7 @@ void JournalWindow::createList() {
   m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
   m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_list->setModel(m_model);
+  m_list->setItemDelegate(new ListRowDelegate(m_list));
   m_list->setSortingEnabled(true);
   m_list->sortByColumn(static_cast<int>(JournalColumn::When), Qt::DescendingOrder);
   m_list->header()->setStretchLastSection(true);
@@ -123,9 +125,7 @@ void JournalWindow::createNoteBox() {
   m_note->installEventFilter(this);
   m_note->setMaximumHeight(fontMetrics().height() * 5 + 12);
   // The note is kept when the box loses the focus, another entry is chosen or the window closes.
-  connectHandler(m_note, &QPlainTextEdit::textChanged, this, [this] {
-    if (m_note->hasFocus()) showStatus(QString());
-  });
+  connect(m_note, &QPlainTextEdit::textChanged, this, [this] { m_noteEdited = true; });
 }
 
 void JournalWindow::createButtons() {
@@ -225,13 +225,14 @@ void JournalWindow::onSelectionChanged() {
     const QSignalBlocker quiet(m_note);
     m_note->setPlainText(note);
   }
+  m_noteEdited = false;
 }
 
 void JournalWindow::saveNote() {
-  if (m_noteId == 0 || !m_note->document()->isModified()) return;
+  if (m_noteId == 0 || !m_noteEdited) return;
   const qint64 id = m_noteId;
   const QString note = m_note->toPlainText();
-  m_note->document()->setModified(false);
+  m_noteEdited = false;
   try {
     m_journal.setNote(id, note);
     showStatus(QStringLiteral("备注已保存。"));
@@ -361,10 +362,9 @@ void JournalWindow::changeEvent(QEvent* event) {
   switch (event->type()) {
     case QEvent::ActivationChange:
       // Another program may have recorded a reading meanwhile.
-      if (isActiveWindow())
-        runHandler([this] {
-          if (m_journal.changedElsewhere()) m_model->reload();
-        });
+      runHandler([this] {
+        if (m_journal.changedElsewhere()) m_model->reload();
+      });
       break;
     case QEvent::LanguageChange:
       m_noteFilter->setPlaceholderText(inCurrentScript(QStringLiteral("备注里的字词")));

@@ -84,6 +84,7 @@ class JournalWindow final : public QWidget {
   FileDialog* m_exportDialog = nullptr;
 
   qint64 m_noteId = 0;            // the entry whose note the box shows, 0 for none
+  bool m_noteEdited = false;      // since it was shown or kept
   QList<JournalEntry> m_removed;  // the last removal, for 撤销
   QList<qint64> m_keptSelection;
   QString m_statusText;  // Simplified, shown in the current script

@@ -4,6 +4,7 @@
 #include "core/platform/Script.h"
 #include "core/shell/Settings.h"
 #include "ui/platform/BusyCursor.h"
+#include "ui/platform/Controls.h"
 #include "ui/platform/Handlers.h"
 #include "ui/platform/ShownScript.h"
 #include "ui/platform/WindowPlace.h"
@@ -61,10 +62,10 @@ class SearchResults final : public QAbstractTableModel {
 namespace {
 
 // Draws a found line with the words it was found by in bold, in the highlight's colour.
-class MatchDelegate final : public QStyledItemDelegate {
+class MatchDelegate final : public ListRowDelegate {
  public:
   MatchDelegate(const SearchResults& results, QObject* parent)
-      : QStyledItemDelegate(parent), m_results(results) {}
+      : ListRowDelegate(parent), m_results(results) {}
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QStyleOptionViewItem item = option;
@@ -72,7 +73,7 @@ class MatchDelegate final : public QStyledItemDelegate {
     const QString text = item.text;
     const auto [at, length] = firstMatch(text, m_results.words());
     if (at < 0) {
-      QStyledItemDelegate::paint(painter, option, index);
+      ListRowDelegate::paint(painter, option, index);
       return;
     }
     item.text.clear();
@@ -131,6 +132,7 @@ SearchWindow::SearchWindow(IniFile& settings, QWidget* parent)
   m_list->setUniformRowHeights(true);
   m_list->setAllColumnsShowFocus(true);
   m_list->setModel(m_results);
+  m_list->setItemDelegate(new ListRowDelegate(m_list));
   m_list->setItemDelegateForColumn(1, new MatchDelegate(*m_results, m_list));
   m_list->setColumnWidth(0, fontMetrics().horizontalAdvance(QStringLiteral("诸葛灵感神卦 第32签")) + 16);
   m_list->header()->setStretchLastSection(true);
@@ -148,12 +150,9 @@ SearchWindow::SearchWindow(IniFile& settings, QWidget* parent)
   layout->addWidget(m_count);
 
   connectHandler(m_words, &QLineEdit::textChanged, this, [this] { search(); });
-  connectHandler(m_words, &QLineEdit::returnPressed, this, [this] {
-    if (m_results->rowCount() > 0 && !m_list->currentIndex().isValid())
-      m_list->setCurrentIndex(m_results->index(0, 0));
-    openResult();
-  });
-  connectHandler(m_list, &QTreeView::activated, this, [this] { openResult(); });
+  connectHandler(m_words, &QLineEdit::returnPressed, this, [this] { openResult(m_list->currentIndex()); });
+  connect(m_list, &QTreeView::activated, this,
+          [this](const QModelIndex& index) { runHandler([&, this] { openResult(index); }); });
 }
 
 SearchWindow::~SearchWindow() = default;
@@ -178,10 +177,9 @@ void SearchWindow::showCount() {
   m_count->setText(inCurrentScript(text));
 }
 
-void SearchWindow::openResult() {
-  const QModelIndex current = m_list->currentIndex();
-  if (!current.isValid()) return;
-  const TextHit hit = m_results->hits().value(current.row());
+void SearchWindow::openResult(const QModelIndex& index) {
+  if (!index.isValid()) return;
+  const TextHit hit = m_results->hits().value(index.row());
   emit placeAsked(hit.place, hit.line);
 }
 

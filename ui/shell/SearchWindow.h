@@ -13,6 +13,7 @@
 
 class IniFile;
 class QLabel;
+class QModelIndex;
 class QLineEdit;
 class QTreeView;
 class SearchResults;
@@ -39,7 +40,7 @@ class SearchWindow final : public QWidget {
 
  private:
   void search();
-  void openResult();
+  void openResult(const QModelIndex& index);
   void showCount();
 
   IniFile& m_settings;
