@@ -256,13 +256,23 @@ class TestJournal final : public QObject {
     QCOMPARE(journal.ids({system, words}, {JournalColumn(column), ascending}), ids);
   }
 
+  void theFirstIdsOnly() {
+    Journal journal(fresh());
+    for (const JournalEntry& e : sixEntries()) journal.add(e);
+    QCOMPARE(journal.ids({}, {}, 2), QList<qint64>({6, 5}));
+    QCOMPARE(journal.ids({2, {}}, {}, 5), QList<qint64>({6, 2}));
+  }
+
   void countsForTheChart() {
     Journal journal(fresh());
     for (const JournalEntry& e : sixEntries()) journal.add(e);
-    QCOMPARE(journal.countBySystem({}), (QMap<int, int>{{0, 2}, {2, 2}, {5, 1}, {6, 1}}));
-    QCOMPARE(journal.countByGrade({}),
+    QCOMPARE(journal.counts({}).bySystem, (QMap<int, int>{{0, 2}, {2, 2}, {5, 1}, {6, 1}}));
+    QCOMPARE(journal.counts({}).byGrade,
              (QMap<QString, int>{{"", 1}, {"上上", 1}, {"上签", 1}, {"下签", 1}, {"中下", 1}, {"中平", 1}}));
-    QCOMPARE(journal.countByGrade({2, {}}), (QMap<QString, int>{{"上签", 1}, {"下签", 1}}));
+    QCOMPARE(journal.counts({2, {}}).byGrade, (QMap<QString, int>{{"上签", 1}, {"下签", 1}}));
+    QCOMPARE(journal.counts({-1, QStringLiteral("问")}).bySystem, (QMap<int, int>{{0, 2}, {2, 1}}));
+    QCOMPARE(journal.counts({-1, QStringLiteral("问")}).total, 3);
+    QCOMPARE(journal.counts({}).total, 6);
   }
 
   // A note is edited in place; removed entries come back whole under their ids, and an id once
@@ -279,13 +289,19 @@ class TestJournal final : public QObject {
     const QList<JournalEntry> removed = journal.remove({6, 2});
     QCOMPARE(removed, before);
     QCOMPARE(journal.ids({}, {}), QList<qint64>({5, 4, 3, 1}));
+    QCOMPARE(journal.counts({}).bySystem, (QMap<int, int>{{0, 2}, {5, 1}, {6, 1}}));
+    QCOMPARE(journal.count(), 4);
     QCOMPARE(journal.add(sixEntries()[0]), qint64(7));
     journal.restore(removed);
     QCOMPARE(journal.ids({}, {}), QList<qint64>({6, 5, 4, 3, 2, 7, 1}));
     QCOMPARE(journal.entries({6, 2}), before);
+    journal.restore(removed);  // twice: nothing more
+    QCOMPARE(journal.counts({}).bySystem, (QMap<int, int>{{0, 3}, {2, 2}, {5, 1}, {6, 1}}));
+    QCOMPARE(journal.count(), 7);
 
     journal.clear();
     QCOMPARE(journal.count(), 0);
+    QCOMPARE(journal.counts({}).byGrade, (QMap<QString, int>{}));
     QCOMPARE(Journal(file).count(), 0);
   }
 
@@ -325,7 +341,10 @@ class TestJournal final : public QObject {
       QCOMPARE(entries[1], withId(entry(1740834000, 2, 3, "下签", "", std::nullopt, true), 9));
       QCOMPARE(entries[2], withId(entry(1740837600, 3, 1, "", "", std::nullopt), 12));
       QCOMPARE(journal.ids({-1, QStringLiteral("问前程")}, {}), QList<qint64>({4}));
+      QCOMPARE(journal.counts({}).bySystem, (QMap<int, int>{{0, 1}, {2, 1}, {3, 1}}));
+      QCOMPARE(journal.counts({}).byGrade, (QMap<QString, int>{{"", 1}, {"上上", 1}, {"下签", 1}}));
       QCOMPARE(journal.add(sixEntries()[0]), qint64(13));
+      QCOMPARE(journal.count(), 4);
     }
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("version"));
     database.setDatabaseName(file);
@@ -389,6 +408,8 @@ class TestJournal final : public QObject {
     const QByteArray before = fileBytes(file);
 
     Journal journal(file);
+    // Damage inside the file is found when it is read whole, the rest at the opening.
+    QCOMPARE(journal.verify(), damage == "page");
     QCOMPARE(journal.movedAsideTo(), folder + "/journal-2025-03-01.sqlite");
     QCOMPARE(journal.count(), 0);
     QCOMPARE(journal.add(sixEntries()[0]), qint64(1));
@@ -565,6 +586,10 @@ class TestJournal final : public QObject {
       journal.add(entry(kNoon + 60 * n, n % 2 == 0 ? 0 : 2, 1, n % 2 == 0 ? "上上" : "下签",
                         QStringLiteral("n %1").arg(n)));
     JournalModel model(journal);
+    QCOMPARE(model.rowCount(), 200);  // the first screen's rows at once
+    QVERIFY(!model.isComplete());
+    model.finishLoading();
+    QVERIFY(model.isComplete());
     QCOMPARE(model.rowCount(), 250);
     QCOMPARE(model.columnCount(), 7);
     QCOMPARE(model.headerData(3, Qt::Horizontal).toString(), QStringLiteral("等第"));
@@ -584,6 +609,7 @@ class TestJournal final : public QObject {
 
     model.setFilter({});
     journal.add(entry(kNoon + 100000, 0, 3, "上上", "newest"));
+    model.finishLoading();
     QCOMPARE(model.rowCount(), 251);
     QCOMPARE(model.index(0, int(JournalColumn::Note)).data().toString(), QStringLiteral("n 249"));
     model.sort(int(JournalColumn::When), Qt::DescendingOrder);
@@ -675,12 +701,15 @@ int fill(const QString& folder) {
   return 0;
 }
 
-// --read-only FOLDER on a tmpfs: one entry written, the disk mounted read-only, a second refused.
-// Prints "read-only kept N".
+// --read-only FOLDER on a tmpfs: one entry written, the disk mounted read-only and a second one
+// refused, then the disk writable again and the journal read. Prints "read-only kept N".
 int readOnly(const QString& folder) {
   const QString file = folder + QStringLiteral("/journal.sqlite");
   Journal(file).add(entry(kNoon, 1, 2, "中平", QString()));
-  if (QProcess::execute(QStringLiteral("mount"), {"-o", "remount,ro", folder}) != 0) {
+  const auto remount = [&folder](const char* how) {
+    return QProcess::execute(QStringLiteral("mount"), {"-o", QString::fromLatin1(how), folder}) == 0;
+  };
+  if (!remount("remount,ro")) {
     std::printf("no remount\n");
     return 1;
   }
@@ -688,14 +717,15 @@ int readOnly(const QString& folder) {
     Journal journal(file);
     journal.add(entry(kNoon, 1, 3, "中平", QString()));
     std::printf("written\n");
+    return 1;
   } catch (const JournalError& error) {
     std::printf("%s kept ", error.kind() == JournalError::Kind::ReadOnly ? "read-only" : error.what());
-    try {
-      std::printf("%d\n", Journal(file).count());
-    } catch (const JournalError& again) {
-      std::printf("nothing: %s\n", again.what());
-    }
   }
+  if (!remount("remount,rw")) {
+    std::printf("no remount\n");
+    return 1;
+  }
+  std::printf("%d\n", Journal(file).count());
   return 0;
 }
 

@@ -390,6 +390,33 @@ class TestJournalWindow final : public QObject {
   }
 
   // A full or read-only disk: the reading shows, the user is told it was not recorded.
+  // Damage inside the file, which the opening does not read, is found just after it: the file is
+  // moved aside, the user told, and the window lists the new journal.
+  void damageFoundJustAfterTheOpening() {
+    const auto clock = clockAt(1740830400);
+    {
+      Journal journal(journalFile());
+      for (int n = 0; n < 60; ++n) journal.add(entry(n, 0, 1, "上上", QString(1000, u'签')));
+    }
+    {
+      QFile bytes(journalFile());
+      QVERIFY(bytes.open(QIODevice::ReadWrite));
+      bytes.seek(5 * 4096);
+      bytes.write(QByteArray(4096, '\x5a'));
+    }
+    ModalScript script;
+    m_fixture->open();
+    QWidget* window = openJournal();
+    QTRY_COMPARE(script.boxes().size(), 1);
+    const QString aside = m_fixture->path(QStringLiteral("dat/journal-2025-03-01.sqlite"));
+    QCOMPARE(
+        script.boxes().front().text,
+        QStringLiteral("求签记录文件无法读取，已原样移到一旁：\n%1\n另起了一个新的求签记录。").arg(aside));
+    QVERIFY(QFile::exists(aside));
+    QCOMPARE(child<QTreeView>(*window, "journalList")->model()->rowCount(), 0);
+    QCOMPARE(child<QLabel>(*window, "entryCount")->text(), QStringLiteral("共0条"));
+  }
+
   // A full disk, a read-only one, and a read-only folder where no journal can be made: the reading
   // shows, the user is told it was not recorded, and what was there stays.
   void aDiskThatRefusesTheEntry_data() {

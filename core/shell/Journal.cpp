@@ -23,8 +23,8 @@ namespace {
 
 using Kind = JournalError::Kind;
 
-// Version 1 kept the lot and the note; version 2 added the grade, the cups and the note's search
-// key. AUTOINCREMENT never gives an id twice, so a removed entry can come back under its own.
+// Version 1 kept the lot and the note; version 2 added the grade, the cups, the note's search key
+// and the tally. AUTOINCREMENT never gives an id twice, so a removed entry can come back under its own.
 const char* const kSchema[] = {
     "CREATE TABLE entries ("
     " id INTEGER PRIMARY KEY AUTOINCREMENT,"
@@ -41,6 +41,18 @@ const char* const kSchema[] = {
     " note TEXT NOT NULL DEFAULT '',"
     " note_key TEXT NOT NULL DEFAULT '')",
     "CREATE INDEX entries_at ON entries(at)",
+};
+
+// How many entries each system has of each grade, kept by the file itself as entries come and go,
+// so that the counts a window opens with take no reading of the whole journal.
+const char* const kTally[] = {
+    "CREATE TABLE tally (system INTEGER NOT NULL, grade TEXT NOT NULL, count INTEGER NOT NULL,"
+    " PRIMARY KEY (system, grade))",
+    "CREATE TRIGGER entry_added AFTER INSERT ON entries BEGIN"
+    " INSERT INTO tally VALUES (NEW.system, NEW.grade, 1)"
+    " ON CONFLICT (system, grade) DO UPDATE SET count = count + 1; END",
+    "CREATE TRIGGER entry_removed AFTER DELETE ON entries BEGIN"
+    " UPDATE tally SET count = count - 1 WHERE system = OLD.system AND grade = OLD.grade; END",
 };
 
 const char* const kFromVersion1[] = {
@@ -294,11 +306,7 @@ void Journal::closeConnection() {
 }
 
 void Journal::prepareSchema() {
-  // A file SQLite cannot read, or one damaged inside, fails here.
-  QSqlQuery check = run(m_connection, m_fileName, QStringLiteral("PRAGMA quick_check"));
-  if (!check.next() || check.value(0).toString() != QStringLiteral("ok"))
-    throw JournalError(Kind::Damaged,
-                       QStringLiteral("Journal %1: %2").arg(m_fileName, check.value(0).toString()));
+  // A file SQLite cannot read fails at its first page already; damage further in is for verify().
   const auto version = [this] {
     QSqlQuery query = run(m_connection, m_fileName, QStringLiteral("PRAGMA user_version"));
     return query.next() ? query.value(0).toInt() : 0;
@@ -324,6 +332,7 @@ void Journal::prepareSchema() {
     // Another program may have made or migrated it since the first look.
     if (version() == 0) {
       for (const char* statement : kSchema) run(m_connection, m_fileName, QString::fromLatin1(statement));
+      for (const char* statement : kTally) run(m_connection, m_fileName, QString::fromLatin1(statement));
     } else if (version() == 1) {
       migrateFromVersion1();
     }
@@ -346,6 +355,9 @@ void Journal::migrateFromVersion1() {
   for (const QVariantList& values : updates)
     run(m_connection, m_fileName, QStringLiteral("UPDATE entries SET grade = ?, note_key = ? WHERE id = ?"),
         values);
+  for (const char* statement : kTally) run(m_connection, m_fileName, QString::fromLatin1(statement));
+  run(m_connection, m_fileName,
+      QStringLiteral("INSERT INTO tally SELECT system, grade, count(*) FROM entries GROUP BY system, grade"));
 }
 
 // Beside the file, named with the day: journal-2025-03-01.sqlite, then journal-2025-03-01-2.sqlite.
@@ -365,6 +377,20 @@ void Journal::moveAside() {
     QDir().rename(m_fileName + QStringLiteral("-wal"), aside + QStringLiteral("-wal"));
   QFile::remove(m_fileName + QStringLiteral("-shm"));
   m_movedAsideTo = aside;
+}
+
+bool Journal::verify() {
+  QSqlQuery check(QSqlDatabase::database(m_connection, false));
+  const bool whole = check.exec(QStringLiteral("PRAGMA quick_check")) && check.next() &&
+                     check.value(0).toString() == QStringLiteral("ok");
+  check = QSqlQuery();
+  if (whole) return false;
+  closeConnection();
+  moveAside();
+  openConnection();
+  prepareSchema();
+  emit changed();
+  return true;
 }
 
 int Journal::dataVersion() const {
@@ -413,7 +439,7 @@ QList<JournalEntry> Journal::remove(const QList<qint64>& ids) {
 
 void Journal::restore(const QList<JournalEntry>& entries) {
   Transaction transaction(m_connection, m_fileName);
-  const QString sql = QStringLiteral("INSERT OR REPLACE INTO entries(id, %1) VALUES (%2)")
+  const QString sql = QStringLiteral("INSERT OR IGNORE INTO entries(id, %1) VALUES (%2)")
                           .arg(kInsertColumns, placeholders(13));
   for (const JournalEntry& entry : entries)
     run(m_connection, m_fileName, sql, QVariantList{entry.id} + valuesOf(entry));
@@ -428,10 +454,10 @@ void Journal::clear() {
 
 // --- reading
 
-QList<qint64> Journal::ids(const JournalFilter& filter, const JournalOrder& order) const {
+QList<qint64> Journal::ids(const JournalFilter& filter, const JournalOrder& order, int limit) const {
   QVariantList values;
-  const QString sql =
-      QStringLiteral("SELECT id FROM entries") + whereClause(filter, values) + orderClause(order);
+  QString sql = QStringLiteral("SELECT id FROM entries") + whereClause(filter, values) + orderClause(order);
+  if (limit >= 0) sql += QStringLiteral(" LIMIT %1").arg(limit);
   QSqlQuery query = run(m_connection, m_fileName, sql, values);
   QList<qint64> ids;
   while (query.next()) ids.append(query.value(0).toLongLong());
@@ -462,28 +488,27 @@ QList<JournalEntry> Journal::entries(const QList<qint64>& ids) const {
 }
 
 int Journal::count() const {
-  QSqlQuery query = run(m_connection, m_fileName, QStringLiteral("SELECT count(*) FROM entries"));
+  QSqlQuery query =
+      run(m_connection, m_fileName, QStringLiteral("SELECT coalesce(sum(count), 0) FROM tally"));
   return query.next() ? query.value(0).toInt() : 0;
 }
 
-QMap<int, int> Journal::countBySystem(const JournalFilter& filter) const {
+// From the tally, unless the note's words must be read: then in one pass over the entries.
+JournalCounts Journal::counts(const JournalFilter& filter) const {
   QVariantList values;
-  QSqlQuery query = run(m_connection, m_fileName,
-                        QStringLiteral("SELECT system, count(*) FROM entries") + whereClause(filter, values) +
-                            QStringLiteral(" GROUP BY system"),
-                        values);
-  QMap<int, int> counts;
-  while (query.next()) counts.insert(query.value(0).toInt(), query.value(1).toInt());
-  return counts;
-}
-
-QMap<QString, int> Journal::countByGrade(const JournalFilter& filter) const {
-  QVariantList values;
-  QSqlQuery query = run(m_connection, m_fileName,
-                        QStringLiteral("SELECT grade, count(*) FROM entries") + whereClause(filter, values) +
-                            QStringLiteral(" GROUP BY grade"),
-                        values);
-  QMap<QString, int> counts;
-  while (query.next()) counts[leadingGrade(query.value(0).toString())] += query.value(1).toInt();
+  const QString sql =
+      filter.noteWords.trimmed().isEmpty()
+          ? QStringLiteral("SELECT system, grade, count FROM tally") + whereClause(filter, values)
+          : QStringLiteral("SELECT system, grade, count(*) FROM entries") + whereClause(filter, values) +
+                QStringLiteral(" GROUP BY system, grade");
+  QSqlQuery query = run(m_connection, m_fileName, sql, values);
+  JournalCounts counts;
+  while (query.next()) {
+    const int count = query.value(2).toInt();
+    if (count <= 0) continue;
+    counts.bySystem[query.value(0).toInt()] += count;
+    counts.byGrade[leadingGrade(query.value(1).toString())] += count;
+    counts.total += count;
+  }
   return counts;
 }

@@ -76,9 +76,16 @@ struct JournalFilter {
   bool operator==(const JournalFilter&) const = default;
 };
 
+struct JournalCounts {
+  int total = 0;
+  QMap<int, int> bySystem;     // by system index
+  QMap<QString, int> byGrade;  // by leading grade, "" for none
+};
+
 struct JournalOrder {
   JournalColumn column = JournalColumn::When;
   bool ascending = false;  // newest first
+  bool operator==(const JournalOrder&) const = default;
 };
 
 class Journal final : public QObject {
@@ -89,7 +96,7 @@ class Journal final : public QObject {
   static constexpr int kBusyTimeoutMs = 5000;
 
   // Opens the file, creating it and its folder when missing and bringing an older schema up to
-  // date. A file that cannot be opened, is damaged or is no journal is moved aside (see
+  // date. A file that cannot be opened, is no SQLite file or no journal is moved aside (see
   // movedAsideTo) and a new one started. Throws JournalError when no journal can be used.
   explicit Journal(const QString& fileName);
   ~Journal() override;
@@ -97,8 +104,8 @@ class Journal final : public QObject {
   Journal& operator=(const Journal&) = delete;
 
   const QString& fileName() const { return m_fileName; }
-  // Where a file that could not be used was moved at the opening ("journal-2025-03-01.sqlite"
-  // beside it), or empty.
+  // Where a file that could not be used was last moved, at the opening or by verify()
+  // ("journal-2025-03-01.sqlite" beside it), or empty.
   const QString& movedAsideTo() const { return m_movedAsideTo; }
 
   // Each throws JournalError and changes nothing when the write fails.
@@ -110,16 +117,21 @@ class Journal final : public QObject {
   void restore(const QList<JournalEntry>& entries);
   void clear();
 
-  QList<qint64> ids(const JournalFilter& filter, const JournalOrder& order) const;
+  // The ids of the filter's entries in the order; the first limit of them when one is given.
+  QList<qint64> ids(const JournalFilter& filter, const JournalOrder& order, int limit = -1) const;
   // The entries of the ids, in their order; ids no longer in the journal are left out.
   QList<JournalEntry> entries(const QList<qint64>& ids) const;
   int count() const;
-  // How many entries of the filter each system has, and each leading grade ("" for none).
-  QMap<int, int> countBySystem(const JournalFilter& filter) const;
-  QMap<QString, int> countByGrade(const JournalFilter& filter) const;
+  // How many entries of the filter there are, in all, of each system and of each leading grade.
+  JournalCounts counts(const JournalFilter& filter) const;
 
   // Whether another connection (another running program) has changed the file since the last ask.
   bool changedElsewhere();
+
+  // Reads the whole file for damage that opening it does not meet (opening reads little of it, so
+  // that a long journal opens as fast as a short one). A damaged file is moved aside and a new one
+  // started, as at the opening: true then. Throws JournalError when no new one can be made.
+  bool verify();
 
  signals:
   // This journal has written to the file.

@@ -5,6 +5,7 @@
 namespace {
 constexpr int kPage = 100;           // rows read at a time
 constexpr int kLargestCache = 5000;  // entries kept before the cache starts again
+constexpr int kFirstRows = 200;      // more than a screen shows
 }  // namespace
 
 JournalModel::JournalModel(Journal& journal, QObject* parent)
@@ -40,7 +41,9 @@ QVariant JournalModel::headerData(int section, Qt::Orientation orientation, int 
 
 void JournalModel::sort(int column, Qt::SortOrder order) {
   if (column < 0 || column >= kJournalColumnCount) return;
-  m_order = {static_cast<JournalColumn>(column), order == Qt::AscendingOrder};
+  const JournalOrder wanted{static_cast<JournalColumn>(column), order == Qt::AscendingOrder};
+  if (wanted == m_order) return;
+  m_order = wanted;
   reload();
 }
 
@@ -50,16 +53,46 @@ void JournalModel::setFilter(const JournalFilter& filter) {
   reload();
 }
 
-// A journal that cannot be read lists nothing; its window says why.
+// The list comes in two steps: the rows of the first screen at once, the rest once its window
+// has been drawn, so that a long journal shows as soon as a short one. A journal that cannot be read lists
+// nothing; its window says why.
 void JournalModel::reload() {
   beginResetModel();
   m_cache.clear();
   try {
-    m_ids = m_journal.ids(m_filter, m_order);
+    m_ids = m_journal.ids(m_filter, m_order, kFirstRows);
   } catch (const JournalError&) {
     m_ids.clear();
   }
+  m_complete = m_ids.size() < kFirstRows;
   endResetModel();
+}
+
+void JournalModel::finishLoading() {
+  if (m_complete) return;
+  m_complete = true;
+  QList<qint64> all;
+  try {
+    all = m_journal.ids(m_filter, m_order);
+  } catch (const JournalError&) {
+    return;
+  }
+  if (all.mid(0, m_ids.size()) != m_ids) {
+    // Another program wrote in between: the list starts again.
+    beginResetModel();
+    m_cache.clear();
+    m_ids = std::move(all);
+    endResetModel();
+  } else if (all.size() > m_ids.size()) {
+    beginInsertRows({}, static_cast<int>(m_ids.size()), static_cast<int>(all.size() - 1));
+    m_ids = std::move(all);
+    endInsertRows();
+  }
+}
+
+QList<JournalEntry> JournalModel::allEntries() {
+  finishLoading();
+  return m_journal.entries(m_ids);
 }
 
 JournalEntry JournalModel::entryAt(int row) const {

@@ -1,7 +1,8 @@
 #pragma once
 // The journal as a list for a view: one row an entry, in the order and under the filter chosen.
-// Only the ids of the rows are read when the list is made; the entries themselves are read a page
-// at a time as the view shows them, so a long journal lists as fast as a short one.
+// Only the ids of the rows are read when the list is made, those of the first screen first; the
+// entries themselves are read a page at a time as the view shows them, so a long journal lists as
+// fast as a short one.
 
 #include "core/shell/Journal.h"
 
@@ -32,7 +33,12 @@ class JournalModel final : public QAbstractTableModel {
   // The entry of a row, or an empty one where the row no longer has one.
   JournalEntry entryAt(int row) const;
   // The entries of every row, in order.
-  QList<JournalEntry> allEntries() const { return m_journal.entries(m_ids); }
+  QList<JournalEntry> allEntries();
+  // Whether every row is listed; the rows past the first screen's come with finishLoading(),
+  // which the view's window asks for once it has drawn them. (The view's own fetchMore() would
+  // ask before the first screen, while its rows have no height yet.)
+  bool isComplete() const { return m_complete; }
+  void finishLoading();
 
  private:
   const JournalEntry* cached(int row) const;
@@ -41,5 +47,6 @@ class JournalModel final : public QAbstractTableModel {
   JournalFilter m_filter;
   JournalOrder m_order;
   QList<qint64> m_ids;
+  bool m_complete = true;
   mutable QHash<qint64, JournalEntry> m_cache;
 };

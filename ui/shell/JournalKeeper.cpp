@@ -4,6 +4,9 @@
 #include "ui/platform/Modal.h"
 
 #include <QDir>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
 
 namespace {
 
@@ -62,13 +65,26 @@ Journal* JournalKeeper::journal(QWidget* owner, Operation operation) {
     tell(error, operation, owner);
     return nullptr;
   }
-  if (!m_journal->movedAsideTo().isEmpty()) {
-    messageBox(owner,
-               QStringLiteral("求签记录文件无法读取，已原样移到一旁：\n%1\n另起了一个新的求签记录。")
-                   .arg(QDir::toNativeSeparators(m_journal->movedAsideTo())),
-               kCaption, BoxButtons::Ok, BoxIcon::Warning);
-  }
+  if (!m_journal->movedAsideTo().isEmpty()) tellMovedAside(owner);
+  // The whole file is read for damage once the window at hand has been drawn.
+  QTimer::singleShot(kVerifyDelayMs, m_journal.get(),
+                     [this, owner = QPointer<QWidget>(owner)] { verify(owner); });
   return m_journal.get();
+}
+
+void JournalKeeper::verify(QWidget* owner) {
+  try {
+    if (m_journal->verify()) tellMovedAside(owner);
+  } catch (const JournalError& error) {
+    tell(error, Operation::Open, owner);
+  }
+}
+
+void JournalKeeper::tellMovedAside(QWidget* owner) const {
+  messageBox(owner,
+             QStringLiteral("求签记录文件无法读取，已原样移到一旁：\n%1\n另起了一个新的求签记录。")
+                 .arg(QDir::toNativeSeparators(m_journal->movedAsideTo())),
+             kCaption, BoxButtons::Ok, BoxIcon::Warning);
 }
 
 void JournalKeeper::record(const JournalEntry& entry, QWidget* owner) {

@@ -1,7 +1,8 @@
 #pragma once
-// The main window's hold on the journal (求签记录): opens the file when first needed, records the
-// readings while recording is on, and tells the user, in a box over the window at hand, when the
-// journal was moved aside or could not be written. A failed write never stops the reading.
+// The main window's hold on the journal (求签记录): opens the file when first needed and reads it
+// for damage shortly after, records the readings while recording is on, and tells the user, in a
+// box over the window at hand, when the journal was moved aside or could not be written. A failed
+// write never stops the reading.
 
 #include "core/shell/Journal.h"
 
@@ -14,6 +15,9 @@ class QWidget;
 
 class JournalKeeper final {
  public:
+  // How long after the opening the whole file is read for damage.
+  static constexpr int kVerifyDelayMs = 250;
+
   // fileName: where the journal lies; settings: the settings file, for whether to record.
   JournalKeeper(QString fileName, IniFile& settings);
   ~JournalKeeper();
@@ -34,6 +38,9 @@ class JournalKeeper final {
   void tell(const JournalError& error, Operation operation, QWidget* owner) const;
 
  private:
+  void verify(QWidget* owner);
+  void tellMovedAside(QWidget* owner) const;
+
   QString m_fileName;
   IniFile& m_settings;
   std::unique_ptr<Journal> m_journal;

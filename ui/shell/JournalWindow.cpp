@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -91,6 +92,7 @@ void JournalWindow::createList() {
   m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
   m_list->setModel(m_model);
   m_list->setItemDelegate(new ListRowDelegate(m_list));
+  m_list->viewport()->installEventFilter(this);
   m_list->setSortingEnabled(true);
   m_list->sortByColumn(static_cast<int>(JournalColumn::When), Qt::DescendingOrder);
   m_list->header()->setStretchLastSection(true);
@@ -108,6 +110,10 @@ void JournalWindow::createList() {
 
   connect(m_model, &JournalModel::modelAboutToBeReset, this, [this] { m_keptSelection = selectedIds(); });
   connect(m_model, &JournalModel::modelReset, this, [this] { keepSelectionThroughReset(); });
+  // A selection past the first screen comes back when its rows do.
+  connect(m_model, &JournalModel::rowsInserted, this, [this] {
+    if (m_list->selectionModel()->selectedRows().isEmpty()) keepSelectionThroughReset();
+  });
   connectHandler(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                  [this] { onSelectionChanged(); });
   connectHandler(m_list, &QTreeView::activated, this, [this] { showReading(); });
@@ -319,13 +325,14 @@ void JournalWindow::exportEntries() {
 }
 
 void JournalWindow::showCounts() {
-  const int listed = m_model->rowCount();
+  const JournalCounts counts = m_journal.counts(m_model->filter());
+  const int listed = counts.total;
   const int all = m_journal.count();
   m_count->setText(inCurrentScript(listed == all ? QStringLiteral("共%1条").arg(all)
                                                  : QStringLiteral("列出%1条，共%2条").arg(listed).arg(all)));
   m_clearButton->setEnabled(all > 0);
   m_exportButton->setEnabled(listed > 0);
-  m_chart->setCounts(m_journal.countByGrade(m_model->filter()), m_journal.countBySystem(m_model->filter()));
+  m_chart->setCounts(counts.byGrade, counts.bySystem);
 }
 
 void JournalWindow::showStatus(const QString& text) {
@@ -354,6 +361,9 @@ void JournalWindow::closeEvent(QCloseEvent* event) {
 
 bool JournalWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_note && event->type() == QEvent::FocusOut) runHandler([this] { saveNote(); });
+  // The list's first screen is drawn; the rest of its rows are read after it.
+  if (watched == m_list->viewport() && event->type() == QEvent::Paint && !m_model->isComplete())
+    QTimer::singleShot(0, m_model, [this] { runHandler([this] { m_model->finishLoading(); }); });
   return QWidget::eventFilter(watched, event);
 }
 
