@@ -14,7 +14,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -22,34 +21,6 @@
 #include <cstdio>
 
 namespace {
-
-// The end of a widget's next paint: the event is delivered here first and the time taken after.
-class PaintWatch final : public QObject {
- public:
-  void start() {
-    m_painted = false;
-    m_timer.start();
-  }
-  bool painted() const { return m_painted; }
-  double milliseconds() const { return m_took; }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Paint || m_painted || m_delivering) return false;
-    m_delivering = true;
-    QCoreApplication::sendEvent(watched, event);
-    m_delivering = false;
-    m_took = static_cast<double>(m_timer.nsecsElapsed()) / 1e6;
-    m_painted = true;
-    return true;
-  }
-
- private:
-  QElapsedTimer m_timer;
-  double m_took = 0;
-  bool m_painted = true;
-  bool m_delivering = false;
-};
 
 void writeEntries(const QString& fileName, int count) {
   Journal journal(fileName);
@@ -91,13 +62,7 @@ Opening openJournal(int entries, bool sortAndFilter) {
   QCoreApplication::processEvents();
   PaintWatch watch;
   QTreeView* list = nullptr;
-  // From the command (or the change) to the end of the list's next paint.
-  const auto timed = [&](const std::function<void()>& command) {
-    watch.start();
-    command();
-    while (!watch.painted()) QCoreApplication::processEvents();
-    return watch.milliseconds();
-  };
+  const auto timed = [&](const std::function<void()>& command) { return untilPainted(watch, command); };
   figures.firstScreen = timed([&] {
     window.findChild<QAction*>(QStringLiteral("journalAction"))->trigger();
     list = window.findChild<QTreeView*>(QStringLiteral("journalList"));

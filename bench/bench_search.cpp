@@ -22,21 +22,6 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
-
-class PaintWatch final : public QObject {
- public:
-  bool painted = false;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted = true;
-    return QObject::eventFilter(watched, event);
-  }
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   Application app(argc, argv);
@@ -50,37 +35,30 @@ int main(int argc, char** argv) {
 
   PaintWatch watch;
   QTreeView* list = nullptr;
-  const auto untilPainted = [&] {
-    watch.painted = false;
-    while (!watch.painted) QCoreApplication::processEvents();
-  };
-  const double opened = milliseconds([&] {
+  const double opened = untilPainted(watch, [&] {
     window.findChild<QAction*>(QStringLiteral("searchAction"))->trigger();
     list = window.findChild<QTreeView*>(QStringLiteral("searchResults"));
     list->viewport()->installEventFilter(&watch);
-    untilPainted();
   });
-  std::printf("search window, command to shown (560 x 440, texts read): %.1f ms\n", opened);
+  std::printf("search window, command to shown (560 x 440, every text read): %.1f ms\n", opened);
 
   auto* words = window.findChild<QLineEdit*>(QStringLiteral("searchWords"));
   auto* count = window.findChild<QLabel*>(QStringLiteral("searchCount"));
   std::vector<double> all;
   // Typed one character at a time, as a user types them: Simplified, Traditional, a common
-  // character with hundreds of lines, and words parted by a space.
-  for (const QString& typed : {QStringLiteral("春风得意"), QStringLiteral("後來居上"), QStringLiteral("之"),
+  // character found in hundreds of lines, and words parted by a space.
+  std::printf("per keystroke, from the character typed to the lines found drawn (ms):\n");
+  for (const QString& typed : {QStringLiteral("春风和气"), QStringLiteral("後來"), QStringLiteral("之"),
                                QStringLiteral("功名 婚姻"), QStringLiteral("籤詩")}) {
     words->clear();
-    untilPainted();
+    QCoreApplication::processEvents();
     std::printf("  %-10s", qPrintable(typed));
     for (qsizetype i = 1; i <= typed.size(); ++i) {
-      const double ms = milliseconds([&] {
-        words->setText(typed.left(i));
-        untilPainted();
-      });
+      const double ms = untilPainted(watch, [&] { words->setText(typed.left(i)); });
       all.push_back(ms);
       std::printf(" %6.2f", ms);
     }
-    std::printf(" ms   %s\n", qPrintable(count->text()));
+    std::printf("   %s\n", qPrintable(count->text()));
   }
   std::sort(all.begin(), all.end());
   std::printf("per keystroke: median %.2f ms, slowest %.2f ms, over %zu keystrokes\n", all[all.size() / 2],

@@ -630,9 +630,11 @@ class TestJournalWindow final : public QObject {
     const int room = QGuiApplication::primaryScreen()->availableVirtualGeometry().width() -
                      (journal->frameGeometry().width() - journal->width());
     QCOMPARE(journal->size(), QSize(std::min(800, room), 460));
+    // Over the main window, and whole on the screen.
     const QPoint overMain =
         m_fixture->window().frameGeometry().center() - QPoint(journal->width() / 2, journal->height() / 2);
-    QCOMPARE(journal->pos(), overMain);
+    QCOMPARE(journal->pos().y(), overMain.y());
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(journal->frameGeometry()));
     journal->move(70, 80);
     journal->resize(640, 400);
     m_fixture->trigger("searchAction");

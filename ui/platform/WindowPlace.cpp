@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 WindowPlace::WindowPlace(QWidget& window, const PlaceSettings& keys)
     : QObject(&window), m_window(window), m_keys(keys) {
   window.installEventFilter(this);
@@ -28,6 +30,14 @@ void WindowPlace::restore(const IniFile& settings) {
                        : primary                   ? primary->availableGeometry()
                                                    : QRect(0, 0, m_window.width(), m_window.height());
     at = over.center() - QPoint(m_window.width() / 2, m_window.height() / 2);
+    // Over the main window, yet whole on the screen where it fits there.
+    if (primary) {
+      const QRect screen = primary->availableGeometry();
+      at.setX(
+          std::max(screen.left(), std::min(at.x(), screen.right() + 1 - m_window.frameGeometry().width())));
+      at.setY(
+          std::max(screen.top(), std::min(at.y(), screen.bottom() + 1 - m_window.frameGeometry().height())));
+    }
   }
   at = keepTitleBarOnScreen(at, m_window.frameGeometry().width(), screens);
   m_window.move(at);
@@ -43,13 +53,19 @@ void WindowPlace::store(SettingsWrite& write) const {
   write.put(*m_keys.height, m_window.height());
 }
 
-// The first event after the window manager has framed the window puts the frame where it was.
+// Once the window manager has framed the window (its frame then lies apart from the client area),
+// the frame goes where it was; the check runs after each event has been dealt with, when the
+// window's geometry is up to date.
 bool WindowPlace::eventFilter(QObject* watched, QEvent* event) {
-  if (m_framePosition && m_window.isVisible() &&
-      m_window.frameGeometry().topLeft() != m_window.geometry().topLeft()) {
-    const QPoint wanted = *m_framePosition;
-    m_framePosition.reset();
-    if (m_window.pos() != wanted) m_window.move(wanted);
-  }
+  if (m_framePosition && watched == &m_window)
+    QMetaObject::invokeMethod(this, &WindowPlace::putFrameBack, Qt::QueuedConnection);
   return QObject::eventFilter(watched, event);
+}
+
+void WindowPlace::putFrameBack() {
+  if (!m_framePosition || !m_window.isVisible()) return;
+  if (m_window.frameGeometry().topLeft() == m_window.geometry().topLeft()) return;
+  const QPoint wanted = *m_framePosition;
+  m_framePosition.reset();
+  if (m_window.pos() != wanted) m_window.move(wanted);
 }

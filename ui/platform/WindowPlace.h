@@ -34,6 +34,8 @@ class WindowPlace final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void putFrameBack();
+
   QWidget& m_window;
   PlaceSettings m_keys;
   // The frame position to put back once the window manager has framed the window: before that,
