@@ -103,11 +103,6 @@ std::unique_ptr<LotDrawDialog> runDialog(int system, int cupChoice, const Action
   return dialog;
 }
 
-// The clock every dialog of a test is seeded with.
-ScopedOverride clockAt(std::int64_t seconds) {
-  return {calendarClockOverride(), std::function<std::int64_t()>([seconds] { return seconds; })};
-}
-
 }  // namespace
 
 class TestDrawing final : public QObject {

@@ -5,6 +5,7 @@
 // The processes that record are this test program itself, started with --record.
 
 #include <QTest>
+#include "JournalEntries.h"
 #include "TestSupport.h"
 #include "core/platform/Random.h"
 #include "core/platform/Rtf.h"
@@ -35,25 +36,6 @@ namespace {
 // 2025-03-01 12:00 UTC, the day in every moved file's name.
 constexpr std::int64_t kNoon = 1740830400;
 
-ScopedOverride clockAt(std::int64_t seconds) {
-  return {calendarClockOverride(), std::function<std::int64_t()>([seconds] { return seconds; })};
-}
-
-JournalEntry entry(std::int64_t at, int system, int lotIndex, const QString& grade, const QString& note,
-                   std::optional<JournalCups> cups = JournalCups{}, bool lookedUp = false) {
-  JournalEntry e;
-  e.at = at;
-  e.system = system;
-  e.lotIndex = lotIndex;
-  e.lotNumber = lotIndex + (system == 0 || system == 3 ? 0 : 1);
-  e.label = QStringLiteral("第%1签").arg(e.lotNumber);
-  e.grade = grade;
-  e.cups = cups;
-  e.lookedUp = lookedUp;
-  e.note = note;
-  return e;
-}
-
 JournalEntry withId(JournalEntry e, qint64 id) {
   e.id = id;
   return e;
@@ -62,14 +44,16 @@ JournalEntry withId(JournalEntry e, qint64 id) {
 // Six entries an hour apart, the first the oldest; ids 1 to 6 in a new journal.
 QList<JournalEntry> sixEntries() {
   return {
-      entry(kNoon, 0, 1, QStringLiteral("上上"), QStringLiteral("问功名。后来考中了"), JournalCups{3, 4, 3}),
-      entry(kNoon + 3600, 2, 3, QStringLiteral("下签"), QStringLiteral("问行人"), JournalCups{1, 1, 1}),
-      entry(kNoon + 7200, 0, 12, QStringLiteral("中平■上吉"), QStringLiteral("問婚姻，後來成了"),
-            JournalCups{}),
-      entry(kNoon + 10800, 5, 0, QString(), QString(), std::nullopt, true),
-      entry(kNoon + 14400, 6, 3, QStringLiteral("中下"), QStringLiteral("50% 的把握_未定"),
-            JournalCups{2, 5, 3}),
-      entry(kNoon + 18000, 2, 0, QStringLiteral("上签"), QStringLiteral("求财"), JournalCups{}),
+      journalEntry(kNoon, 0, 1, QStringLiteral("上上"), QStringLiteral("问功名。后来考中了"),
+                   JournalCups{3, 4, 3}),
+      journalEntry(kNoon + 3600, 2, 3, QStringLiteral("下签"), QStringLiteral("问行人"),
+                   JournalCups{1, 1, 1}),
+      journalEntry(kNoon + 7200, 0, 12, QStringLiteral("中平■上吉"), QStringLiteral("問婚姻，後來成了"),
+                   JournalCups{}),
+      journalEntry(kNoon + 10800, 5, 0, QString(), QString(), std::nullopt, true),
+      journalEntry(kNoon + 14400, 6, 3, QStringLiteral("中下"), QStringLiteral("50% 的把握_未定"),
+                   JournalCups{2, 5, 3}),
+      journalEntry(kNoon + 18000, 2, 0, QStringLiteral("上签"), QStringLiteral("求财"), JournalCups{}),
   };
 }
 
@@ -161,9 +145,9 @@ QString inSmallDisk(const QString& folder, const QString& mode, const QString& s
 // a spreadsheet could take for a formula.
 QList<JournalEntry> exportEntries() {
   return {
-      entry(kNoon, 0, 12, "中平■上吉", "问婚姻，\n\"三日后\"有回音, 成了", JournalCups{3, 4, 3}),
-      entry(kNoon + 3600, 5, 0, "", "", std::nullopt, true),
-      entry(kNoon + 7200, 2, 3, "下签", "=1+1", JournalCups{}),
+      journalEntry(kNoon, 0, 12, "中平■上吉", "问婚姻，\n\"三日后\"有回音, 成了", JournalCups{3, 4, 3}),
+      journalEntry(kNoon + 3600, 5, 0, "", "", std::nullopt, true),
+      journalEntry(kNoon + 7200, 2, 3, "下签", "=1+1", JournalCups{}),
   };
 }
 
@@ -337,9 +321,9 @@ class TestJournal final : public QObject {
       QVERIFY(journal.movedAsideTo().isEmpty());
       const QList<JournalEntry> entries = journal.entries(journal.ids({}, {JournalColumn::When, true}));
       QCOMPARE(entries.size(), 3);
-      QCOMPARE(entries[0], withId(entry(1740830400, 0, 1, "上上", "問前程", std::nullopt), 4));
-      QCOMPARE(entries[1], withId(entry(1740834000, 2, 3, "下签", "", std::nullopt, true), 9));
-      QCOMPARE(entries[2], withId(entry(1740837600, 3, 1, "", "", std::nullopt), 12));
+      QCOMPARE(entries[0], withId(journalEntry(1740830400, 0, 1, "上上", "問前程", std::nullopt), 4));
+      QCOMPARE(entries[1], withId(journalEntry(1740834000, 2, 3, "下签", "", std::nullopt, true), 9));
+      QCOMPARE(entries[2], withId(journalEntry(1740837600, 3, 1, "", "", std::nullopt), 12));
       QCOMPARE(journal.ids({-1, QStringLiteral("问前程")}, {}), QList<qint64>({4}));
       QCOMPARE(journal.counts({}).bySystem, (QMap<int, int>{{0, 1}, {2, 1}, {3, 1}}));
       QCOMPARE(journal.counts({}).byGrade, (QMap<QString, int>{{"", 1}, {"上上", 1}, {"下签", 1}}));
@@ -396,7 +380,7 @@ class TestJournal final : public QObject {
     if (damage == "page") {
       {
         Journal journal(file);
-        for (int i = 0; i < 60; ++i) journal.add(entry(kNoon + i, 0, 1, "上上", QString(1000, u'签')));
+        for (int i = 0; i < 60; ++i) journal.add(journalEntry(kNoon + i, 0, 1, "上上", QString(1000, u'签')));
       }
       QFile bytes(file);
       QVERIFY(bytes.open(QIODevice::ReadWrite));
@@ -440,7 +424,7 @@ class TestJournal final : public QObject {
       const ScopedOverride full(journalLimitsOverride(), JournalLimits{12, false});
       Journal journal(file);
       for (; written < 10000; ++written)
-        journal.add(entry(kNoon + written, 1, 2, "中平", QString(300, u'问')));
+        journal.add(journalEntry(kNoon + written, 1, 2, "中平", QString(300, u'问')));
       QFAIL("the disk never filled");
     } catch (const JournalError& error) {
       QCOMPARE(int(error.kind()), int(JournalError::Kind::Full));
@@ -583,8 +567,8 @@ class TestJournal final : public QObject {
   void theModelListsPageByPage() {
     Journal journal(fresh());
     for (int n = 0; n < 250; ++n)
-      journal.add(entry(kNoon + 60 * n, n % 2 == 0 ? 0 : 2, 1, n % 2 == 0 ? "上上" : "下签",
-                        QStringLiteral("n %1").arg(n)));
+      journal.add(journalEntry(kNoon + 60 * n, n % 2 == 0 ? 0 : 2, 1, n % 2 == 0 ? "上上" : "下签",
+                               QStringLiteral("n %1").arg(n)));
     JournalModel model(journal);
     QCOMPARE(model.rowCount(), 200);  // the first screen's rows at once
     QVERIFY(!model.isComplete());
@@ -608,7 +592,7 @@ class TestJournal final : public QObject {
     QCOMPARE(model.entryAt(0).note, QStringLiteral("n 219"));
 
     model.setFilter({});
-    journal.add(entry(kNoon + 100000, 0, 3, "上上", "newest"));
+    journal.add(journalEntry(kNoon + 100000, 0, 3, "上上", "newest"));
     model.finishLoading();
     QCOMPARE(model.rowCount(), 251);
     QCOMPARE(model.index(0, int(JournalColumn::Note)).data().toString(), QStringLiteral("n 249"));
@@ -671,7 +655,7 @@ int record(const QString& file, int count, const QString& tag) {
   try {
     Journal journal(file);
     for (int n = 0; count == 0 || n < count; ++n) {
-      journal.add(entry(kNoon + n, n % 7, 0, QString(), QStringLiteral("%1 %2").arg(tag).arg(n)));
+      journal.add(journalEntry(kNoon + n, n % 7, 0, QString(), QStringLiteral("%1 %2").arg(tag).arg(n)));
       std::printf("%d\n", n);
       std::fflush(stdout);
     }
@@ -690,7 +674,7 @@ int fill(const QString& folder) {
   try {
     Journal journal(file);
     for (; written < 100000; ++written)
-      journal.add(entry(kNoon + written, 1, 2, "中平", QString(300, u'问')));
+      journal.add(journalEntry(kNoon + written, 1, 2, "中平", QString(300, u'问')));
     std::printf("never full\n");
     return 1;
   } catch (const JournalError& error) {
@@ -705,7 +689,7 @@ int fill(const QString& folder) {
 // refused, then the disk writable again and the journal read. Prints "read-only kept N".
 int readOnly(const QString& folder) {
   const QString file = folder + QStringLiteral("/journal.sqlite");
-  Journal(file).add(entry(kNoon, 1, 2, "中平", QString()));
+  Journal(file).add(journalEntry(kNoon, 1, 2, "中平", QString()));
   const auto remount = [&folder](const char* how) {
     return QProcess::execute(QStringLiteral("mount"), {"-o", QString::fromLatin1(how), folder}) == 0;
   };
@@ -715,7 +699,7 @@ int readOnly(const QString& folder) {
   }
   try {
     Journal journal(file);
-    journal.add(entry(kNoon, 1, 3, "中平", QString()));
+    journal.add(journalEntry(kNoon, 1, 3, "中平", QString()));
     std::printf("written\n");
     return 1;
   } catch (const JournalError& error) {

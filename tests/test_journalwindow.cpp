@@ -3,6 +3,7 @@
 // removal with 撤销, clearing and exports; the faults a user is told of while the reading still
 // shows; the search window opening what it found; scripts, skins and the windows' places.
 
+#include "JournalEntries.h"
 #include "MainWindowFixture.h"
 #include "TestMain.h"
 #include "core/platform/Gbk.h"
@@ -54,10 +55,6 @@ ContentStore journalStore() {
   return ContentStore(std::move(items), std::move(strings));
 }
 
-ScopedOverride clockAt(std::int64_t seconds) {
-  return {calendarClockOverride(), std::function<std::int64_t()>([seconds] { return seconds; })};
-}
-
 // Plays a whole draw of lotIndex: shake, stop, pick, "解签"; with cups, one cast of the blocks.
 void scriptDraw(ModalScript& script, int lotIndex, int cups = 0) {
   script.drive([=](QWidget& dialog) {
@@ -81,19 +78,6 @@ void scriptLookUp(ModalScript& script, int system, int lotNumber) {
     child<QSpinBox>(dialog, "lotNumber")->setValue(lotNumber);
     child<QPushButton>(dialog, "lookUpButton")->click();
   });
-}
-
-JournalEntry entry(std::int64_t at, int system, int lotIndex, const QString& grade, const QString& note) {
-  JournalEntry e;
-  e.at = at;
-  e.system = system;
-  e.lotIndex = lotIndex;
-  e.lotNumber = lotIndex + (system == 0 || system == 3 ? 0 : 1);
-  e.label = QStringLiteral("第%1签").arg(e.lotNumber);
-  e.grade = grade;
-  e.cups = JournalCups{};
-  e.note = note;
-  return e;
 }
 
 QStringList column(const QTreeView& list, JournalColumn which) {
@@ -121,9 +105,9 @@ class TestJournalWindow final : public QObject {
   // Three entries an hour apart; the newest is 观音 lot 2.
   void writeThree() const {
     Journal journal(journalFile());
-    journal.add(entry(1740830400, 0, 1, QStringLiteral("上上"), QStringLiteral("问功名\n后来考中")));
-    journal.add(entry(1740834000, 4, 1, QString(), QStringLiteral("問行人")));
-    journal.add(entry(1740837600, 2, 1, QStringLiteral("中签"), QString()));
+    journal.add(journalEntry(1740830400, 0, 1, QStringLiteral("上上"), QStringLiteral("问功名\n后来考中")));
+    journal.add(journalEntry(1740834000, 4, 1, QString(), QStringLiteral("問行人")));
+    journal.add(journalEntry(1740837600, 2, 1, QStringLiteral("中签"), QString()));
   }
   QWidget* openJournal() const {
     m_fixture->trigger("journalAction");
@@ -147,7 +131,7 @@ class TestJournalWindow final : public QObject {
     scriptDraw(script, 1, 1);
     draw();
     QCOMPARE(paneText(), QStringLiteral("001→第一签→甲甲→题\n\n上上\n春风得意\n\n占验\n其后果然"));
-    JournalEntry expected = entry(kSeedHoly, 0, 1, QStringLiteral("上上"), QString());
+    JournalEntry expected = journalEntry(kSeedHoly, 0, 1, QStringLiteral("上上"), QString());
     expected.id = 1;
     expected.cups = JournalCups{1, 1, 1};
     QCOMPARE(recorded(), QList<JournalEntry>({expected}));
@@ -163,7 +147,7 @@ class TestJournalWindow final : public QObject {
     m_fixture->trigger("lookUpAction");
     QCOMPARE(paneText(), QStringLiteral("第○○二签签诗：诗\n\n解签：后事"));
     QCOMPARE(m_fixture->systemTabs()->tabIndex(), 4);
-    JournalEntry expected = entry(1740830400, 4, 1, QString(), QString());
+    JournalEntry expected = journalEntry(1740830400, 4, 1, QString(), QString());
     expected.id = 1;
     expected.cups = std::nullopt;
     expected.lookedUp = true;
@@ -396,7 +380,7 @@ class TestJournalWindow final : public QObject {
     const auto clock = clockAt(1740830400);
     {
       Journal journal(journalFile());
-      for (int n = 0; n < 60; ++n) journal.add(entry(n, 0, 1, "上上", QString(1000, u'签')));
+      for (int n = 0; n < 60; ++n) journal.add(journalEntry(n, 0, 1, "上上", QString(1000, u'签')));
     }
     {
       QFile bytes(journalFile());
@@ -436,7 +420,7 @@ class TestJournalWindow final : public QObject {
     QFETCH(QString, cause);
     const auto clock = clockAt(1740830400);
     // The entries written before are the draw's own, so the draw's cannot fit where they stopped.
-    const JournalEntry drawn = entry(1740830400, 0, 1, QStringLiteral("上上"), QString());
+    const JournalEntry drawn = journalEntry(1740830400, 0, 1, QStringLiteral("上上"), QString());
     int written = 0;
     if (before > 0) Journal(journalFile()).add(drawn), written = 1;
     if (before < 0) {
@@ -467,7 +451,7 @@ class TestJournalWindow final : public QObject {
   void aNewerJournalIsLeftAlone() {
     {
       Journal journal(journalFile());
-      journal.add(entry(1, 0, 1, "上上", QString()));
+      journal.add(journalEntry(1, 0, 1, "上上", QString()));
     }
     {
       QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
@@ -491,7 +475,8 @@ class TestJournalWindow final : public QObject {
     writeThree();
     m_fixture->open();
     QWidget* window = openJournal();
-    Journal(journalFile()).add(entry(1740900000, 6, 0, QStringLiteral("上上"), QStringLiteral("elsewhere")));
+    Journal(journalFile())
+        .add(journalEntry(1740900000, 6, 0, QStringLiteral("上上"), QStringLiteral("elsewhere")));
     QCOMPARE(child<QTreeView>(*window, "journalList")->model()->rowCount(), 3);
     QEvent activated(QEvent::ActivationChange);
     QCoreApplication::sendEvent(window, &activated);
@@ -503,9 +488,9 @@ class TestJournalWindow final : public QObject {
   void theChart() {
     {
       Journal journal(journalFile());
-      for (int n = 0; n < 4; ++n) journal.add(entry(n, 0, 1, "上上", QString()));
-      for (int n = 0; n < 2; ++n) journal.add(entry(10 + n, 2, 1, "中签", QString()));
-      journal.add(entry(20, 4, 1, "", QString()));
+      for (int n = 0; n < 4; ++n) journal.add(journalEntry(n, 0, 1, "上上", QString()));
+      for (int n = 0; n < 2; ++n) journal.add(journalEntry(10 + n, 2, 1, "中签", QString()));
+      journal.add(journalEntry(20, 4, 1, "", QString()));
     }
     m_fixture->open();
     QWidget* window = openJournal();

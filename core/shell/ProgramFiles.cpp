@@ -20,15 +20,25 @@ UserFolders userFoldersFromEnvironment() {
           xdgFolder("XDG_DATA_HOME", QStringLiteral("/.local/share"))};
 }
 
+namespace {
+
+// The one question for every file the program writes: a build folder its user can write keeps
+// them; an installed one (marked by the install step) never does.
+bool programFolderKeepsFiles(const QString& appPath, bool programFolderWritable) {
+  return programFolderWritable && !QFileInfo(appPath + kInstalledMarker).isFile();
+}
+
+}  // namespace
+
 QString settingsFilePath(const QString& appPath, bool programFolderWritable, const UserFolders& user) {
-  if (programFolderWritable && !QFileInfo(appPath + kInstalledMarker).isFile())
-    return appPath + kSettingsFile;
+  if (programFolderKeepsFiles(appPath, programFolderWritable)) return appPath + kSettingsFile;
   QDir().mkpath(user.config);
   return user.config + kSettingsFileName;
 }
 
 QString journalFilePath(const QString& appPath, bool programFolderWritable, const UserFolders& user) {
-  if (programFolderWritable) return appPath + QStringLiteral("dat/") + kJournalFileName;
+  if (programFolderKeepsFiles(appPath, programFolderWritable))
+    return appPath + QStringLiteral("dat/") + kJournalFileName;
   QDir().mkpath(user.data);
   return user.data + kJournalFileName;
 }

@@ -29,8 +29,9 @@ UserFolders userFoldersFromEnvironment();
 // holds no kInstalledMarker), else the user's own DizOz.ini in the config folder (made when missing).
 QString settingsFilePath(const QString& appPath, bool programFolderWritable, const UserFolders& user);
 
-// The journal of readings beside the settings file: appPath + "dat/journal.sqlite" when the
-// program folder can be written, else journal.sqlite in the user's data folder (made when missing).
+// The journal of readings beside the settings file: appPath + "dat/journal.sqlite" where the
+// settings file lies in the program folder, else journal.sqlite in the user's data folder (made
+// when missing).
 QString journalFilePath(const QString& appPath, bool programFolderWritable, const UserFolders& user);
 
 // The folders skin files are listed from: the program's skins/, then the user's.

@@ -39,18 +39,24 @@ bool save(QWidget& widget, const QString& path) {
   return false;
 }
 
-// A first start on a program folder of its own, with the given settings file.
-bool shootScript(const QString& folder, const QString& name, int script) {
-  QTemporaryDir program;
+// A program folder's dat/ with a settings file that shows the main window at 40, 40 in the script,
+// followed by more lines.
+bool writeSettings(const QTemporaryDir& program, int script, const QString& more) {
   QDir(program.path()).mkpath(QStringLiteral("dat"));
   QFile settings(program.filePath(kSettingsFile));
   if (!settings.open(QIODevice::WriteOnly)) return false;
   settings.write(
-      QStringLiteral("[window]\r\nleft=40\r\ntop=40\r\nwidth=879\r\nheight=600\r\n[text]\r\nscript=%1\r\n"
-                     "[qian]\r\nsel=1\r\n")
-          .arg(script)
+      (QStringLiteral("[window]\r\nleft=40\r\ntop=40\r\nwidth=879\r\nheight=600\r\n[text]\r\nscript=%1\r\n")
+           .arg(script) +
+       more)
           .toLatin1());
-  settings.close();
+  return true;
+}
+
+// A first start on a program folder of its own, with the given settings file.
+bool shootScript(const QString& folder, const QString& name, int script) {
+  QTemporaryDir program;
+  if (!writeSettings(program, script, QStringLiteral("[qian]\r\nsel=1\r\n"))) return false;
   const ScopedOverride executable(executablePathOverride(), program.filePath(QStringLiteral("chengxin")));
   bool ok = true;
   {
@@ -125,14 +131,7 @@ QAction* action(QWidget& window, const char* name) {
 // The windows of 查阅 on a program folder of its own, in a script.
 bool shootLookup(const QString& folder, const QString& name, int script) {
   QTemporaryDir program;
-  QDir(program.path()).mkpath(QStringLiteral("dat"));
-  QFile settings(program.filePath(kSettingsFile));
-  if (!settings.open(QIODevice::WriteOnly)) return false;
-  settings.write(
-      QStringLiteral("[window]\r\nleft=40\r\ntop=40\r\nwidth=879\r\nheight=600\r\n[text]\r\nscript=%1\r\n")
-          .arg(script)
-          .toLatin1());
-  settings.close();
+  if (!writeSettings(program, script, QString())) return false;
   writeJournal(program.filePath(QStringLiteral("dat/journal.sqlite")));
   const ScopedOverride executable(executablePathOverride(), program.filePath(QStringLiteral("chengxin")));
   const auto file = [&](const char* kind) {
@@ -175,20 +174,14 @@ bool shootLookup(const QString& folder, const QString& name, int script) {
 int main(int argc, char** argv) {
   Application app(argc, argv);
   setApplicationTitle(kProgramTitle);
-  if (argc == 3 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--scripts")) {
+  const QString mode = argc == 3 ? QString::fromLocal8Bit(argv[1]) : QString();
+  if (mode == QStringLiteral("--scripts") || mode == QStringLiteral("--lookup")) {
     const QString folder = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(folder);
-    const bool ok = shootScript(folder, QStringLiteral("simplified"), 0) &&
-                    shootScript(folder, QStringLiteral("hongkong"), 1) &&
-                    shootScript(folder, QStringLiteral("taiwan"), 2);
-    return ok ? 0 : 1;
-  }
-  if (argc == 3 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--lookup")) {
-    const QString folder = QString::fromLocal8Bit(argv[2]);
-    QDir().mkpath(folder);
-    const bool ok = shootLookup(folder, QStringLiteral("simplified"), 0) &&
-                    shootLookup(folder, QStringLiteral("hongkong"), 1) &&
-                    shootLookup(folder, QStringLiteral("taiwan"), 2);
+    const auto shoot = mode == QStringLiteral("--scripts") ? shootScript : shootLookup;
+    const bool ok = shoot(folder, QStringLiteral("simplified"), 0) &&
+                    shoot(folder, QStringLiteral("hongkong"), 1) &&
+                    shoot(folder, QStringLiteral("taiwan"), 2);
     return ok ? 0 : 1;
   }
   if (argc != 2) {
