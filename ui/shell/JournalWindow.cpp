@@ -109,9 +109,9 @@ void JournalWindow::createList() {
   m_chart = new JournalChart(this);
 
   connect(m_model, &JournalModel::modelAboutToBeReset, this, [this] { m_keptSelection = selectedIds(); });
-  connect(m_model, &JournalModel::modelReset, this, [this] { keepSelectionThroughReset(); });
+  connectHandler(m_model, &JournalModel::modelReset, this, [this] { keepSelectionThroughReset(); });
   // A selection past the first screen comes back when its rows do.
-  connect(m_model, &JournalModel::rowsInserted, this, [this] {
+  connectHandler(m_model, &JournalModel::rowsInserted, this, [this] {
     if (m_list->selectionModel()->selectedRows().isEmpty()) keepSelectionThroughReset();
   });
   connectHandler(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -371,10 +371,12 @@ void JournalWindow::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   switch (event->type()) {
     case QEvent::ActivationChange:
-      // Another program may have recorded a reading meanwhile.
-      runHandler([this] {
+      // Another program may have recorded a reading meanwhile. A journal that cannot be read says
+      // so when it is used, not at every change of the focus.
+      try {
         if (m_journal.changedElsewhere()) m_model->reload();
-      });
+      } catch (const JournalError&) {
+      }
       break;
     case QEvent::LanguageChange:
       m_noteFilter->setPlaceholderText(inCurrentScript(QStringLiteral("备注里的字词")));
