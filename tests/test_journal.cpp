@@ -163,9 +163,9 @@ std::optional<QList<QStringList>> csvRows(const QString& fileName) {
                          fileName});
   process.waitForFinished(30000);
   QList<QStringList> rows;
-  for (const QJsonValue& row : QJsonDocument::fromJson(process.readAllStandardOutput()).array()) {
+  for (const auto& row : QJsonDocument::fromJson(process.readAllStandardOutput()).array()) {
     QStringList fields;
-    for (const QJsonValue& field : row.toArray()) fields << field.toString();
+    for (const auto& field : row.toArray()) fields << field.toString();
     rows << fields;
   }
   return rows;
@@ -306,16 +306,17 @@ class TestJournal final : public QObject {
   void aVersion1FileIsBroughtUpToDate() {
     const QString file = fresh();
     QDir().mkpath(QFileInfo(file).absolutePath());
-    execute(file,
-            {
-                "CREATE TABLE entries (id INTEGER PRIMARY KEY AUTOINCREMENT, at INTEGER NOT NULL,"
-                " system INTEGER NOT NULL, lot_index INTEGER NOT NULL, lot_number INTEGER NOT NULL,"
-                " label TEXT NOT NULL, looked_up INTEGER NOT NULL DEFAULT 0, note TEXT NOT NULL DEFAULT '')",
-                "INSERT INTO entries VALUES (4, 1740830400, 0, 1, 1, '第1签', 0, '問前程')",
-                "INSERT INTO entries VALUES (9, 1740834000, 2, 3, 4, '第4签', 1, '')",
-                "INSERT INTO entries VALUES (12, 1740837600, 3, 1, 1, '第1签', 0, '')",
-                "PRAGMA user_version = 1",
-            });
+    const QString version1 = QStringLiteral(
+        "CREATE TABLE entries (id INTEGER PRIMARY KEY AUTOINCREMENT, at INTEGER NOT NULL,"
+        " system INTEGER NOT NULL, lot_index INTEGER NOT NULL, lot_number INTEGER NOT NULL,"
+        " label TEXT NOT NULL, looked_up INTEGER NOT NULL DEFAULT 0, note TEXT NOT NULL DEFAULT '')");
+    execute(file, {
+                      version1,
+                      "INSERT INTO entries VALUES (4, 1740830400, 0, 1, 1, '第1签', 0, '問前程')",
+                      "INSERT INTO entries VALUES (9, 1740834000, 2, 3, 4, '第4签', 1, '')",
+                      "INSERT INTO entries VALUES (12, 1740837600, 3, 1, 1, '第1签', 0, '')",
+                      "PRAGMA user_version = 1",
+                  });
     {
       Journal journal(file);
       QVERIFY(journal.movedAsideTo().isEmpty());
@@ -384,8 +385,8 @@ class TestJournal final : public QObject {
       }
       QFile bytes(file);
       QVERIFY(bytes.open(QIODevice::ReadWrite));
-      QVERIFY(bytes.size() > 8 * 4096);
-      bytes.seek(5 * 4096);
+      QVERIFY(bytes.size() > 8LL * 4096);
+      bytes.seek(5LL * 4096);
       bytes.write(QByteArray(4096, '\x5a'));
     }
     if (damage == "folder") QDir().mkpath(file + "/inside");
@@ -540,7 +541,7 @@ class TestJournal final : public QObject {
         "2025-03-01 14:00　观音灵签　第4签　下签\n"
         "抽签，不用掷杯\n"
         "=1+1");
-    const QByteArray rtf = journalRtf(exportEntries(), kNoon + 8 * 3600, TextScript::Simplified);
+    const QByteArray rtf = journalRtf(exportEntries(), kNoon + 8LL * 3600, TextScript::Simplified);
     QVERIFY(looksLikeRtf(rtf));
     QTextDocument document;
     readRtf(rtf, document);
@@ -567,7 +568,7 @@ class TestJournal final : public QObject {
   void theModelListsPageByPage() {
     Journal journal(fresh());
     for (int n = 0; n < 250; ++n)
-      journal.add(journalEntry(kNoon + 60 * n, n % 2 == 0 ? 0 : 2, 1, n % 2 == 0 ? "上上" : "下签",
+      journal.add(journalEntry(kNoon + 60LL * n, n % 2 == 0 ? 0 : 2, 1, n % 2 == 0 ? "上上" : "下签",
                                QStringLiteral("n %1").arg(n)));
     JournalModel model(journal);
     QCOMPARE(model.rowCount(), 200);  // the first screen's rows at once

@@ -385,7 +385,7 @@ class TestJournalWindow final : public QObject {
     {
       QFile bytes(journalFile());
       QVERIFY(bytes.open(QIODevice::ReadWrite));
-      bytes.seek(5 * 4096);
+      bytes.seek(5LL * 4096);
       bytes.write(QByteArray(4096, '\x5a'));
     }
     ModalScript script;

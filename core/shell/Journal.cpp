@@ -423,7 +423,7 @@ void Journal::setNote(qint64 id, const QString& note) {
 }
 
 QList<JournalEntry> Journal::remove(const QList<qint64>& ids) {
-  const QList<JournalEntry> removed = entries(ids);
+  QList<JournalEntry> removed = entries(ids);
   Transaction transaction(m_connection, m_fileName);
   for (qsizetype from = 0; from < ids.size(); from += kIdsPerStatement) {
     const QList<qint64> part = ids.mid(from, kIdsPerStatement);
@@ -475,8 +475,8 @@ QList<JournalEntry> Journal::entries(const QList<qint64>& ids) const {
                               .arg(kEntryColumns, placeholders(part.size())),
                           values);
     while (query.next()) {
-      JournalEntry entry = entryOf(query);
-      found.insert(entry.id, std::move(entry));
+      const JournalEntry entry = entryOf(query);
+      found.insert(entry.id, entry);
     }
   }
   QList<JournalEntry> entries;

@@ -108,8 +108,8 @@ const JournalEntry* JournalModel::cached(int row) const {
   if (m_cache.size() > kLargestCache) m_cache.clear();
   const int first = row / kPage * kPage;
   try {
-    for (JournalEntry& entry : m_journal.entries(m_ids.mid(first, kPage)))
-      m_cache.insert(entry.id, std::move(entry));
+    for (const JournalEntry& entry : m_journal.entries(m_ids.mid(first, kPage)))
+      m_cache.insert(entry.id, entry);
   } catch (const JournalError&) {
     return nullptr;
   }

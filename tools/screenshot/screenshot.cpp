@@ -116,7 +116,7 @@ void writeJournal(const QString& fileName) {
   const qint64 now = QDateTime(QDate(2025, 3, 20), QTime(20, 15)).toSecsSinceEpoch();
   for (const Reading& reading : readings) {
     JournalEntry entry = readingEntry(reading.system, reading.lotIndex, builtInContent());
-    entry.at = now - reading.daysAgo * 86400 - reading.lotIndex * 97;
+    entry.at = now - reading.daysAgo * 86400LL - reading.lotIndex * 97LL;
     entry.cups = reading.cups;
     entry.lookedUp = reading.lookedUp;
     entry.note = QString::fromUtf8(reading.note);
