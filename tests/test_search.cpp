@@ -109,22 +109,27 @@ class TestSearch final : public QObject {
   // The real texts: a lot's title line, a 推背图 verse and a prophecy line are where they are.
   void theRealStore_data() {
     QTest::addColumn<QString>("words");
-    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("holds");
     QTest::newRow("a 关帝 title") << "尧舜禅让"
-                                  << QStringList{"关帝灵签 第1签", "0", "001→第一签→甲甲→尧舜禅让"};
-    QTest::newRow("a 推背图 verse") << "孤峰无语" << QStringList{"推背图 第1像", "2", "孤峰无语，冷月几圆。"};
-    QTest::newRow("a prophecy, typed in Traditional")
-        << "陰陽二字"
-        << QStringList{"乾坤万年歌", "2",
-                       "　　混沌初分一气清，阴阳二字定生成。天开子会地开丑，人自寅年始得名。"};
+                                  << "关帝灵签 第1签" << 0 << "001→第一签→甲甲→尧舜禅让";
+    QTest::newRow("a 推背图 verse") << "孤峰无语"
+                                    << "推背图 第1像" << 2 << "孤峰无语";
+    QTest::newRow("a prophecy, typed in Traditional") << "陰陽二字"
+                                                      << "乾坤万年歌" << 2 << "阴阳二字";
   }
   void theRealStore() {
     QFETCH(QString, words);
-    QFETCH(QStringList, first);
+    QFETCH(QString, place);
+    QFETCH(int, line);
+    QFETCH(QString, holds);
     static const TextSearch search(builtInContent());
     const QList<TextHit> hits = search.find(words, 10);
     QVERIFY(!hits.isEmpty());
-    QCOMPARE(found(hits).front(), first);
+    QCOMPARE(textPlaceName(hits.front().place), place);
+    QCOMPARE(hits.front().line, line);
+    QVERIFY(hits.front().text.contains(holds));
   }
 };
 

@@ -13,15 +13,6 @@ QString xdgFolder(const char* variable, const QString& fallback) {
   return QDir(folder).filePath(QStringLiteral("chengxin")) + u'/';
 }
 
-}  // namespace
-
-UserFolders userFoldersFromEnvironment() {
-  return {xdgFolder("XDG_CONFIG_HOME", QStringLiteral("/.config")),
-          xdgFolder("XDG_DATA_HOME", QStringLiteral("/.local/share"))};
-}
-
-namespace {
-
 // The one question for every file the program writes: a build folder its user can write keeps
 // them; an installed one (marked by the install step) never does.
 bool programFolderKeepsFiles(const QString& appPath, bool programFolderWritable) {
@@ -29,6 +20,11 @@ bool programFolderKeepsFiles(const QString& appPath, bool programFolderWritable)
 }
 
 }  // namespace
+
+UserFolders userFoldersFromEnvironment() {
+  return {xdgFolder("XDG_CONFIG_HOME", QStringLiteral("/.config")),
+          xdgFolder("XDG_DATA_HOME", QStringLiteral("/.local/share"))};
+}
 
 QString settingsFilePath(const QString& appPath, bool programFolderWritable, const UserFolders& user) {
   if (programFolderKeepsFiles(appPath, programFolderWritable)) return appPath + kSettingsFile;

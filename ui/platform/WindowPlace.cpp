@@ -5,12 +5,14 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
 WindowPlace::WindowPlace(QWidget& window, const PlaceSettings& keys)
     : QObject(&window), m_window(window), m_keys(keys) {
-  window.installEventFilter(this);
+  m_framing.setInterval(kFramingInterval);
+  connect(&m_framing, &QTimer::timeout, this, &WindowPlace::putFrameBack);
 }
 
 void WindowPlace::restore(const IniFile& settings) {
@@ -42,30 +44,37 @@ void WindowPlace::restore(const IniFile& settings) {
   at = keepTitleBarOnScreen(at, m_window.frameGeometry().width(), screens);
   m_window.move(at);
   m_framePosition = at;
+  m_framingChecks = 0;
+  m_framing.start();
 }
 
 void WindowPlace::store(SettingsWrite& write) const {
   if (m_window.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
-  write.put(*m_keys.left, m_window.x());
-  write.put(*m_keys.top, m_window.y());
+  const QWindow* handle = m_window.windowHandle();
+  const QPoint frame = handle ? handle->framePosition() : m_window.pos();
+  write.put(*m_keys.left, frame.x());
+  write.put(*m_keys.top, frame.y());
   if (!m_keys.width || !m_keys.height) return;
   write.put(*m_keys.width, m_window.width());
   write.put(*m_keys.height, m_window.height());
 }
 
-// Once the window manager has framed the window (its frame then lies apart from the client area),
-// the frame goes where it was; the check runs after each event has been dealt with, when the
-// window's geometry is up to date.
-bool WindowPlace::eventFilter(QObject* watched, QEvent* event) {
-  if (m_framePosition && watched == &m_window)
-    QMetaObject::invokeMethod(this, &WindowPlace::putFrameBack, Qt::QueuedConnection);
-  return QObject::eventFilter(watched, event);
-}
-
+// The window manager frames the shown window a little later, and the window gets no event of it:
+// once the window system knows the frame, the frame goes where it was. Looked at for a while; a
+// window never framed (no window manager) keeps its place. The window system is asked itself: the
+// widget learns of the frame only with its next move.
 void WindowPlace::putFrameBack() {
-  if (!m_framePosition || !m_window.isVisible()) return;
-  if (m_window.frameGeometry().topLeft() == m_window.geometry().topLeft()) return;
-  const QPoint wanted = *m_framePosition;
+  QWindow* handle = m_window.windowHandle();
+  if (!m_framePosition || !handle || ++m_framingChecks > kFramingChecks) {
+    m_framing.stop();
+    return;
+  }
+  const QMargins frame = handle->frameMargins();
+  if (!m_window.isVisible() || (frame.left() == 0 && frame.top() == 0)) return;
+  m_framing.stop();
+  // The client area goes where it puts the frame there: window managers place a client-positioned
+  // window exactly, a frame position after its own rules.
+  const QPoint client = *m_framePosition + QPoint(frame.left(), frame.top());
   m_framePosition.reset();
-  if (m_window.pos() != wanted) m_window.move(wanted);
+  if (handle->position() != client) handle->setPosition(client);
 }

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QSize>
+#include <QTimer>
 
 #include <optional>
 
@@ -30,14 +31,16 @@ class WindowPlace final : public QObject {
   // The window's place as it is now; nothing while it is minimised or maximised.
   void store(SettingsWrite& write) const;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
+  static constexpr int kFramingInterval = 20;  // ms
+  static constexpr int kFramingChecks = 100;   // two seconds
+
   void putFrameBack();
 
   QWidget& m_window;
   PlaceSettings m_keys;
+  QTimer m_framing;
+  int m_framingChecks = 0;
   // The frame position to put back once the window manager has framed the window: before that,
   // the toolkit places the client area there instead.
   std::optional<QPoint> m_framePosition;
