@@ -101,7 +101,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   m_programFolder = appPathFromExecutable(executablePath());
 }
 
-MainWindow::~MainWindow() = default;
+// The windows of 查阅 go first: they work on the journal, which goes with the members.
+MainWindow::~MainWindow() {
+  delete m_journalWindow.data();
+  delete m_searchWindow.data();
+}
 
 void MainWindow::createSystemTabs(QWidget* client) {
   m_systemTabs = new TabControl(client);
