@@ -43,7 +43,7 @@ class SearchResults final : public QAbstractTableModel {
     if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
     const TextHit& hit = m_hits[index.row()];
     if (index.column() == 0) return inCurrentScript(textPlaceName(hit.place));
-    return inCurrentScript(hit.text.trimmed());
+    return textInCurrentScript(hit.text.trimmed());  // a line of the store
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
