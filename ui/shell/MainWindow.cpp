@@ -366,7 +366,8 @@ void MainWindow::showTuiBei(int line) {
 }
 
 void MainWindow::showProphecy(Prophecy prophecy, int line) {
-  ProphecyTextWindow window(textInCurrentScript(prophecyLines(content(), prophecyTextOf(prophecy).item)), line);
+  ProphecyTextWindow window(textInCurrentScript(prophecyLines(content(), prophecyTextOf(prophecy).item)),
+                            line);
   window.showModal();
 }
 
