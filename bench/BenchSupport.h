@@ -1,7 +1,10 @@
 #pragma once
 // What the benchmarks share: a timer around a piece of work, and filler text.
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -16,4 +19,40 @@ inline double milliseconds(const std::function<void()>& work) {
   timer.start();
   work();
   return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+// The end of a widget's next paint: the event is delivered here first and the time taken after.
+class PaintWatch final : public QObject {
+ public:
+  void start() {
+    m_painted = false;
+    m_timer.start();
+  }
+  bool painted() const { return m_painted; }
+  double milliseconds() const { return m_took; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint || m_painted || m_delivering) return false;
+    m_delivering = true;
+    QCoreApplication::sendEvent(watched, event);
+    m_delivering = false;
+    m_took = static_cast<double>(m_timer.nsecsElapsed()) / 1e6;
+    m_painted = true;
+    return true;
+  }
+
+ private:
+  QElapsedTimer m_timer;
+  double m_took = 0;
+  bool m_painted = true;
+  bool m_delivering = false;
+};
+
+// The time from a command to the end of the next paint of the widget watch is installed on.
+inline double untilPainted(PaintWatch& watch, const std::function<void()>& command) {
+  watch.start();
+  command();
+  while (!watch.painted()) QCoreApplication::processEvents();
+  return watch.milliseconds();
 }

@@ -46,10 +46,11 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # The libraries and their versions come from the binary (dpkg-shlibdeps); what it loads or shows
-# without linking it is named here: Qt's platform plugins, OpenCC's dictionaries, the fonts.
+# without linking it is named here: Qt's platform plugins and its SQLite driver (the journal),
+# OpenCC's dictionaries, the fonts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "qt6-qpa-plugins, libopencc-data, fonts-arphic-uming | fonts-noto-cjk, fonts-arphic-ukai")
+  "qt6-qpa-plugins, libqt6sql6-sqlite, libopencc-data, fonts-arphic-uming | fonts-noto-cjk, fonts-arphic-ukai")
 # Noto CJK has the Hong Kong forms (説, 綫 …) the AR PL faces lack. The help has a window of its
 # own, so a CHM viewer is only a choice.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk, qt6-translations-l10n")

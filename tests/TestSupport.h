@@ -2,6 +2,7 @@
 // Small fixtures the test programs share.
 
 #include "core/platform/AppPath.h"
+#include "core/platform/Random.h"
 #include "core/platform/ScopedOverride.h"
 
 #include <QBuffer>
@@ -20,6 +21,12 @@ inline QByteArray flatJpeg(int width = 8, int height = 8, QColor colour = Qt::gr
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "JPG", 100);
   return bytes;
+}
+
+// The calendar clock stopped at seconds since 1970, for as long as it lives: what the dialogs seed
+// the generator with and the journal dates its entries by.
+inline ScopedOverride clockAt(std::int64_t seconds) {
+  return {calendarClockOverride(), std::function<std::int64_t()>([seconds] { return seconds; })};
 }
 
 inline QByteArray fileBytes(const QString& name) {

@@ -103,11 +103,6 @@ std::unique_ptr<LotDrawDialog> runDialog(int system, int cupChoice, const Action
   return dialog;
 }
 
-// The clock every dialog of a test is seeded with.
-ScopedOverride clockAt(std::int64_t seconds) {
-  return {calendarClockOverride(), std::function<std::int64_t()>([seconds] { return seconds; })};
-}
-
 }  // namespace
 
 class TestDrawing final : public QObject {
@@ -407,19 +402,20 @@ class TestDrawing final : public QObject {
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("lastBox");
     QTest::addColumn<QString>("lastCaption");
+    QTest::addColumn<int>("holy");  // the holy cups the draw dialog hands back with the casts
     QTest::newRow("one holy cup accepts") << 1 << kSeedHoly << 1 << true << "第1次掷得圣杯！"
                                           << "掷得1次圣杯，此签可用！"
-                                          << "抽得灵签";
+                                          << "抽得灵签" << 1;
     QTest::newRow("three holy cups accept") << 3 << kSeedThreeHoly << 3 << true << "第3次掷得圣杯！"
                                             << "掷得3次圣杯，此签可用！"
-                                            << "抽得灵签";
+                                            << "抽得灵签" << 3;
     QTest::newRow("yin cup after two holy")
         << 3 << kSeedHolyHolyYin << 3 << false << "第2次掷得圣杯！"
         << "阴杯：表示不可、不行、神佛不准，或神明生气了，或凶多吉少，再次请示。"
-        << "此签不用";
+        << "此签不用" << 2;
     QTest::newRow("laughing cup first") << 2 << kSeedLaughing << 1 << false << ""
                                         << "笑杯：表示说明不清、神佛主意未定，再请示！"
-                                        << "此签不用";
+                                        << "此签不用" << 0;
   }
   void cupOutcomes() {
     QFETCH(int, need);
@@ -429,6 +425,7 @@ class TestDrawing final : public QObject {
     QFETCH(QString, panel);
     QFETCH(QString, lastBox);
     QFETCH(QString, lastCaption);
+    QFETCH(int, holy);
     const ScopedOverride clock = clockAt(seed);
     ModalScript script;
     QString panelAtLastBox;
@@ -467,13 +464,15 @@ class TestDrawing final : public QObject {
     QCOMPARE(box.icon, BoxIcon::Information);
     QCOMPARE(box.ownerClass, QStringLiteral("CupCastDialog"));
     QCOMPARE(script.boxes().size(), 2);  // the draw's announcement and the outcome
+    QCOMPARE(dialog->cupTally().casts, casts);
+    QCOMPARE(dialog->cupTally().holyCups, holy);
   }
 
   void closingTheCupDialogRejectsWithoutABox() {
     const ScopedOverride clock = clockAt(kSeedHoly);
     ModalScript script;
     ModalResult result = ModalResult::None;
-    runDialog(
+    const auto dialog = runDialog(
         0, 2,
         [&](const Draw& d) {
           d.draw->click();
@@ -503,7 +502,9 @@ class TestDrawing final : public QObject {
         },
         &result);
     QCOMPARE(result, ModalResult::Cancel);
-    QCOMPARE(script.boxes().size(), 2);  // only the two announcements
+    QCOMPARE(script.boxes().size(), 2);     // only the two announcements
+    QCOMPARE(dialog->cupTally().casts, 2);  // both attempts count
+    QCOMPARE(dialog->cupTally().holyCups, 2);
   }
 
   // The real modal loops, real timer and real message box, without the script.

@@ -191,13 +191,15 @@ class TestMainWindow final : public QObject {
     const MainWindow& window = m_fixture->open();
     QStringList top;
     for (const QAction* action : window.menuBar()->actions()) top << action->text();
-    QCOMPARE(top, QStringList({"民间预言", "选项(&O)", "帮助"}));
+    QCOMPARE(top, QStringList({"民间预言", "查阅", "选项(&O)", "帮助"}));
     const auto* prophecies = m_fixture->control<QMenu>("prophecyMenu");
     QCOMPARE(captions(prophecies),
              QStringList({"李淳风－推背图", "-", "乾坤万年歌", "黄檗禅师诗", "刘伯温－烧饼歌",
                           "邵康节－梅花诗", "透天玄机", "诸葛亮－马前课", "古代杂占", "-", "文本设置"}));
     QCOMPARE(captions(m_fixture->control<QMenu>("textSettingsMenu")),
              QStringList({"默认值", "字体", "背景色"}));
+    QCOMPARE(captions(m_fixture->control<QMenu>("lookupMenu")),
+             QStringList({"求签记录", "查签", "全文搜索", "-", "记下每次求签"}));
     QCOMPARE(captions(m_fixture->control<QMenu>("optionsMenu")),
              QStringList({"界面风格", "-", "简体中文", "繁體中文（香港）", "繁體中文（台灣）", "-", "声音"}));
     QCOMPARE(captions(m_fixture->control<QMenu>("helpMenu")), QStringList({"软件帮助"}));

@@ -15,18 +15,32 @@ class TestProgramFiles final : public QObject {
   Q_OBJECT
 
  private slots:
-  // An installed folder (one the install step marked) never holds the settings, even where its
-  // user may write it: root, or a prefix the user owns.
-  void settingsFile_data() {
+  // An installed folder (one the install step marked) never holds the settings or the journal,
+  // even where its user may write it: root, or a prefix the user owns. The settings then go in
+  // the user's config folder and the journal in the data folder, which are made when used, and
+  // only then.
+  void programFiles_data() {
+    QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("installed");
     QTest::addColumn<bool>("writable");
-    QTest::addColumn<QString>("expected");  // with @ for the program folder, ~ for the config folder
-    QTest::newRow("a build folder the user owns") << false << true << "@dat/DizOz.ini";
-    QTest::newRow("a build folder the user cannot write") << false << false << "~DizOz.ini";
-    QTest::newRow("installed, written by root or its owner") << true << true << "~DizOz.ini";
-    QTest::newRow("installed, not writable") << true << false << "~DizOz.ini";
+    QTest::addColumn<QString>("expected");  // @ the program folder, ~ the user's config, % the data folder
+    QTest::newRow("settings, a build folder the user owns")
+        << "settings" << false << true << "@dat/DizOz.ini";
+    QTest::newRow("settings, a build folder the user cannot write")
+        << "settings" << false << false << "~DizOz.ini";
+    QTest::newRow("settings, installed, written by root or its owner")
+        << "settings" << true << true << "~DizOz.ini";
+    QTest::newRow("settings, installed, not writable") << "settings" << true << false << "~DizOz.ini";
+    QTest::newRow("journal, a build folder the user owns")
+        << "journal" << false << true << "@dat/journal.sqlite";
+    QTest::newRow("journal, a build folder the user cannot write")
+        << "journal" << false << false << "%journal.sqlite";
+    QTest::newRow("journal, installed, written by root or its owner")
+        << "journal" << true << true << "%journal.sqlite";
+    QTest::newRow("journal, installed, not writable") << "journal" << true << false << "%journal.sqlite";
   }
-  void settingsFile() {
+  void programFiles() {
+    QFETCH(QString, file);
     QFETCH(bool, installed);
     QFETCH(bool, writable);
     QFETCH(QString, expected);
@@ -36,10 +50,11 @@ class TestProgramFiles final : public QObject {
     const QString app = home.filePath(QStringLiteral("lib/chengxin/"));
     QVERIFY(QDir().mkpath(app));
     if (installed) writeFileBytes(app + "installed", "laid by the install step\n");
-    const QString path = settingsFilePath(app, writable, user);
-    QCOMPARE(path, QString(expected).replace(u'@', app).replace(u'~', user.config));
-    // The user's config folder is made for the file when it is used, and only then.
+    const QString path =
+        file == "settings" ? settingsFilePath(app, writable, user) : journalFilePath(app, writable, user);
+    QCOMPARE(path, QString(expected).replace(u'@', app).replace(u'~', user.config).replace(u'%', user.data));
     QCOMPARE(QDir(user.config).exists(), expected.startsWith(u'~'));
+    QCOMPARE(QDir(user.data).exists(), expected.startsWith(u'%'));
   }
 
   void theXdgVariablesNameTheUserFolders_data() {

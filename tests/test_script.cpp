@@ -248,6 +248,32 @@ class TestScript final : public QObject {
     }
   }
 
+  // What a search finds: both forms of a word fold to one, character for character.
+  void folds_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("folded");
+    QTest::newRow("后 and 後") << "前後左右，皇后"
+                               << "前后左右，皇后";
+    QTest::newRow("籤 and 签") << "觀音靈籤"
+                               << "观音灵签";
+    QTest::newRow("Taiwan variant 裡") << "心裡"
+                                       << "心里";
+    QTest::newRow("Hong Kong variant 綫") << "綫"
+                                          << "线";
+    QTest::newRow("Simplified stays") << "关帝灵签第一签"
+                                      << "关帝灵签第一签";
+    QTest::newRow("Latin letters fold their case") << "ABC abc 12"
+                                                   << "abc abc 12";
+    QTest::newRow("full-width punctuation stays") << "诗曰：【题】"
+                                                  << "诗曰：【题】";
+  }
+  void folds() {
+    QFETCH(QString, text);
+    QFETCH(QString, folded);
+    QCOMPARE(scriptFolded(text), folded);
+    QCOMPARE(scriptFolded(text).size(), text.size());
+  }
+
   void settingValues_data() {
     QTest::addColumn<int>("stored");
     QTest::addColumn<int>("script");

@@ -270,6 +270,30 @@ const Converter* converterFor(TextScript script, ScriptUse use) {
   return converter->valid() ? converter.get() : nullptr;
 }
 
+// OpenCC's own conversion from Traditional back to Simplified (tw2s.json, hk2s.json), or none
+// where OpenCC or its data is missing.
+opencc::ConverterPtr toSimplified(const char* config) {
+  try {
+    return opencc::Config().NewFromFile(config);
+  } catch (const opencc::Exception&) {
+    return nullptr;
+  }
+}
+
+// One character in its Simplified form: Taiwan and Hong Kong variants first, then Traditional.
+// A conversion that gives more or less than one character keeps the character as it is.
+QChar foldedCharacter(QChar c) {
+  static const opencc::ConverterPtr fromTaiwan = toSimplified("tw2s.json");
+  static const opencc::ConverterPtr fromHongKong = toSimplified("hk2s.json");
+  QString folded(c);
+  for (const opencc::ConverterPtr& converter : {fromTaiwan, fromHongKong}) {
+    if (!converter) continue;
+    const QString next = QString::fromStdString(converter->Convert(folded.toStdString()));
+    if (next.size() == 1) folded = next;
+  }
+  return folded.front().toCaseFolded();
+}
+
 }  // namespace
 
 TextScript textScriptFromSetting(int value) {
@@ -331,4 +355,21 @@ QStringList scriptTableFaults() {
     }
   }
   return faults;
+}
+
+QString scriptFolded(const QString& text) {
+  // Each character is converted once a run: the texts hold a few thousand different ones.
+  static QHash<QChar, QChar> folded;
+  QString result(text.size(), Qt::Uninitialized);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c.unicode() < 0x80 || c.isSurrogate()) {
+      result[i] = c.toCaseFolded();
+      continue;
+    }
+    auto found = folded.constFind(c);
+    if (found == folded.constEnd()) found = folded.insert(c, foldedCharacter(c));
+    result[i] = *found;
+  }
+  return result;
 }

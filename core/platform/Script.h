@@ -44,3 +44,9 @@ QString oneToManyCharacters();
 // What is wrong with our tables' lines (an entry without its reason, a key given twice, a line
 // that is not an entry), each as "file:line: what"; empty when all is well.
 QStringList scriptTableFaults();
+
+// The text with every character in one form whatever the script it was written in: Traditional
+// and the Hong Kong and Taiwan variants become Simplified (後 and 后 both give 后, 籤 gives 签),
+// character by character, so a position in the result is the same position in the text. For
+// finding words, never for showing them.
+QString scriptFolded(const QString& text);

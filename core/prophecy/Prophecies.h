@@ -14,6 +14,7 @@ QString tuiBeiPictureName(int imageIndex);  // its picture item: "t1" …
 QString tuiBeiLabel(int imageIndex);        // its entry in the viewer's list: "第1像" …
 
 enum class Prophecy { QianKun, Chang, ShaoBing, MeiHua, TouTian, MaQianKe, ZaZhan };
+inline constexpr int kProphecyCount = 7;
 
 struct ProphecyText {
   QString caption;  // the menu item

@@ -13,6 +13,8 @@ inline constexpr int kSmallestClientHeight = 120;
 // enough to take hold of and drag the window back.
 inline constexpr int kTitleBarHeight = 30;
 inline constexpr int kTitleBarGrip = 10;
+// A stored position that says the window was never placed: it opens over the window it belongs to.
+inline constexpr int kNotPlaced = -2147483647 - 1;
 
 // The client size limited to at least the smallest and at most the desktop's available area less
 // the frame and menu around the client (extra).

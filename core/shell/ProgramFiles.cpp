@@ -13,6 +13,12 @@ QString xdgFolder(const char* variable, const QString& fallback) {
   return QDir(folder).filePath(QStringLiteral("chengxin")) + u'/';
 }
 
+// The one question for every file the program writes: a build folder its user can write keeps
+// them; an installed one (marked by the install step) never does.
+bool programFolderKeepsFiles(const QString& appPath, bool programFolderWritable) {
+  return programFolderWritable && !QFileInfo(appPath + kInstalledMarker).isFile();
+}
+
 }  // namespace
 
 UserFolders userFoldersFromEnvironment() {
@@ -21,10 +27,16 @@ UserFolders userFoldersFromEnvironment() {
 }
 
 QString settingsFilePath(const QString& appPath, bool programFolderWritable, const UserFolders& user) {
-  if (programFolderWritable && !QFileInfo(appPath + kInstalledMarker).isFile())
-    return appPath + kSettingsFile;
+  if (programFolderKeepsFiles(appPath, programFolderWritable)) return appPath + kSettingsFile;
   QDir().mkpath(user.config);
   return user.config + kSettingsFileName;
+}
+
+QString journalFilePath(const QString& appPath, bool programFolderWritable, const UserFolders& user) {
+  if (programFolderKeepsFiles(appPath, programFolderWritable))
+    return appPath + QStringLiteral("dat/") + kJournalFileName;
+  QDir().mkpath(user.data);
+  return user.data + kJournalFileName;
 }
 
 QStringList skinFolders(const QString& appPath, const UserFolders& user) {

@@ -13,6 +13,7 @@ inline const QString kHelpPages = QStringLiteral("dat/help/index.html");  // the
 inline const QString kSettingsFileName = QStringLiteral("DizOz.ini");
 inline const QString kSettingsFile = QStringLiteral("dat/") + kSettingsFileName;
 inline const QString kSkinFolder = QStringLiteral("skins/");
+inline const QString kJournalFileName = QStringLiteral("journal.sqlite");
 // Laid beside the executable by the install step (package or cmake --install), never by the build.
 inline const QString kInstalledMarker = QStringLiteral("installed");
 
@@ -27,6 +28,11 @@ UserFolders userFoldersFromEnvironment();
 // appPath + "dat/DizOz.ini" when the program folder can be written and is no installed one (it
 // holds no kInstalledMarker), else the user's own DizOz.ini in the config folder (made when missing).
 QString settingsFilePath(const QString& appPath, bool programFolderWritable, const UserFolders& user);
+
+// The journal of readings beside the settings file: appPath + "dat/journal.sqlite" where the
+// settings file lies in the program folder, else journal.sqlite in the user's data folder (made
+// when missing).
+QString journalFilePath(const QString& appPath, bool programFolderWritable, const UserFolders& user);
 
 // The folders skin files are listed from: the program's skins/, then the user's.
 QStringList skinFolders(const QString& appPath, const UserFolders& user);

@@ -16,9 +16,15 @@
 //   window/skinname   at show                   when a skin file is chosen
 //   text/script       at show                   when a script is chosen (选项)
 //   qian/sound        at show                   when 选项 › 声音 is switched
+//   journal/record    at show                   when recording is turned on or off (查阅)
+//   journal/left …    when the journal window opens, its frame position and client size:
+//   journal/height      written when it closes, in the normal window state only
+//   search/left …     the same for the search window (全文搜索)
+//   lookup/left, top  the same for the 查签 dialog, which has a fixed size
 
 #include "core/platform/Fonts.h"
 #include "core/platform/IniFile.h"
+#include "core/shell/Placement.h"
 
 #include <QString>
 
@@ -46,6 +52,19 @@ inline const Setting<QString> kSkinName{"window", "skinname", QStringLiteral("Mx
 inline const Setting<int> kScript{"text", "script", 0};
 // Beyond the others: whether the ritual sounds (选项 › 声音); a file from before it has sound.
 inline const Setting<bool> kSound{"qian", "sound", true};
+// Beyond the others: whether readings go into the journal (求签记录), and where the journal
+// window, the search window and the 查签 dialog were last (never placed: kNotPlaced).
+inline const Setting<bool> kRecordReadings{"journal", "record", true};
+inline const Setting<int> kJournalLeft{"journal", "left", kNotPlaced};
+inline const Setting<int> kJournalTop{"journal", "top", kNotPlaced};
+inline const Setting<int> kJournalWidth{"journal", "width", 800};
+inline const Setting<int> kJournalHeight{"journal", "height", 460};
+inline const Setting<int> kSearchLeft{"search", "left", kNotPlaced};
+inline const Setting<int> kSearchTop{"search", "top", kNotPlaced};
+inline const Setting<int> kSearchWidth{"search", "width", 560};
+inline const Setting<int> kSearchHeight{"search", "height", 440};
+inline const Setting<int> kLookupLeft{"lookup", "left", kNotPlaced};
+inline const Setting<int> kLookupTop{"lookup", "top", kNotPlaced};
 }  // namespace settings
 
 int readSetting(const IniFile& file, const Setting<int>& setting);

@@ -49,6 +49,7 @@ void CupCastDialog::onCastClicked() {
   const int a = theRandomGenerator().draw() % 2;
   const int b = theRandomGenerator().draw() % 2;
   ritualSounds().playBlocks();
+  ++m_casts;
   switch (judgeCast(a, b)) {
     case CupCast::Holy:
       ++m_holyCups;
@@ -73,7 +74,10 @@ void CupCastDialog::onCastClicked() {
   }
 }
 
-bool passCupGate(int cupsNeeded) {
+bool passCupGate(int cupsNeeded, CupTally& tally) {
   CupCastDialog cups(cupsNeeded);
-  return cups.showModal() == ModalResult::Ok;
+  const bool accepted = cups.showModal() == ModalResult::Ok;
+  tally.casts += cups.tally().casts;
+  tally.holyCups += cups.tally().holyCups;
+  return accepted;
 }

@@ -2,6 +2,7 @@
 
 #include "core/content/ContentStore.h"
 #include "core/content/ShownPictures.h"
+#include "core/divination/Cups.h"
 #include "core/divination/LotTube.h"
 #include "core/divination/QianSystems.h"
 #include "core/platform/JpegPicture.h"
@@ -46,8 +47,7 @@ LotDrawDialog::LotDrawDialog(int systemIndex, int cupChoice, QWidget* parent)
   m_cupList = new QComboBox(this);
   m_cupList->setObjectName(QStringLiteral("cupList"));
   m_cupList->setGeometry(80, 290, kListWidth, 20);
-  m_cupList->addItems({QStringLiteral("不用掷杯"), QStringLiteral("一次掷杯"), QStringLiteral("二次掷杯"),
-                       QStringLiteral("三次掷杯")});
+  m_cupList->addItems(cupChoiceCaptions());
   setTabOrder(m_resetButton, m_lotList);
   setTabOrder(m_lotList, m_drawButton);
   setTabOrder(m_drawButton, m_interpretButton);
@@ -141,7 +141,7 @@ void LotDrawDialog::onResetClicked() {
 
 void LotDrawDialog::onInterpretClicked() {
   m_cupChoice = m_cupList->currentIndex();
-  if (m_cupChoice > 0 && !passCupGate(m_cupChoice)) {
+  if (m_cupChoice > 0 && !passCupGate(m_cupChoice, m_cupTally)) {
     setModalResult(ModalResult::None);
     onResetClicked();
     return;

@@ -3,6 +3,7 @@
 // when the shaking stops, and hands back the lot chosen in the list ("解签"), after the cup gate
 // (CupCastDialog) when the user asked for cups.
 
+#include "core/divination/Cups.h"
 #include "ui/platform/Dialog.h"
 
 #include <memory>
@@ -26,6 +27,8 @@ class LotDrawDialog final : public Dialog {
   int cupChoice() const { return m_cupChoice; }
   // The lot chosen: its index in the system's lot list (after OK).
   int lotIndex() const { return m_lotIndex; }
+  // Every cast of the moon blocks made while the dialog was open, and the holy cups among them.
+  const CupTally& cupTally() const { return m_cupTally; }
 
  private:
   enum class DrawState { Idle, Shaking, Drawn };
@@ -55,6 +58,7 @@ class LotDrawDialog final : public Dialog {
   int m_lotIndex = 0;
   int m_drawnNumber = 0;  // the lot number the shaking last drew
   DrawState m_state = DrawState::Idle;
+  CupTally m_cupTally;
   // Whether the current shaking has drawn a lot yet; a stop before the first tick draws one.
   bool m_drawnThisShaking = false;
 };

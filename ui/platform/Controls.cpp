@@ -141,3 +141,7 @@ void useDropDownList(QComboBox* box, int visibleRows, int rowHeight) {
   box->setMaxVisibleItems(visibleRows);
   if (rowHeight > 0) box->setItemDelegate(new FixedRowDelegate(rowHeight, box));
 }
+
+QSize ListRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  return QStyledItemDelegate::sizeHint(option, index) + QSize(0, 6);
+}

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QImage>
+#include <QStyledItemDelegate>
 #include <QWidget>
 
 class JpegPicture;
@@ -75,3 +76,11 @@ class MenuItem final : public QAction {
 // otherwise open a list centred on the current item, as tall as the screen), each rowHeight
 // pixels high when rowHeight is given.
 void useDropDownList(QComboBox* box, int visibleRows, int rowHeight = 0);
+
+// The rows of a list with some room above and below their text: in the windows' 12-pixel 宋体 the
+// lines would otherwise touch.
+class ListRowDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};

@@ -21,7 +21,7 @@ Dialog::Dialog(QWidget* parent) : QDialog(parent) {
 ModalResult Dialog::showModal() {
   m_modalResult = ModalResult::None;
   m_closing = false;
-  centreOnScreen();
+  if (m_centred) centreOnScreen();
   if (ModalScript* script = ModalScript::active()) {
     ModalEvent event;
     event.kind = ModalEvent::Kind::Dialog;

@@ -31,6 +31,9 @@ class Dialog : public QDialog {
   // A sizeable frame with a maximise box and no minimise box.
   void useSizeableFrame(int clientWidth, int clientHeight);
 
+  // showModal() leaves the dialog where it was put instead of centring it on the screen.
+  void keepPlace() { m_centred = false; }
+
   // Runs handler on every click of button; a result other than None is set before it runs.
   void onClick(QAbstractButton* button, std::function<void()> handler,
                ModalResult result = ModalResult::None);
@@ -53,4 +56,5 @@ class Dialog : public QDialog {
 
   ModalResult m_modalResult = ModalResult::None;
   bool m_closing = false;
+  bool m_centred = true;
 };

@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QTabBar>
@@ -66,6 +68,10 @@ void showWidget(QWidget* widget) {
 void showWindowInScript(QWidget* window) {
   showWidget(window);
   for (QWidget* child : window->findChildren<QWidget*>()) showWidget(child);
+  // The words a widget makes itself (counts, lists from a model, pictures) it shows anew when told;
+  // the event reaches every child.
+  QEvent changed(QEvent::LanguageChange);
+  QCoreApplication::sendEvent(window, &changed);
 }
 
 void keepScript(QObject* object) { object->setProperty(kKeep, true); }

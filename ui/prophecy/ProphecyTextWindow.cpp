@@ -1,11 +1,12 @@
 #include "ui/prophecy/ProphecyTextWindow.h"
 
 #include "core/platform/Fonts.h"
+#include "ui/platform/SelectLine.h"
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-ProphecyTextWindow::ProphecyTextWindow(const QString& text, QWidget* parent) : Dialog(parent) {
+ProphecyTextWindow::ProphecyTextWindow(const QString& text, int line, QWidget* parent) : Dialog(parent) {
   setObjectName(QStringLiteral("prophecyTextWindow"));
   useSizeableFrame(496, 454);
   setWindowTitle(QStringLiteral("民间预言"));
@@ -24,4 +25,6 @@ ProphecyTextWindow::ProphecyTextWindow(const QString& text, QWidget* parent) : D
   layout->addWidget(m_text);
   m_text->setPlainText(text);
   m_text->moveCursor(QTextCursor::Start);
+  // Scrolled to once the window has its size.
+  if (line >= 0) connect(this, &Dialog::shown, this, [this, line] { selectLine(*m_text, line); });
 }

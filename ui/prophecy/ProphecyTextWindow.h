@@ -9,8 +9,8 @@ class ProphecyTextWindow final : public Dialog {
   Q_OBJECT
 
  public:
-  // Shows text from its first line.
-  explicit ProphecyTextWindow(const QString& text, QWidget* parent = nullptr);
+  // Shows text from its first line, or with line selected when one is given.
+  explicit ProphecyTextWindow(const QString& text, int line = -1, QWidget* parent = nullptr);
 
  private:
   QPlainTextEdit* m_text;

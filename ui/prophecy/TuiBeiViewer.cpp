@@ -7,6 +7,7 @@
 #include "core/prophecy/Prophecies.h"
 #include "ui/platform/Controls.h"
 #include "ui/platform/Handlers.h"
+#include "ui/platform/SelectLine.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -27,7 +28,8 @@ QToolButton* speedButton(QWidget* parent, const QString& caption, const QString&
 
 }  // namespace
 
-TuiBeiViewer::TuiBeiViewer(int imageIndex, QWidget* parent) : Dialog(parent), m_imageIndex(imageIndex) {
+TuiBeiViewer::TuiBeiViewer(int imageIndex, int line, QWidget* parent)
+    : Dialog(parent), m_imageIndex(imageIndex), m_lineToShow(line) {
   setObjectName(QStringLiteral("tuiBeiViewer"));
   useDialogFrame(514, 294);
   setWindowTitle(QStringLiteral("李淳风－推背图"));
@@ -66,6 +68,7 @@ void TuiBeiViewer::onShown() {
   for (int i = 0; i < kTuiBeiImageCount; ++i) m_imageList->addItem(tuiBeiLabel(i));
   m_imageList->setCurrentIndex(m_imageIndex);
   showImage();
+  if (m_lineToShow >= 0) selectLine(*m_text, m_lineToShow);
 }
 
 // The image the list shows, with its text from the top.

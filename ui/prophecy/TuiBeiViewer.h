@@ -16,8 +16,8 @@ class TuiBeiViewer final : public Dialog {
   Q_OBJECT
 
  public:
-  // imageIndex: 0..59, the image number less one.
-  explicit TuiBeiViewer(int imageIndex, QWidget* parent = nullptr);
+  // imageIndex: 0..59, the image number less one; line, when given, is selected in its text.
+  explicit TuiBeiViewer(int imageIndex, int line = -1, QWidget* parent = nullptr);
   ~TuiBeiViewer() override;
 
   // The image shown last.
@@ -37,4 +37,5 @@ class TuiBeiViewer final : public Dialog {
   QToolButton* m_nextButton;
   std::unique_ptr<JpegPicture> m_jpeg;
   int m_imageIndex;
+  int m_lineToShow;
 };

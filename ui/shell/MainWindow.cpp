@@ -2,6 +2,7 @@
 
 #include "core/content/ContentStore.h"
 #include "core/content/ShownPictures.h"
+#include "core/content/TextSearch.h"
 #include "core/divination/QianSystems.h"
 #include "core/divination/Reading.h"
 #include "core/platform/AppPath.h"
@@ -10,6 +11,7 @@
 #include "core/platform/IniFile.h"
 #include "core/platform/JpegPicture.h"
 #include "core/platform/ProgramVersion.h"
+#include "core/shell/Journal.h"
 #include "core/shell/Placement.h"
 #include "core/shell/ProgramFiles.h"
 #include "core/shell/Settings.h"
@@ -22,11 +24,16 @@
 #include "ui/platform/Controls.h"
 #include "ui/platform/Handlers.h"
 #include "ui/platform/Modal.h"
+#include "ui/platform/SelectLine.h"
 #include "ui/platform/ShownScript.h"
 #include "ui/prophecy/ProphecyTextWindow.h"
 #include "ui/prophecy/TuiBeiViewer.h"
 #include "ui/shell/HelpWindow.h"
+#include "ui/shell/JournalKeeper.h"
+#include "ui/shell/JournalWindow.h"
+#include "ui/shell/LotLookupDialog.h"
 #include "ui/shell/ReadingPane.h"
+#include "ui/shell/SearchWindow.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
@@ -84,6 +91,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   createSystemTabs(client);
   createReadingPane(client);
   createProphecyMenu();
+  createLookupMenu();
   createOptionsMenu();
   createHelpMenu();
   createPaneMenu();
@@ -93,7 +101,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   m_programFolder = appPathFromExecutable(executablePath());
 }
 
-MainWindow::~MainWindow() = default;
+// The windows of 查阅 go first: they work on the journal, which goes with the members.
+MainWindow::~MainWindow() {
+  delete m_journalWindow.data();
+  delete m_searchWindow.data();
+}
 
 void MainWindow::createSystemTabs(QWidget* client) {
   m_systemTabs = new TabControl(client);
@@ -246,8 +258,11 @@ void MainWindow::readSettings() {
   m_systemJpeg = std::make_unique<JpegPicture>();
   for (const QianSystem& system : kQianSystems) m_systemTabs->addTab(system.caption());
   const UserFolders user = userFoldersFromEnvironment();
-  m_settings = std::make_unique<IniFile>(
-      settingsFilePath(m_programFolder, QFileInfo(m_programFolder).isWritable(), user));
+  const bool programFolderWritable = QFileInfo(m_programFolder).isWritable();
+  m_settings = std::make_unique<IniFile>(settingsFilePath(m_programFolder, programFolderWritable, user));
+  m_journal = std::make_unique<JournalKeeper>(journalFilePath(m_programFolder, programFolderWritable, user),
+                                              *m_settings);
+  m_recordAction->setChecked(m_journal->recording());
   m_skinCatalogue = std::make_unique<SkinCatalogue>(skinFolders(m_programFolder, user));
   buildSkinMenu();
   restoreSkin();
@@ -323,22 +338,36 @@ void MainWindow::onDrawClicked() {
   const ModalResult result = dialog->showModal();
   m_cupChoice = dialog->cupChoice();
   const int lotIndex = dialog->lotIndex();
+  const CupTally tally = dialog->cupTally();
   dialog.reset();
   if (result != ModalResult::Ok) return;
-  const QByteArray reading = composeReading(kQianSystems[system], lotIndex, content());
-  QStringList lines = readingLines(reading);
-  for (QString& line : lines) line = textInCurrentScript(line);
-  m_pane->showReading(lines);
+  showLot(system, lotIndex);
+  JournalEntry entry = readingEntry(system, lotIndex, content());
+  entry.cups = JournalCups{m_cupChoice, tally.casts, tally.holyCups};
+  m_journal->record(entry, this);
 }
 
-void MainWindow::showTuiBei() {
-  auto viewer = std::make_unique<TuiBeiViewer>(m_tuiBeiIndex);
+void MainWindow::showLot(int system, int lotIndex, int line) {
+  if (m_systemTabs->tabIndex() != system) {
+    m_systemTabs->setTabIndex(system);
+    showSystemPicture();
+  }
+  const QByteArray reading = composeReading(kQianSystems[system], lotIndex, content());
+  QStringList lines = readingLines(reading);
+  for (QString& text : lines) text = textInCurrentScript(text);
+  m_pane->showReading(lines);
+  if (line >= 0) selectLine(*m_pane->editor(), line);
+}
+
+void MainWindow::showTuiBei(int line) {
+  auto viewer = std::make_unique<TuiBeiViewer>(m_tuiBeiIndex, line);
   viewer->showModal();
   m_tuiBeiIndex = viewer->imageIndex();
 }
 
-void MainWindow::showProphecy(Prophecy prophecy) {
-  ProphecyTextWindow window(textInCurrentScript(prophecyLines(content(), prophecyTextOf(prophecy).item)));
+void MainWindow::showProphecy(Prophecy prophecy, int line) {
+  ProphecyTextWindow window(textInCurrentScript(prophecyLines(content(), prophecyTextOf(prophecy).item)),
+                            line);
   window.showModal();
 }
 
@@ -597,9 +626,82 @@ bool MainWindow::event(QEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   runHandler([this] {
     if (!m_settings) return;  // closed before it was ever shown: no settings were read
+    // The windows of 查阅 keep their places first.
+    if (m_journalWindow) m_journalWindow->close();
+    if (m_searchWindow) m_searchWindow->close();
     writeSettings();
     m_systemJpeg.reset();
     m_settings.reset();
   });
   event->accept();
+}
+
+// --- 查阅: the journal of readings, looking up a lot, searching the texts
+
+void MainWindow::createLookupMenu() {
+  QMenu* menu = addMenu(menuBar(), "lookupMenu", QStringLiteral("查阅"));
+  QAction* journal = addItem(menu, "journalAction", QStringLiteral("求签记录"));
+  journal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+  QAction* lookUp = addItem(menu, "lookUpAction", QStringLiteral("查签"));
+  QAction* search = addItem(menu, "searchAction", QStringLiteral("全文搜索"));
+  search->setShortcut(QKeySequence::Find);
+  menu->addSeparator();
+  m_recordAction = addItem(menu, "recordAction", QStringLiteral("记下每次求签"));
+  m_recordAction->setCheckable(true);
+  m_recordAction->setChecked(true);
+  connectHandler(journal, &QAction::triggered, this, [this] { showJournal(); });
+  connectHandler(lookUp, &QAction::triggered, this, [this] { lookUpLot(); });
+  connectHandler(search, &QAction::triggered, this, [this] { showSearch(); });
+  connectHandler(m_recordAction, &QAction::triggered, this,
+                 [this] { m_journal->setRecording(m_recordAction->isChecked()); });
+}
+
+void MainWindow::showJournal() {
+  if (!m_journalWindow) {
+    Journal* journal = m_journal->journal(this);
+    if (!journal) return;
+    m_journalWindow = new JournalWindow(*m_journal, *journal, *m_settings, this);
+    connect(m_journalWindow, &JournalWindow::readingAsked, this,
+            [this](int system, int lotIndex) { runHandler([=, this] { showLot(system, lotIndex); }); });
+  }
+  m_journalWindow->show();
+  m_journalWindow->raise();
+  m_journalWindow->activateWindow();
+}
+
+// Recorded as looked up: the lot was drawn elsewhere.
+void MainWindow::lookUpLot() {
+  LotLookupDialog dialog(m_systemTabs->tabIndex(), *m_settings, this);
+  if (dialog.showModal() != ModalResult::Ok) return;
+  showLot(dialog.systemIndex(), dialog.lotIndex());
+  JournalEntry entry = readingEntry(dialog.systemIndex(), dialog.lotIndex(), content());
+  entry.lookedUp = true;
+  m_journal->record(entry, this);
+}
+
+void MainWindow::showSearch() {
+  if (!m_searchWindow) {
+    m_searchWindow = new SearchWindow(*m_settings, this);
+    connect(m_searchWindow, &SearchWindow::placeAsked, this, [this](const TextPlace& place, int line) {
+      runHandler([&, this] { showFoundPlace(place, line); });
+    });
+  }
+  m_searchWindow->show();
+  m_searchWindow->raise();
+  m_searchWindow->activateWindow();
+}
+
+// A found lot is shown, not recorded: it was not drawn.
+void MainWindow::showFoundPlace(const TextPlace& place, int line) {
+  switch (place.kind) {
+    case TextPlace::Kind::Lot:
+      showLot(place.system, place.index, line);
+      activateWindow();
+      break;
+    case TextPlace::Kind::TuiBei:
+      m_tuiBeiIndex = place.index;
+      showTuiBei(line);
+      break;
+    case TextPlace::Kind::Prophecy: showProphecy(static_cast<Prophecy>(place.index), line); break;
+  }
 }

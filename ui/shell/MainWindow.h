@@ -13,6 +13,7 @@
 #include "ui/platform/SkinEngine.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 #include <optional>
@@ -23,6 +24,8 @@ class FontDialog;
 class HelpWindow;
 class ImageControl;
 class IniFile;
+class JournalKeeper;
+class JournalWindow;
 class JpegPicture;
 class MenuItem;
 class PrintDialog;
@@ -30,8 +33,10 @@ class QAction;
 class QMenu;
 class QPushButton;
 class ReadingPane;
+class SearchWindow;
 class SkinCatalogue;
 class TabControl;
+struct TextPlace;
 
 class MainWindow final : public QMainWindow {
   Q_OBJECT
@@ -50,6 +55,7 @@ class MainWindow final : public QMainWindow {
   void createSystemTabs(QWidget* client);
   void createReadingPane(QWidget* client);
   void createProphecyMenu();
+  void createLookupMenu();
   void createOptionsMenu();
   void createHelpMenu();
   void createPaneMenu();
@@ -70,9 +76,12 @@ class MainWindow final : public QMainWindow {
   void showSystemPicture();
   void onDrawClicked();
 
-  // 民间预言.
-  void showTuiBei();
-  void showProphecy(Prophecy prophecy);
+  // The reading of a lot in the pane, its system's tab selected, its line (when given) selected.
+  void showLot(int system, int lotIndex, int line = -1);
+
+  // 民间预言; line, when given, is selected in the text.
+  void showTuiBei(int line = -1);
+  void showProphecy(Prophecy prophecy, int line = -1);
   void restoreDefaultTextSettings();
   void choosePaneFont();
   void choosePaneBackground();
@@ -87,6 +96,12 @@ class MainWindow final : public QMainWindow {
   // 选项 › 声音 (beyond the others): the ritual's sounds on or off.
   void chooseSound(bool on);
   void switchSound(bool on);
+
+  // 查阅: the journal, looking up a lot, searching the texts (beyond the others).
+  void showJournal();
+  void lookUpLot();
+  void showSearch();
+  void showFoundPlace(const TextPlace& place, int line);
 
   // 帮助: the help document in a viewer for it, else its pages in our own window.
   void showHelp();
@@ -109,6 +124,7 @@ class MainWindow final : public QMainWindow {
   QList<QAction*> m_scriptActions;       // in the order of TextScript
   QAction* m_soundAction = nullptr;
   QMenu* m_paneMenu = nullptr;
+  QAction* m_recordAction = nullptr;  // 记下每次求签
 
   FileDialog* m_saveDialog = nullptr;
   FileDialog* m_importDialog = nullptr;
@@ -128,6 +144,9 @@ class MainWindow final : public QMainWindow {
   std::unique_ptr<IniFile> m_settings;
   std::unique_ptr<JpegPicture> m_systemJpeg;
   std::unique_ptr<SkinCatalogue> m_skinCatalogue;
+  std::unique_ptr<JournalKeeper> m_journal;
+  QPointer<JournalWindow> m_journalWindow;
+  QPointer<SearchWindow> m_searchWindow;
 
   bool m_shown = false;
   // The restored frame position, until the window manager has framed the window: before that,
