@@ -7,6 +7,7 @@
 #include "core/platform/Rtf.h"
 #include "core/platform/TextFile.h"
 #include "ui/platform/Printing.h"
+#include "ui/platform/TextFlowLayout.h"
 
 #include <QSaveFile>
 #include <QTextBlock>
@@ -18,6 +19,7 @@ ReadingPane::ReadingPane(QWidget* parent) : QObject(parent), m_editor(new QTextE
   setObjectName(QStringLiteral("readingPane"));
   m_editor->setObjectName(QStringLiteral("RedtOut"));  // skins name it
   m_editor->setAcceptRichText(true);
+  m_editor->document()->setDocumentLayout(new TextFlowLayout(m_editor->document()));
   QFont font(kSongFace);
   font.setPointSize(9);
   m_editor->setFont(font);
@@ -58,6 +60,7 @@ bool ReadingPane::importFile(const QString& fileName) {
 
 std::unique_ptr<QTextDocument> ReadingPane::newDocument() const {
   auto document = std::make_unique<QTextDocument>();
+  document->setDocumentLayout(new TextFlowLayout(document.get()));
   document->setDefaultFont(m_editor->font());
   document->setUndoRedoEnabled(m_editor->document()->isUndoRedoEnabled());
   return document;
