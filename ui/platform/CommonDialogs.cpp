@@ -135,10 +135,11 @@ bool PrintDialog::execute() {
   if (!installed) throw Exception(QStringLiteral("no printer installed"));
   if (const auto answer = scriptedAnswer(*this, "PrintDialog")) return *answer;
   QPrintDialog dialog(m_printer.get(), m_owner);
-  // Printer, its properties and copies; no page range, no selection, no printing to a file.
+  // Printer, its properties, copies and the pages to print; no selection, no printing to a file.
+  // The range is ours to honour: left to the print system, a PDF printer would print every page.
   dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
   return dialog.exec() == QDialog::Accepted;
 }

@@ -6,10 +6,10 @@
 #include "core/platform/Gbk.h"
 #include "core/platform/Rtf.h"
 #include "core/platform/TextFile.h"
+#include "core/platform/WholeFile.h"
 #include "ui/platform/Printing.h"
 #include "ui/platform/TextFlowLayout.h"
 
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -80,13 +80,15 @@ void ReadingPane::save(const QString& fileName, SaveFormat format) const {
   const QByteArray bytes = format == SaveFormat::GbkText
                                ? toGbk(m_editor->toPlainText().replace(u'\n', QStringLiteral("\r\n")))
                                : writeRtf(*coloredDocument());
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) throw FileCreateError(fileName);
-  if (file.write(bytes) != bytes.size() || !file.commit()) throw FileWriteError(fileName);
+  switch (writeWholeFile(fileName, bytes)) {
+    case WholeFileResult::Written: return;
+    case WholeFileResult::CannotCreate: throw FileCreateError(fileName);
+    case WholeFileResult::CannotWrite: throw FileWriteError(fileName);
+  }
 }
 
 void ReadingPane::print(QPrinter& printer, const std::function<bool(int printedPages)>& progress) const {
-  printDocument(*coloredDocument(), printer, QString(), progress);
+  printDocument(*m_editor->document(), printer, QString(), progress, m_fontColor);
 }
 
 QString ReadingPane::gbkProblem() const {
