@@ -200,6 +200,27 @@ class TestFiles final : public QObject {
     QCOMPARE(m_fixture->pane()->toPlainText(), text);
   }
 
+  // A save cut short by a kill leaves its copy beside the target only where the system has no
+  // unnamed files (or for the instant it renames it); the next save to that target removes it.
+  void aSaveRemovesWhatAKilledSaveLeft_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("RTF") << 1 << "a.rtf";
+    QTest::newRow("text") << 2 << "a.txt";
+  }
+  void aSaveRemovesWhatAKilledSaveLeft() {
+    QFETCH(int, type);
+    QFETCH(QString, written);
+    // As a killed save leaves its copy: named after the target, hidden, held by no one.
+    const QString left = path(u'.' + written + QStringLiteral(".k1Ll3d.part"));
+    writeFileBytes(left, "half a save");
+    ModalScript script;
+    chooseFile(script, path("a"), type);
+    m_fixture->trigger("saveAsAction");
+    QVERIFY(QFile::exists(path(written)));
+    QVERIFY(!QFile::exists(left));
+  }
+
   void theSaveDialogRemembersTypeAndName() {
     ModalScript script;
     chooseFile(script, path("first"), 2);
