@@ -42,12 +42,8 @@ void ReadingPane::showReading(const QStringList& lines) {
 }
 
 void ReadingPane::load(const QByteArray& bytes) {
-  if (!looksLikeRtf(bytes)) {
-    showReading(textFileLines(bytes));
-    return;
-  }
   std::unique_ptr<QTextDocument> document = newDocument();
-  readRtf(bytes, *document);
+  loadDocument(bytes, *document);
   show(std::move(document));
 }
 
