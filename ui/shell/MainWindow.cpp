@@ -42,6 +42,8 @@
 #include <QShowEvent>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimerEvent>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -64,6 +66,10 @@ QMenu* addMenu(QMenuBar* bar, const char* objectName, const QString& caption) {
   menu->setObjectName(QString::fromLatin1(objectName));
   return menu;
 }
+
+// How often, and how long after the show, the window looks whether the window manager has framed it.
+constexpr int kFramingCheckMilliseconds = 20;
+constexpr int kFramingWaitMilliseconds = 5000;
 
 QString tooLargeSkinText(const QString& path) {
   return QStringLiteral("皮肤文件 %1 太大（超过 1 MB），未能使用。")
@@ -266,8 +272,6 @@ void MainWindow::restorePlacement() {
   move(x(), readSetting(*m_settings, settings::kTop));
   setClientSize(readSetting(*m_settings, settings::kWidth), clientHeight());
   setClientSize(clientWidth(), readSetting(*m_settings, settings::kHeight));
-  QList<QRect> screens;
-  for (const QScreen* screen : QGuiApplication::screens()) screens.append(screen->availableGeometry());
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QSize extra(frameGeometry().width() - width(),
                       frameGeometry().height() - height() + menuBar()->sizeHint().height());
@@ -275,14 +279,59 @@ void MainWindow::restorePlacement() {
         fitClientSize({clientWidth(), clientHeight()}, screen->availableVirtualGeometry().size(), extra);
     if (fitted != QSize(clientWidth(), clientHeight())) setClientSize(fitted.width(), fitted.height());
   }
-  move(keepTitleBarOnScreen(pos(), frameGeometry().width(), screens));
+  move(keepTitleBarOnScreen(pos(), {frameGeometry().width(), kTitleBarHeight}, availableScreens()));
   m_framePosition = pos();
+  m_framingClock.invalidate();
+  m_framing.start(kFramingCheckMilliseconds, this);
   // A state outside 0..2 is no window state: the window stays normal.
   switch (readSetting(*m_settings, settings::kState)) {
     case 1: setWindowState(Qt::WindowMinimized); break;
     case 2: setWindowState(Qt::WindowMaximized); break;
     default: break;
   }
+}
+
+QList<QRect> MainWindow::availableScreens() {
+  QList<QRect> screens;
+  for (const QScreen* screen : QGuiApplication::screens()) screens.append(screen->availableGeometry());
+  return screens;
+}
+
+// The frame's position as the window system has it. The widget's own frame geometry may miss a
+// frame the window manager added after the toolkit last looked, and so may its position.
+QPoint MainWindow::framePosition() const {
+  const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  return geometry().topLeft() - QPoint(frame.left(), frame.top());
+}
+
+// The window manager frames the window some time after it is shown, and says then how high the
+// frame's top is; until then the toolkit may have placed the client area where the frame belongs.
+// Once the frame is known it is put where it was stored, its real title bar on a screen. Looked at
+// on every event and on a timer, as the window may get no event once the frame is there.
+void MainWindow::placeFrame() {
+  if (!m_framePosition || !isVisible() || !windowHandle()) return;
+  // A window shown minimised or maximised is not where it was stored.
+  if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) {
+    m_framePosition.reset();
+    m_framing.stop();
+    return;
+  }
+  // The wait for a frame counts from when the window is on the screen.
+  if (!m_framingClock.isValid()) {
+    if (!windowHandle()->isExposed()) return;
+    m_framingClock.start();
+  }
+  const QMargins frame = windowHandle()->frameMargins();
+  if (frame.isNull() && m_framingClock.elapsed() < kFramingWaitMilliseconds) return;
+  const QPoint stored = *m_framePosition;
+  m_framePosition.reset();
+  m_framing.stop();
+  if (frame.isNull()) return;  // no frame comes
+  const QPoint wanted =
+      keepTitleBarOnScreen(stored, {width() + frame.left() + frame.right(), frame.top()}, availableScreens());
+  // The client area is asked for, not the frame: some window managers take a frame position as the
+  // client area's.
+  if (framePosition() != wanted) windowHandle()->setPosition(wanted + QPoint(frame.left(), frame.top()));
 }
 
 void MainWindow::restorePaneLook() {
@@ -299,8 +348,9 @@ void MainWindow::writeSettings() {
   SettingsWrite write;
   const Qt::WindowStates state = windowState();
   if (!(state & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
-    write.put(settings::kLeft, x());
-    write.put(settings::kTop, y());
+    const QPoint frame = framePosition();
+    write.put(settings::kLeft, frame.x());
+    write.put(settings::kTop, frame.y());
     write.put(settings::kWidth, clientWidth());
     write.put(settings::kHeight, clientHeight());
   }
@@ -582,16 +632,18 @@ void MainWindow::showEvent(QShowEvent* event) {
   runHandler([this] { readSettings(); });
 }
 
-// The window manager frames the window some time after it is shown, and the client area does not
-// move when it does; the first event after that puts the frame where it was stored.
 bool MainWindow::event(QEvent* event) {
   const bool handled = QMainWindow::event(event);
-  if (m_framePosition && isVisible() && frameGeometry().topLeft() != geometry().topLeft()) {
-    const QPoint wanted = *m_framePosition;
-    m_framePosition.reset();
-    if (pos() != wanted) move(wanted);
-  }
+  placeFrame();
   return handled;
+}
+
+void MainWindow::timerEvent(QTimerEvent* event) {
+  if (event->timerId() == m_framing.timerId()) {
+    placeFrame();
+    return;
+  }
+  QMainWindow::timerEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

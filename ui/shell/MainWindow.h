@@ -12,6 +12,8 @@
 #include "core/prophecy/Prophecies.h"
 #include "ui/platform/SkinEngine.h"
 
+#include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QMainWindow>
 
 #include <memory>
@@ -43,6 +45,7 @@ class MainWindow final : public QMainWindow {
  protected:
   void showEvent(QShowEvent* event) override;
   bool event(QEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -63,6 +66,9 @@ class MainWindow final : public QMainWindow {
   // From the show to the close.
   void readSettings();
   void restorePlacement();
+  static QList<QRect> availableScreens();
+  QPoint framePosition() const;
+  void placeFrame();
   void restorePaneLook();
   void writeSettings();
 
@@ -130,7 +136,8 @@ class MainWindow final : public QMainWindow {
   std::unique_ptr<SkinCatalogue> m_skinCatalogue;
 
   bool m_shown = false;
-  // The restored frame position, until the window manager has framed the window: before that,
-  // the toolkit places the client area there instead.
+  // The restored frame position, until the window manager has framed the window (see placeFrame).
   std::optional<QPoint> m_framePosition;
+  QBasicTimer m_framing;
+  QElapsedTimer m_framingClock;
 };
