@@ -337,8 +337,8 @@ void MainWindow::placeFrame() {
 void MainWindow::restorePaneLook() {
   QFont font = m_pane->font();
   font.setFamily(readSetting(*m_settings, settings::kFontName));
-  const int size = readSetting(*m_settings, settings::kFontSize);
-  if (size > 0) font.setPointSize(size);
+  font.setPointSize(
+      std::clamp(readSetting(*m_settings, settings::kFontSize), kSmallestPointSize, kLargestPointSize));
   m_pane->setFont(font);
   m_pane->setBackground(readSetting(*m_settings, settings::kBackground));
 }
