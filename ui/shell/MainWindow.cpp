@@ -71,9 +71,11 @@ QMenu* addMenu(QMenuBar* bar, const char* objectName, const QString& caption) {
 constexpr int kFramingCheckMilliseconds = 20;
 constexpr int kFramingWaitMilliseconds = 5000;
 
-QString tooLargeSkinText(const QString& path) {
-  return QStringLiteral("皮肤文件 %1 太大（超过 1 MB），未能使用。")
-      .arg(QDir::toNativeSeparators(findFileIgnoringCase(path)));
+// Why a skin file that is there was not used, naming it.
+QString refusedSkinText(SkinLoad load, const QString& path) {
+  const QString file = QDir::toNativeSeparators(findFileIgnoringCase(path));
+  return load == SkinLoad::TooLarge ? QStringLiteral("皮肤文件 %1 太大（超过 1 MB），未能使用。").arg(file)
+                                    : QStringLiteral("皮肤文件 %1 不是可用的样式表，未能使用。").arg(file);
 }
 
 }  // namespace
@@ -453,18 +455,32 @@ QList<MenuItem*> MainWindow::skinItems() const {
 
 void MainWindow::restoreSkin() {
   const QList<MenuItem*> items = skinItems();
-  if (readSetting(*m_settings, settings::kSkinned)) {
-    const QString name = readSetting(*m_settings, settings::kSkinName);
-    const QString path = m_skinCatalogue->path(name);
-    for (MenuItem* item : items) item->setChecked(item->caption() == name);
-    if (checkSkinFile(path) == SkinFileState::TooLarge) showMessage(tooLargeSkinText(path));
-    m_pane->keepLookThrough([&] {
-      m_skins.setSkinFile(path);
-      m_skins.setActive(true);
-    });
-  } else {
+  if (!readSetting(*m_settings, settings::kSkinned)) {
     m_pane->keepLookThrough([&] { m_skins.setActive(false); });
     if (items.size() >= 2) items.back()->setChecked(true);
+    return;
+  }
+  const QString name = readSetting(*m_settings, settings::kSkinName);
+  const QString path = m_skinCatalogue->path(name);
+  for (MenuItem* item : items) item->setChecked(item->caption() == name);
+  SkinLoad load = SkinLoad::Missing;
+  m_pane->keepLookThrough([&] { load = m_skins.setSkinFile(path); });
+  if (load == SkinLoad::TooLarge || load == SkinLoad::Unparsable) {
+    showMessage(refusedSkinText(load, path));
+    checkSkinInForce();
+    return;
+  }
+  // A file that has gone leaves the system look, and nothing checked.
+  m_pane->keepLookThrough([&] { m_skins.setActive(true); });
+}
+
+// The check marks on what is in force: the skin shown, or else the system look.
+void MainWindow::checkSkinInForce() {
+  const bool skinned = m_skins.isActive() && !m_skins.skinFile().isEmpty();
+  for (MenuItem* item : skinItems()) {
+    item->setChecked(item == m_systemLookItem
+                         ? !skinned
+                         : skinned && m_skinCatalogue->path(item->caption()) == m_skins.skinFile());
   }
 }
 
@@ -479,18 +495,23 @@ void MainWindow::chooseSkin(MenuItem* chosen) {
     return;
   }
   const QString path = m_skinCatalogue->path(chosen->caption());
-  switch (checkSkinFile(path)) {
-    case SkinFileState::Usable: break;
-    case SkinFileState::Missing:
-    case SkinFileState::Unreadable:
+  SkinLoad load = SkinLoad::Missing;
+  m_pane->keepLookThrough([&] {
+    load = m_skins.setSkinFile(path);
+    if (load == SkinLoad::Loaded) m_skins.setActive(true);
+  });
+  switch (load) {
+    case SkinLoad::Loaded: break;
+    case SkinLoad::Missing:
+      // The chosen item stays checked: the message asks for a restart.
       showMessage(QStringLiteral("对应的皮肤文件已经丢失，请关闭软件，再重新打开软件！"));
       return;
-    case SkinFileState::TooLarge: showMessage(tooLargeSkinText(path)); return;
+    case SkinLoad::TooLarge:
+    case SkinLoad::Unparsable:
+      showMessage(refusedSkinText(load, path));
+      checkSkinInForce();
+      return;
   }
-  m_pane->keepLookThrough([&] {
-    m_skins.setSkinFile(path);
-    m_skins.setActive(true);
-  });
   SettingsWrite write;
   write.put(settings::kSkinName, chosen->caption());
   write.put(settings::kSkinned, true);

@@ -88,6 +88,7 @@ class MainWindow final : public QMainWindow {
   QList<MenuItem*> skinItems() const;
   void restoreSkin();
   void chooseSkin(MenuItem* item);
+  void checkSkinInForce();
   void chooseScript(TextScript script);
   void showInScript(TextScript script);
   // 选项 › 声音 (beyond the others): the ritual's sounds on or off.
