@@ -650,6 +650,24 @@ class TestFiles final : public QObject {
     }
   }
 
+  // A print that cannot be laid down whole says so, and leaves nothing where it was to go.
+  void aPrintThatCannotFinishSaysSo() {
+    ModalScript script;
+    script.answer(BoxAnswer::Yes);
+    script.choose([&](QObject& dialog) {
+      QPrinter& printer = static_cast<PrintDialog&>(dialog).printer();
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(path("missing-folder/print.pdf"));
+      return true;
+    });
+    m_fixture->trigger("printAction");
+    QCOMPARE(script.boxes().size(), 2);
+    QCOMPARE(script.boxes()[1].text, QStringLiteral("打印错误，请检查打印设备！"));
+    QCOMPARE(script.boxes()[1].caption, QStringLiteral("打印错误"));
+    QCOMPARE(script.boxes()[1].icon, BoxIcon::Error);
+    QVERIFY(!QFile::exists(path("missing-folder")));
+  }
+
   // Text without a colour of its own prints in the pane's font colour, as the pane shows it.
   void printsInThePaneFontColour() {
     if (!havePdfTools()) QSKIP("poppler-utils is missing");

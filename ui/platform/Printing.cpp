@@ -78,6 +78,14 @@ class Spool final {
 
   QPrinter& paper() { return m_paper; }
 
+  // Whether the PDF engine wrote the job to its end: it says nothing when the disk fills.
+  bool isWhole() const {
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 16) return false;
+    file.seek(std::max<qint64>(0, file.size() - 64));
+    return file.readAll().contains("%%EOF");
+  }
+
   void deliver() {
     if (m_file) {
       if (!m_file->commit()) throw Exception(QStringLiteral("the output file cannot be written"));
@@ -321,7 +329,7 @@ int printDocument(const QTextDocument& document, QPrinter& printer, const QStrin
     return pages.printed();  // the spool goes with what it holds
   }
   pages.finish();
-  if (!painter.end() || paper.printerState() == QPrinter::Error) {
+  if (!painter.end() || paper.printerState() == QPrinter::Error || !spool.isWhole()) {
     throw Exception(QStringLiteral("the print job failed"));
   }
   if (pages.printed() > 0) spool.deliver();
