@@ -69,6 +69,9 @@ class TestTextFlow final : public QObject {
   void aDocumentTallerThanFixedPointIsLaidOutWhole() {
     QStringList lines(600000, QStringLiteral("甲"));
     m_fixture->readingPane()->showReading(lines);
+    // A drag above the pane's top asks for the first paragraph, not for the whole to be laid out.
+    QCOMPARE(pane().document()->documentLayout()->hitTest(QPointF(5, -10), Qt::FuzzyHit), 0);
+    QVERIFY(!layoutOf(pane())->isComplete());
     QVERIFY(layOutWhole(pane()) > 2);
     QVERIFY(layoutOf(pane())->isComplete());
     const qreal advance = lineAdvance(pane());

@@ -79,7 +79,7 @@ class TestWholeFile final : public QObject {
     QTemporaryDir folder;
     const QString target = folder.filePath(QStringLiteral("big.txt"));
     writeFileBytes(target, "old");
-    const QByteArray bytes(256 * 1024 * 1024, 'x');
+    const QByteArray bytes(qsizetype{256} * 1024 * 1024, 'x');
     killedWhile([&] {
       // Killed from a second thread part way through a long write.
       std::thread killer([] {

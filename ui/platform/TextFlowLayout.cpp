@@ -131,11 +131,11 @@ void TextFlowLayout::advance(int block, qreal y, qint64 budget) const {
   for (QTextBlock next = document()->findBlockByNumber(m_placed); next.isValid(); next = next.next()) {
     if (block >= 0 && (m_placed > block || (m_placed == block && m_breaking))) break;
     const qreal reached = m_breaking ? m_breakingTop + m_breakingHeight : m_placedBottom;
-    if (y >= 0 && reached > y) break;
+    if (reached > y) break;
     if (overBudget(clock, budget)) break;
     // The paragraph asked for needs only its first lines; those before it need all of theirs.
     const qint64 allowed = m_placed == block ? kSliceNanoseconds : budget;
-    if (!placeNext(next, area, scale, {clock, allowed, y >= 0 ? y : kNowhere})) break;
+    if (!placeNext(next, area, scale, {clock, allowed, y})) break;
   }
   if (!isComplete()) startBackground();
 }
@@ -226,7 +226,7 @@ int TextFlowLayout::blockAt(qreal y) const {
 
 void TextFlowLayout::draw(QPainter* painter, const PaintContext& context) {
   const bool clipped = context.clip.isValid();
-  advance(-1, clipped ? context.clip.bottom() : -1, -1);
+  advance(-1, clipped ? context.clip.bottom() : kNowhere, -1);
   const int shown = shownBlocks();
   if (shown == 0) return;
   const qreal top = clipped ? context.clip.top() : -kNowhere;
@@ -427,7 +427,7 @@ QRectF TextFlowLayout::frameBoundingRect(QTextFrame* frame) const {
 
 QRectF TextFlowLayout::blockBoundingRect(const QTextBlock& block) const {
   if (!block.isValid()) return {};
-  advance(block.blockNumber(), -1, -1);
+  advance(block.blockNumber(), kNowhere, -1);
   if (block.blockNumber() >= shownBlocks()) return {};
   return {block.layout()->position(), QSizeF(textArea().width, shownHeight(block))};
 }
@@ -487,7 +487,7 @@ void TextFlowLayout::timerEvent(QTimerEvent* event) {
     QAbstractTextDocumentLayout::timerEvent(event);
     return;
   }
-  advance(-1, -1, kSliceNanoseconds);
+  advance(-1, kNowhere, kSliceNanoseconds);
   reportSize(isComplete());
   if (isComplete()) m_timer.stop();
 }

@@ -81,7 +81,7 @@ class TextFlowLayout final : public QAbstractTextDocumentLayout {
   bool isReady() const;
   // Lays out and places paragraphs until block number `block` is placed (or, when it is the one
   // being broken, has some lines), until the placed ones reach below y, or until the budget of
-  // nanoseconds is spent; -1 for none of each.
+  // nanoseconds is spent: -1, the largest qreal and -1 for none.
   void advance(int block, qreal y, qint64 budget) const;
   // Places the next paragraph; false when it is only partly broken into lines.
   bool placeNext(const QTextBlock& block, const TextArea& area, qreal scale, const Limit& limit) const;
