@@ -79,10 +79,10 @@ class TestPlatform final : public QObject {
     QTest::newRow("Simplified") << TextScript::Simplified << "字体"
                                 << "AR PL UMing CN"
                                 << "Light";
-    QTest::newRow("Hong Kong") << TextScript::HongKong << "字體"
+    // Hong Kong's and Taiwan's own word for it, as their menu item has it.
+    QTest::newRow("Hong Kong") << TextScript::HongKong << "字型"
                                << "Noto Serif CJK HK"
                                << "Regular";
-    // Taiwan's own word, as its menu item has it.
     QTest::newRow("Taiwan") << TextScript::Taiwan << "字型"
                             << "AR PL UMing TW"
                             << "Light";
