@@ -5,24 +5,18 @@
 // detached one, and the window should go on answering while the rest is laid out.
 
 #include "BenchSupport.h"
-#include "core/platform/AppPath.h"
+#include "FirstStartWindow.h"
 #include "core/platform/Gbk.h"
-#include "core/platform/ProgramVersion.h"
 #include "core/platform/Rtf.h"
-#include "core/platform/ScopedOverride.h"
 #include "core/platform/TextFile.h"
 #include "ui/platform/Application.h"
 #include "ui/platform/CommonDialogs.h"
-#include "ui/platform/Modal.h"
 #include "ui/platform/TextFlowLayout.h"
-#include "ui/shell/MainWindow.h"
 #include "ui/shell/ReadingPane.h"
 
 #include <QAction>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -34,21 +28,9 @@ namespace {
 
 constexpr qint64 kMegabyte = 1000000;
 
-// About megabytes of GBK text in lines of about 100 bytes.
-QByteArray textOf(int megabytes) {
-  QByteArray bytes;
-  bytes.reserve(megabytes * kMegabyte + 200);
-  for (int n = 0; bytes.size() < megabytes * kMegabyte; ++n) {
-    QString line;
-    for (int i = 0; i < 48; ++i) line += kFiller[(n * 7 + i * 3) % kFiller.size()];
-    bytes += toGbk(line) + "\r\n";
-  }
-  return bytes;
-}
-
 // About megabytes of RTF: paragraphs of text in runs of bold and plain.
 QByteArray rtfOf(int megabytes) {
-  const QString lines = fromGbk(textOf(1));
+  const QString lines = fromGbk(gbkText(1));
   const auto build = [&](qsizetype characters) {
     QTextDocument document;
     QTextCursor cursor(&document);
@@ -62,11 +44,6 @@ QByteArray rtfOf(int megabytes) {
   };
   const double bytesPerCharacter = build(400000).size() / 400000.0;
   return build(static_cast<qsizetype>(megabytes * kMegabyte / bytesPerCharacter));
-}
-
-void write(const QString& name, const QByteArray& bytes) {
-  QFile file(name);
-  if (file.open(QIODevice::WriteOnly)) file.write(bytes);
 }
 
 // Notes when the pane is first painted after the import and when a key press posted then is
@@ -147,13 +124,7 @@ Figures measure(MainWindow& window, const QString& file) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   Application app(argc, argv);
-  setApplicationTitle(kProgramTitle);
-  QTemporaryDir folder;
-  // A program folder without settings: the window of a first start.
-  const ScopedOverride executable(executablePathOverride(), folder.filePath(QStringLiteral("chengxin")));
-  MainWindow window;
-  window.show();
-  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+  FirstStartWindow firstStart;
 
   struct File {
     const char* kind;
@@ -166,9 +137,9 @@ int main(int argc, char** argv) {
   std::printf("  %-4s %4s  %12s  %10s  %6s  %22s  %14s\n", "file", "MB", "detached ms", "shown ms", "ratio",
               "longest pause after ms", "laid out at ms");
   for (const File& file : files) {
-    const QString name = folder.filePath(QStringLiteral("import.%1").arg(QString::fromLatin1(file.kind)));
-    write(name, QByteArray(file.kind) == "RTF" ? rtfOf(file.megabytes) : textOf(file.megabytes));
-    const Figures figures = measure(window, name);
+    const QString name = firstStart.path(QStringLiteral("import.%1").arg(QString::fromLatin1(file.kind)));
+    writeFile(name, QByteArray(file.kind) == "RTF" ? rtfOf(file.megabytes) : gbkText(file.megabytes));
+    const Figures figures = measure(firstStart.window(), name);
     std::printf("  %-4s %4d  %12.0f  %10.0f  %5.2fx  %22.0f  %14.0f\n", file.kind, file.megabytes,
                 figures.detached, figures.answered, figures.answered / figures.detached, figures.longestPause,
                 figures.laidOut);

@@ -4,50 +4,25 @@
 // the size: 5 MB should take at most 1.2 times as long per megabyte as 1 MB.
 
 #include "BenchSupport.h"
-#include "core/platform/AppPath.h"
-#include "core/platform/Gbk.h"
-#include "core/platform/ProgramVersion.h"
+#include "FirstStartWindow.h"
 #include "core/platform/ScopedOverride.h"
 #include "ui/platform/Application.h"
 #include "ui/platform/CommonDialogs.h"
-#include "ui/platform/Modal.h"
 #include "ui/platform/TextFlowLayout.h"
-#include "ui/shell/MainWindow.h"
 #include "ui/shell/ReadingPane.h"
 
 #include <QAction>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPrinter>
-#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
 namespace {
-
-constexpr qint64 kMegabyte = 1000000;
-
-// About megabytes of GBK text in lines of about 100 bytes, each its own paragraph or all of them
-// one paragraph.
-QByteArray textOf(int megabytes, bool oneParagraph) {
-  QByteArray bytes;
-  bytes.reserve(megabytes * kMegabyte + 200);
-  for (int n = 0; bytes.size() < megabytes * kMegabyte; ++n) {
-    QString line;
-    for (int i = 0; i < 48; ++i) line += kFiller[(n * 7 + i * 3) % kFiller.size()];
-    bytes += toGbk(line);
-    if (!oneParagraph) bytes += "\r\n";
-  }
-  return bytes;
-}
-
-void write(const QString& name, const QByteArray& bytes) {
-  QFile file(name);
-  if (file.open(QIODevice::WriteOnly)) file.write(bytes);
-}
 
 void waitForTheLayout(const QTextEdit& pane) {
   const auto* layout = qobject_cast<const TextFlowLayout*>(pane.document()->documentLayout());
@@ -59,13 +34,8 @@ void waitForTheLayout(const QTextEdit& pane) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   Application app(argc, argv);
-  setApplicationTitle(kProgramTitle);
-  QTemporaryDir folder;
-  // A program folder without settings: the window of a first start.
-  const ScopedOverride executable(executablePathOverride(), folder.filePath(QStringLiteral("chengxin")));
-  MainWindow window;
-  window.show();
-  for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+  FirstStartWindow firstStart;
+  MainWindow& window = firstStart.window();
   auto* pane = window.findChild<QTextEdit*>(QStringLiteral("RedtOut"));
   auto* readingPane = window.findChild<ReadingPane*>(QStringLiteral("readingPane"));
 
@@ -75,30 +45,33 @@ int main(int argc, char** argv) {
   for (const bool oneParagraph : {false, true}) {
     std::map<int, double> perMegabyte;
     for (const int megabytes : {1, 5, 10, 50}) {
-      const QString name = folder.filePath(QStringLiteral("print.txt"));
-      write(name, textOf(megabytes, oneParagraph));
+      const QString name = firstStart.path(QStringLiteral("print.txt"));
+      writeFile(name, gbkText(megabytes, oneParagraph));
       readingPane->importFile(name);
       waitForTheLayout(*pane);
-      ModalScript script;
-      script.answer(BoxAnswer::Yes);
-      int pages = 0;
-      script.choose([&](QObject& dialog) {
-        QPrinter& printer = static_cast<PrintDialog&>(dialog).printer();
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(folder.filePath(QStringLiteral("print.pdf")));
-        return true;
-      });
       QAction* print = window.findChild<QAction*>(QStringLiteral("printAction"));
       const ScopedOverride printer(printerCheckOverride(), std::function<bool()>([] { return true; }));
+      // The smaller prints, which the figure per megabyte compares, at their fastest of three:
+      // the machine's other work comes and goes.
       double milliseconds = 0;
-      {
+      for (int run = 0; run < (megabytes <= 5 ? 3 : 1); ++run) {
+        ModalScript script;
+        script.answer(BoxAnswer::Yes);
+        script.choose([&](QObject& dialog) {
+          QPrinter& chosen = static_cast<PrintDialog&>(dialog).printer();
+          chosen.setOutputFormat(QPrinter::PdfFormat);
+          chosen.setOutputFileName(firstStart.path(QStringLiteral("print.pdf")));
+          return true;
+        });
         QElapsedTimer clock;
         // The question and the dialog are answered at once; the time is the print's.
         clock.start();
         print->trigger();
-        milliseconds = clock.nsecsElapsed() / 1e6;
+        const double taken = clock.nsecsElapsed() / 1e6;
+        milliseconds = run == 0 ? taken : std::min(milliseconds, taken);
       }
-      QFile pdf(folder.filePath(QStringLiteral("print.pdf")));
+      int pages = 0;
+      QFile pdf(firstStart.path(QStringLiteral("print.pdf")));
       if (pdf.open(QIODevice::ReadOnly)) pages = static_cast<int>(pdf.readAll().count("/Type /Page\n"));
       perMegabyte[megabytes] = milliseconds / megabytes;
       std::printf("  %-15s %4d  %9.0f  %6d  %9.0f\n", oneParagraph ? "one paragraph" : "short paragraphs",

@@ -183,38 +183,6 @@ class TestSkins final : public QObject {
     QVERIFY(checked(*m_fixture).isEmpty());
   }
 
-  // A style sheet Qt cannot parse is refused with a message naming it, as a huge one is: the look
-  // in force stays, and so do the settings and the check mark on what is in force.
-  void aStyleSheetThatDoesNotParseIsRefusedByName() {
-    addSkin("Blue.skn", "QWidget { color: #000009; }");
-    addSkin("Broken.skn", "QWidget { color: red");
-    const QString broken = QDir::toNativeSeparators(m_fixture->path(QStringLiteral("skins/Broken.skn")));
-    const QString refusal = QStringLiteral("皮肤文件 %1 不是可用的样式表，未能使用。").arg(broken);
-    {
-      ModalScript script;
-      m_fixture->open();
-      itemNamed(*m_fixture, "Broken")->trigger();
-      QCOMPARE(script.boxes().size(), 1);
-      QCOMPARE(script.boxes()[0].text, refusal);
-      QVERIFY(qApp->styleSheet().isEmpty());
-      QCOMPARE(checked(*m_fixture), QStringList({"系统默认"}));
-      itemNamed(*m_fixture, "Blue")->trigger();
-      itemNamed(*m_fixture, "Broken")->trigger();
-      QCOMPARE(script.boxes().size(), 2);
-      QCOMPARE(qApp->styleSheet(), QStringLiteral("QWidget { color: #000009; }"));
-      QCOMPARE(checked(*m_fixture), QStringList({"Blue"}));
-      QCOMPARE(settings(), QByteArray("[window]\r\nskinname=Blue\r\nskined=1\r\n"));
-    }
-    writeFileBytes(settingsPath(), "[window]\r\nskined=1\r\nskinname=Broken\r\n");
-    qApp->setStyleSheet(QString());
-    ModalScript script;
-    m_fixture->open();
-    QCOMPARE(script.boxes().size(), 1);
-    QCOMPARE(script.boxes()[0].text, refusal);
-    QVERIFY(qApp->styleSheet().isEmpty());
-    QCOMPARE(checked(*m_fixture), QStringList({"系统默认"}));
-  }
-
   // A skin file that cannot be read, or one far larger than any style sheet, changes nothing: no
   // look, no settings; at start a huge one is refused with a message naming it.
   void anUnreadableSkinIsRefusedLikeAMissingOne() {
@@ -232,21 +200,41 @@ class TestSkins final : public QObject {
     QVERIFY(qApp->styleSheet().isEmpty());
   }
 
-  void aHugeSkinIsRefusedByName() {
-    addSkin("Huge.skn", "QWidget { color: #000004; }" + QByteArray(kLargestSkinFile, ' '));
-    const QString huge = QDir::toNativeSeparators(m_fixture->path(QStringLiteral("skins/Huge.skn")));
-    const QString refusal = QStringLiteral("皮肤文件 %1 太大（超过 1 MB），未能使用。").arg(huge);
+  // A skin file far larger than any style sheet, or one Qt cannot parse, is refused with a message
+  // naming it, when chosen and at the start that would restore it: the look in force stays, and so
+  // do the settings and the check mark on what is in force.
+  void aSkinThatCannotBeUsedIsRefusedByName_data() {
+    QTest::addColumn<QByteArray>("sheet");
+    QTest::addColumn<QString>("refusal");  // %1: the file
+    QTest::newRow("huge") << "QWidget { color: #000004; }" + QByteArray(kLargestSkinFile, ' ')
+                          << QStringLiteral("皮肤文件 %1 太大（超过 1 MB），未能使用。");
+    QTest::newRow("not parsed") << QByteArray("QWidget { color: red")
+                                << QStringLiteral("皮肤文件 %1 不是可用的样式表，未能使用。");
+  }
+  void aSkinThatCannotBeUsedIsRefusedByName() {
+    QFETCH(QByteArray, sheet);
+    QFETCH(QString, refusal);
+    addSkin("Blue.skn", "QWidget { color: #000009; }");
+    addSkin("Bad.skn", sheet);
+    refusal = refusal.arg(QDir::toNativeSeparators(m_fixture->path(QStringLiteral("skins/Bad.skn"))));
     {
       ModalScript script;
       m_fixture->open();
-      itemNamed(*m_fixture, "Huge")->trigger();
+      itemNamed(*m_fixture, "Bad")->trigger();
       QCOMPARE(script.boxes().size(), 1);
       QCOMPARE(script.boxes()[0].text, refusal);
       QVERIFY(settings().isEmpty());
       QVERIFY(qApp->styleSheet().isEmpty());
-      QCOMPARE(checked(*m_fixture), QStringList({"系统默认"}));  // what is in force
+      QCOMPARE(checked(*m_fixture), QStringList({"系统默认"}));
+      itemNamed(*m_fixture, "Blue")->trigger();
+      itemNamed(*m_fixture, "Bad")->trigger();
+      QCOMPARE(script.boxes().size(), 2);
+      QCOMPARE(qApp->styleSheet(), QStringLiteral("QWidget { color: #000009; }"));
+      QCOMPARE(checked(*m_fixture), QStringList({"Blue"}));
+      QCOMPARE(settings(), QByteArray("[window]\r\nskinname=Blue\r\nskined=1\r\n"));
     }
-    writeFileBytes(settingsPath(), "[window]\r\nskined=1\r\nskinname=Huge\r\n");
+    writeFileBytes(settingsPath(), "[window]\r\nskined=1\r\nskinname=Bad\r\n");
+    qApp->setStyleSheet(QString());
     ModalScript script;
     m_fixture->open();
     QCOMPARE(script.boxes().size(), 1);
