@@ -52,10 +52,18 @@ echo "menu opened while the import was laid out: $opened"
 pane_command 9
 xdotool type --delay 20 "$work/saved"
 xdotool key Return
-for _ in $(seq 600); do [ -s "$work/saved.rtf" ] && break; sleep 0.1; done
-sleep 1
-xdotool key Return  # 已保存！
+# The save dialog closes, the pane is written whole (the file appears only then), and "已保存！"
+# shows: one window more than the main one.
+for _ in $(seq 1800); do [ -e "$work/saved.rtf" ] && break; sleep 0.1; done
+shown=no
+for _ in $(seq 300); do
+  [ "$(shown_windows)" -gt 1 ] && { shown=yes; break; }
+  sleep 0.1
+done
+[ "$shown" = yes ] || { echo "big_import: no word that the pane was saved"; kill "$app"; exit 1; }
 sleep 0.5
+xdotool key Return  # 已保存！
+for _ in $(seq 100); do [ "$(shown_windows)" -le 1 ] && break; sleep 0.1; done
 wmctrl -c "澄心问道v"
 for _ in $(seq 300); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$app" 2>/dev/null; then echo "big_import: the window did not close"; kill "$app"; exit 1; fi
