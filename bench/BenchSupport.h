@@ -1,9 +1,12 @@
 #pragma once
-// What the benchmarks share: a timer around a piece of work, and filler text.
+// What the benchmarks share: a timer around a piece of work, and filler text and files of it.
+
+#include "core/platform/Gbk.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFile>
 #include <QObject>
 #include <QString>
 
@@ -55,4 +58,24 @@ inline double untilPainted(PaintWatch& watch, const std::function<void()>& comma
   command();
   while (!watch.painted()) QCoreApplication::processEvents();
   return watch.milliseconds();
+}
+
+// About megabytes of GBK text (a megabyte being 10^6 bytes) in lines of about 100 bytes, each its
+// own paragraph, or all of them one paragraph.
+inline QByteArray gbkText(int megabytes, bool oneParagraph = false) {
+  const qint64 size = megabytes * 1000000LL;
+  QByteArray bytes;
+  bytes.reserve(size + 200);
+  for (int n = 0; bytes.size() < size; ++n) {
+    QString line;
+    for (int i = 0; i < 48; ++i) line += kFiller[(n * 7 + i * 3) % kFiller.size()];
+    bytes += toGbk(line);
+    if (!oneParagraph) bytes += "\r\n";
+  }
+  return bytes;
+}
+
+inline void writeFile(const QString& name, const QByteArray& bytes) {
+  QFile file(name);
+  if (file.open(QIODevice::WriteOnly)) file.write(bytes);
 }

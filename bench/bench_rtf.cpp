@@ -1,17 +1,14 @@
-// Figures for saving and loading the reading pane as RTF and for printing it, on formatted
-// Chinese documents of about 1, 2.5 and 5 MB of RTF, in short paragraphs and as one paragraph
-// broken by line breaks: the times should grow linearly. Loading goes into a rich-text edit, as
-// the pane's import does; printing goes through the program's print to a PDF file.
+// Figures for writing and reading RTF, on formatted Chinese documents of about 1, 2.5 and 5 MB,
+// in short paragraphs and as one paragraph broken by line breaks: the times should grow linearly.
+// Reading goes into a rich-text edit's document. bench_import times the user's wait for an import
+// into the shown pane, bench_print that for a print.
 
 #include "BenchSupport.h"
 #include "core/platform/Rtf.h"
-#include "ui/platform/Printing.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPrinter>
-#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -62,7 +59,6 @@ void build(QTextDocument& document, int paragraphs, bool oneParagraph) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  QTemporaryDir folder;
 
   // Bytes of RTF per paragraph, to size the documents.
   QTextDocument sample;
@@ -71,8 +67,7 @@ int main(int argc, char** argv) {
   // Fonts are loaded on the first layout; keep that out of the figures.
   sample.documentLayout()->pageCount();
 
-  std::printf("%-14s %6s %8s %8s %9s %6s   %s\n", "shape", "MB", "save ms", "load ms", "print ms", "pages",
-              "per MB: save / load / print ms");
+  std::printf("%-14s %6s %8s %8s   %s\n", "shape", "MB", "save ms", "load ms", "per MB: save / load ms");
   for (const bool oneParagraph : {false, true}) {
     for (const double megabytes : {1.0, 2.5, 5.0}) {
       const int paragraphs = static_cast<int>(megabytes * 1024 * 1024 / bytesPerParagraph);
@@ -83,15 +78,9 @@ int main(int argc, char** argv) {
       QTextEdit pane;
       pane.setAcceptRichText(true);
       const double load = milliseconds([&] { readRtf(rtf, *pane.document()); });
-      QPrinter printer(QPrinter::HighResolution);
-      printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(folder.filePath(QStringLiteral("print.pdf")));
-      int pages = 0;
-      const double print = milliseconds([&] { pages = printDocument(*pane.document(), printer, QString()); });
       const double size = rtf.size() / (1024.0 * 1024.0);
-      std::printf("%-14s %6.2f %8.1f %8.1f %9.1f %6d   %.1f / %.1f / %.1f\n",
-                  oneParagraph ? "one paragraph" : "paragraphs", size, save, load, print, pages, save / size,
-                  load / size, print / size);
+      std::printf("%-14s %6.2f %8.1f %8.1f   %.1f / %.1f\n", oneParagraph ? "one paragraph" : "paragraphs",
+                  size, save, load, save / size, load / size);
     }
   }
   return 0;

@@ -19,11 +19,15 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPageRanges>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <sys/stat.h>
 #include <QTextBlock>
@@ -45,6 +49,71 @@ void chooseFile(ModalScript& script, const QString& name, int type, int* offered
 }
 
 int pdfPages(const QString& name) { return static_cast<int>(fileBytes(name).count("/Type /Page\n")); }
+
+bool havePdfTools() {
+  return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
+         !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
+}
+
+// The text of a PDF's pages as pdftotext (Debian poppler-utils) reads it; all pages when none are
+// named.
+QString pdfText(const QString& pdf, int firstPage = 0, int lastPage = 0) {
+  QStringList arguments;
+  if (firstPage > 0) arguments << "-f" << QString::number(firstPage) << "-l" << QString::number(lastPage);
+  arguments << pdf << QStringLiteral("-");
+  QProcess text;
+  text.start(QStringLiteral("pdftotext"), arguments);
+  text.waitForFinished(300000);
+  return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+// A document of lines that say their number, "第1行…", in a font sized for paper: one sized in
+// pixels, as the windows' own, would be pixels of the printer.
+void fillNumberedLines(QTextDocument& document, int count);
+
+// Lines that say their number: "第1行…".
+QString numberedLines(int count) {
+  QStringList lines;
+  for (int i = 1; i <= count; ++i) lines << QStringLiteral("第%1行 天地玄黄宇宙洪荒").arg(i);
+  return lines.join(u'\n');
+}
+
+void fillNumberedLines(QTextDocument& document, int count) {
+  QFont font(QStringLiteral("宋体"));
+  font.setPointSize(12);
+  document.setDefaultFont(font);
+  document.setPlainText(numberedLines(count));
+}
+
+// How often each line number is in a printout's text.
+QMap<int, int> lineNumbers(const QString& printed) {
+  QMap<int, int> seen;
+  static const QRegularExpression number(QStringLiteral("第(\\d+)行"));
+  for (auto match = number.globalMatch(printed); match.hasNext();) ++seen[match.next().captured(1).toInt()];
+  return seen;
+}
+
+std::unique_ptr<QPrinter> pdfPrinter(const QString& file) {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(file);
+  return printer;
+}
+
+// The print jobs that went to the print system, each as its number of pages.
+class PrintSystemRecorder final {
+ public:
+  PrintSystemRecorder()
+      : m_scope(printSubmissionOverride(),
+                PrintSubmission([this](const QString& spool, const QPrinter&, const QString&) {
+                  m_jobs << pdfPages(spool);
+                })) {}
+  const QList<int>& jobs() const { return m_jobs; }
+
+ private:
+  QList<int> m_jobs;
+  ScopedOverride m_scope;
+};
 
 }  // namespace
 
@@ -129,6 +198,27 @@ class TestFiles final : public QObject {
     chooseFile(script, path("rich.rtf"), 1);
     m_fixture->trigger("importAction");
     QCOMPARE(m_fixture->pane()->toPlainText(), text);
+  }
+
+  // A save cut short by a kill leaves its copy beside the target only where the system has no
+  // unnamed files (or for the instant it renames it); the next save to that target removes it.
+  void aSaveRemovesWhatAKilledSaveLeft_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("RTF") << 1 << "a.rtf";
+    QTest::newRow("text") << 2 << "a.txt";
+  }
+  void aSaveRemovesWhatAKilledSaveLeft() {
+    QFETCH(int, type);
+    QFETCH(QString, written);
+    // As a killed save leaves its copy: named after the target, hidden, held by no one.
+    const QString left = path(u'.' + written + QStringLiteral(".k1Ll3d.part"));
+    writeFileBytes(left, "half a save");
+    ModalScript script;
+    chooseFile(script, path("a"), type);
+    m_fixture->trigger("saveAsAction");
+    QVERIFY(QFile::exists(path(written)));
+    QVERIFY(!QFile::exists(left));
   }
 
   void theSaveDialogRemembersTypeAndName() {
@@ -435,6 +525,173 @@ class TestFiles final : public QObject {
     const std::unique_ptr<QTextDocument> copy(m_fixture->pane()->document()->clone());
     copy->setDefaultFont(m_fixture->pane()->font());
     QVERIFY(printDocument(*copy, check, QString()) > pages);
+  }
+
+  // A printout taller than Qt's fixed-point places reach (33.5 million device pixels: some 2,450
+  // pages at 1200 dots per inch, here about 320 at 9600) has every line once: a 10 MB print
+  // stopped three quarters through without a word.
+  void aVeryTallPrintHasEveryLineOnce() {
+    if (!havePdfTools()) QSKIP("poppler-utils is missing");
+    QTextDocument document;
+    fillNumberedLines(document, 20000);
+    const auto printer = pdfPrinter(path("tall.pdf"));
+    printer->setResolution(9600);
+    printDocument(document, *printer, QString());
+    const QMap<int, int> seen = lineNumbers(pdfText(path("tall.pdf")));
+    QCOMPARE(seen.size(), 20000);
+    QCOMPARE(seen.firstKey(), 1);
+    QCOMPARE(seen.lastKey(), 20000);
+    for (auto it = seen.cbegin(); it != seen.cend(); ++it)
+      QVERIFY2(it.value() == 1, qPrintable(QString::number(it.key())));
+  }
+
+  // One long paragraph printed from the pane of a first start: its print copy was laid out at the
+  // pane's narrow width with the printer's metrics and never finished from half a megabyte on.
+  void oneLongParagraphPrintsFromTheFirstStartPane() {
+    if (!havePdfTools()) QSKIP("poppler-utils is missing");
+    QString paragraph;
+    for (int i = 0; paragraph.size() < 300000; ++i)
+      paragraph += QStringLiteral("甲乙丙丁戊己庚辛壬癸%1").arg(i);
+    m_fixture->pane()->setPlainText(paragraph);
+    QCOMPARE(m_fixture->pane()->width(), 150);
+    ModalScript script;
+    script.answer(BoxAnswer::Yes);
+    script.choose([&](QObject& dialog) {
+      QPrinter& printer = static_cast<PrintDialog&>(dialog).printer();
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(path("paragraph.pdf"));
+      return true;
+    });
+    m_fixture->trigger("printAction");
+    QCOMPARE(script.boxes().size(), 1);  // the question only
+    static const QRegularExpression space(QStringLiteral("\\s"));
+    QCOMPARE(pdfText(path("paragraph.pdf")).remove(space), paragraph);
+  }
+
+  // A print stopped between pages sends nothing, to the printer or to the PDF file, and leaves no
+  // file of its own behind; left to run, it sends one whole job.
+  void aStoppedPrintSendsNothing_data() {
+    QTest::addColumn<bool>("toFile");
+    QTest::newRow("to a printer") << false;
+    QTest::newRow("to a PDF file") << true;
+  }
+  void aStoppedPrintSendsNothing() {
+    QFETCH(bool, toFile);
+    const PrintSystemRecorder printSystem;
+    QTextDocument document;
+    fillNumberedLines(document, 400);
+    const auto printer = pdfPrinter(toFile ? path("job.pdf") : QString());
+    const QStringList before = QDir(path(".")).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(printDocument(document, *printer, QString(), [](int printed) { return printed < 2; }), 2);
+    QVERIFY(printSystem.jobs().isEmpty());
+    QCOMPARE(QDir(path(".")).entryList(QDir::Files | QDir::Hidden), before);
+    const int pages = printDocument(document, *printer, QString());
+    QVERIFY2(pages > 2, qPrintable(QString::number(pages)));
+    QCOMPARE(printSystem.jobs(), toFile ? QList<int>() : QList<int>{pages});
+    QCOMPARE(QFile::exists(path("job.pdf")), toFile);
+    if (toFile) QCOMPARE(pdfPages(path("job.pdf")), pages);
+  }
+
+  // 取消 in the print's progress: no job reaches the printer, and nothing is reported.
+  void cancellingThePrintSendsNothing() {
+    const PrintSystemRecorder printSystem;
+    m_fixture->pane()->setPlainText(numberedLines(3000));
+    ModalScript script;
+    script.answer(BoxAnswer::Yes);
+    script.choose([](QObject& dialog) {
+      static_cast<PrintDialog&>(dialog).printer().setOutputFormat(QPrinter::PdfFormat);
+      return true;
+    });
+    // The progress lets events through after the first page: the user's 取消 comes then.
+    bool cancelled = false;
+    QTimer::singleShot(0, &m_fixture->window(), [&] {
+      if (auto* progress = m_fixture->window().findChild<QProgressDialog*>()) {
+        progress->cancel();
+        cancelled = true;
+      }
+    });
+    m_fixture->trigger("printAction");
+    QVERIFY(cancelled);
+    QVERIFY(printSystem.jobs().isEmpty());
+    QCOMPARE(script.boxes().size(), 1);  // the question only
+  }
+
+  // The pages asked for in the print dialog and no others, each as the whole printout has it.
+  void aPageRangePrintsExactlyItsPages_data() {
+    QTest::addColumn<QList<int>>("asked");
+    QTest::newRow("3-4") << QList<int>{3, 4};
+    QTest::newRow("2,5") << QList<int>{2, 5};
+    QTest::newRow("the first") << QList<int>{1};
+  }
+  void aPageRangePrintsExactlyItsPages() {
+    if (!havePdfTools()) QSKIP("poppler-utils is missing");
+    QFETCH(QList<int>, asked);
+    QTextDocument document;
+    fillNumberedLines(document, 400);
+    const auto whole = pdfPrinter(path("whole.pdf"));
+    QVERIFY(printDocument(document, *whole, QString()) >= 5);
+    const auto range = pdfPrinter(path("range.pdf"));
+    QPageRanges pages;
+    for (int page : asked) pages.addPage(page);
+    range->setPrintRange(QPrinter::PageRange);
+    range->setPageRanges(pages);
+    QList<int> told;
+    QCOMPARE(printDocument(document, *range, QString(),
+                           [&](int printed) {
+                             told << printed;
+                             return true;
+                           }),
+             asked.size());
+    QCOMPARE(told.size(), asked.size());
+    QCOMPARE(pdfPages(path("range.pdf")), asked.size());
+    for (qsizetype i = 0; i < asked.size(); ++i) {
+      const int page = static_cast<int>(i) + 1;
+      QCOMPARE(pdfText(path("range.pdf"), page, page), pdfText(path("whole.pdf"), asked[i], asked[i]));
+    }
+  }
+
+  // A print that cannot be laid down whole says so, and leaves nothing where it was to go.
+  void aPrintThatCannotFinishSaysSo() {
+    ModalScript script;
+    script.answer(BoxAnswer::Yes);
+    script.choose([&](QObject& dialog) {
+      QPrinter& printer = static_cast<PrintDialog&>(dialog).printer();
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(path("missing-folder/print.pdf"));
+      return true;
+    });
+    m_fixture->trigger("printAction");
+    QCOMPARE(script.boxes().size(), 2);
+    QCOMPARE(script.boxes()[1].text, QStringLiteral("打印错误，请检查打印设备！"));
+    QCOMPARE(script.boxes()[1].caption, QStringLiteral("打印错误"));
+    QCOMPARE(script.boxes()[1].icon, BoxIcon::Error);
+    QVERIFY(!QFile::exists(path("missing-folder")));
+  }
+
+  // Text without a colour of its own prints in the pane's font colour, as the pane shows it.
+  void printsInThePaneFontColour() {
+    if (!havePdfTools()) QSKIP("poppler-utils is missing");
+    m_fixture->readingPane()->setFontColor(QColor(220, 0, 0));
+    m_fixture->pane()->setPlainText(QStringLiteral("红字红字红字红字"));
+    const auto printer = pdfPrinter(path("red.pdf"));
+    m_fixture->readingPane()->print(*printer);
+    QProcess render;
+    render.start(QStringLiteral("pdftoppm"),
+                 {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"),
+                  QStringLiteral("-singlefile"), path("red.pdf"), path("red")});
+    QVERIFY(render.waitForFinished(60000));
+    const QImage page(path("red.png"));
+    QVERIFY(!page.isNull());
+    int red = 0;
+    int dark = 0;  // black or blue, the colours of text drawn without the pane's
+    for (int y = 0; y < page.height(); ++y) {
+      for (int x = 0; x < page.width(); ++x) {
+        const QColor colour = page.pixelColor(x, y);
+        if (colour.red() > 150 && colour.green() < 100 && colour.blue() < 100) ++red;
+        if (colour.red() < 100 && colour.green() < 100) ++dark;
+      }
+    }
+    QVERIFY2(red > 20 && dark == 0, qPrintable(QStringLiteral("%1 red, %2 dark").arg(red).arg(dark)));
   }
 };
 

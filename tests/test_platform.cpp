@@ -4,8 +4,10 @@
 #include "TestMain.h"
 #include "core/platform/AppPath.h"
 #include "core/platform/Errors.h"
+#include "core/platform/Fonts.h"
 #include "core/platform/Gbk.h"
 #include "core/platform/JpegPicture.h"
+#include "core/platform/Script.h"
 #include "ui/platform/CommonDialogs.h"
 #include "ui/platform/Dialog.h"
 #include "ui/platform/Handlers.h"
@@ -65,6 +67,60 @@ class TestPlatform final : public QObject {
     QCOMPARE(preselected, shownFace);
     QCOMPARE(dialog.font.family(), QStringLiteral("宋体"));
     QCOMPARE(dialog.font.pointSize(), 12);
+  }
+
+  // In each script the font dialog is titled as its menu item is, and opens on the regular style of
+  // the face the pane shows: with Qt's Chinese translations it took Noto Serif CJK HK Bold.
+  void theFontDialogOpensOnTheShownStyle_data() {
+    QTest::addColumn<TextScript>("script");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<QString>("style");
+    QTest::newRow("Simplified") << TextScript::Simplified << "字体"
+                                << "AR PL UMing CN"
+                                << "Light";
+    // Hong Kong's and Taiwan's own word for it, as their menu item has it.
+    QTest::newRow("Hong Kong") << TextScript::HongKong << "字型"
+                               << "Noto Serif CJK HK"
+                               << "Regular";
+    QTest::newRow("Taiwan") << TextScript::Taiwan << "字型"
+                            << "AR PL UMing TW"
+                            << "Light";
+  }
+  void theFontDialogOpensOnTheShownStyle() {
+    QFETCH(TextScript, script);
+    QFETCH(QString, title);
+    QFETCH(QString, face);
+    QFETCH(QString, style);
+    setCurrentScript(script);
+    installChineseFonts(script);
+    Application::installQtTranslations(script);
+    QFont song(QStringLiteral("宋体"));
+    song.setPointSize(12);
+    FontDialog dialog(nullptr);
+    dialog.font = song;
+    QString shownTitle;
+    QFont preselected;
+    QTimer::singleShot(0, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal) return;
+      shownTitle = modal->windowTitle();
+      if (auto* chooser = modal->findChild<QFontDialog*>()) preselected = chooser->currentFont();
+      if (auto* box = modal->findChild<QDialogButtonBox*>()) box->button(QDialogButtonBox::Ok)->click();
+    });
+    const bool chosen = dialog.execute();
+    setCurrentScript(TextScript::Simplified);
+    installChineseFonts(TextScript::Simplified);
+    Application::installQtTranslations(TextScript::Simplified);
+    QVERIFY(chosen);
+    QCOMPARE(shownTitle, title);
+    QCOMPARE(preselected.family(), face);
+    QCOMPARE(preselected.styleName(), style);
+    QVERIFY(!preselected.bold());
+    // An unchanged choice is the pane's font as it was.
+    QCOMPARE(dialog.font.family(), QStringLiteral("宋体"));
+    QVERIFY(dialog.font.styleName().isEmpty());
+    QVERIFY(!dialog.font.bold());
   }
 
   void gbkRoundTrip_data() {

@@ -100,7 +100,31 @@ class TestProgramFiles final : public QObject {
     QCOMPARE(catalogue.path(QStringLiteral("Blue")), program + "Blue.skn");
     QCOMPARE(catalogue.path(QStringLiteral("mine")), user + "mine.skn");
     QCOMPARE(catalogue.path(QStringLiteral("gone")), program + "gone.skn");
-    QCOMPARE(skinNameOfFile(QStringLiteral("a.b.skn")), QStringLiteral("a"));
+    // A name from an edited settings file that reaches out of the skin folders has no file.
+    for (const QString& outside :
+         {QStringLiteral("../../outside/evil"), QStringLiteral("/etc/evil"), QStringLiteral("sub/evil"),
+          QStringLiteral("..\\evil"), QStringLiteral("..")}) {
+      QVERIFY2(catalogue.path(outside).isEmpty(), qPrintable(outside));
+    }
+  }
+
+  // A skin's name is its file's without the last extension, so that it leads back to the file.
+  void skinNames_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << "Mx1.skn"
+                           << "Mx1";
+    QTest::newRow("dotted") << "my.theme.skn"
+                            << "my.theme";
+    QTest::newRow("two dots") << "a.b.skn"
+                              << "a.b";
+    QTest::newRow("nothing before the extension") << ".skn"
+                                                  << "";
+  }
+  void skinNames() {
+    QFETCH(QString, file);
+    QFETCH(QString, name);
+    QCOMPARE(skinNameOfFile(file), name);
   }
 
   // The help window's contents, read from the pages: the first page, the pages in the order it

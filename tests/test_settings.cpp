@@ -148,6 +148,29 @@ class TestSettings final : public QObject {
     QCOMPARE(pictureWidth(), 13);  // the restored tab's picture, MAZU
   }
 
+  // A pane font size the font dialog would not take comes back as the nearest it takes, 1 to 512
+  // points, and goes back to the file so; one it takes comes back as it is.
+  void paneFontSizeWithinTheDialogs_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("far too large") << QByteArray("100000") << 512;
+    QTest::newRow("the largest") << QByteArray("512") << 512;
+    QTest::newRow("one past it") << QByteArray("513") << 512;
+    QTest::newRow("negative") << QByteArray("-12") << 1;
+    QTest::newRow("zero") << QByteArray("0") << 1;
+    QTest::newRow("the smallest") << QByteArray("1") << 1;
+    QTest::newRow("an ordinary one") << QByteArray("20") << 20;
+  }
+  void paneFontSizeWithinTheDialogs() {
+    QFETCH(QByteArray, stored);
+    QFETCH(int, shown);
+    writeSettings("[text]\r\nsize=" + stored + "\r\n");
+    m_fixture->open();
+    QCOMPARE(m_fixture->pane()->font().pointSize(), shown);
+    m_fixture->close();
+    QVERIFY2(settings().contains("size=" + QByteArray::number(shown) + "\r\n"), settings().constData());
+  }
+
   // Values the window could not show as they stand still go back to the file unchanged.
   void systemColourAndNarrowWindowSurviveARestart() {
     writeSettings("[window]\r\nwidth=300\r\n[text]\r\nbkcolor=-16777211\r\n");

@@ -76,7 +76,7 @@ class TestSkins final : public QObject {
     addSkin("notes.txt", "");
     addSkin(".skn", "");  // a file, though its caption is empty
     m_fixture->open();
-    QCOMPARE(captions(*m_fixture), QStringList({"", "a", "blue", "Mx1", "-", "系统默认"}));
+    QCOMPARE(captions(*m_fixture), QStringList({"", "a.b", "blue", "Mx1", "-", "系统默认"}));
     for (const QAction* action : m_fixture->control<QMenu>("skinMenu")->actions()) {
       if (action->isSeparator()) QVERIFY(action->text().isEmpty());  // no "-" drawn as text
     }
@@ -145,23 +145,42 @@ class TestSkins final : public QObject {
     QVERIFY(qApp->styleSheet().isEmpty());
   }
 
+  // A dotted file name is a skin of its own name: "my.theme.skn" is "my.theme" and is chosen.
+  void aDottedNameIsChosen() {
+    addSkin("my.theme.skn", "QWidget { color: #000008; }");
+    ModalScript script;
+    m_fixture->open();
+    itemNamed(*m_fixture, "my.theme")->trigger();
+    QVERIFY(script.boxes().isEmpty());
+    QCOMPARE(qApp->styleSheet(), QStringLiteral("QWidget { color: #000008; }"));
+    QCOMPARE(settings(), QByteArray("[window]\r\nskinname=my.theme\r\nskined=1\r\n"));
+    QCOMPARE(checked(*m_fixture), QStringList({"my.theme"}));
+  }
+
   void aFileThatHasGoneSinceTheMenuWasBuilt() {
-    addSkin("a.b.skn", "QWidget {}");
     addSkin("Blue.skn", "QWidget {}");
     ModalScript script;
     m_fixture->open();
-    // "a.b.skn" is listed as "a" and looks for "a.skn", which is not there.
-    itemNamed(*m_fixture, "a")->trigger();
     QVERIFY(QFile::remove(m_fixture->path(QStringLiteral("skins/Blue.skn"))));
     itemNamed(*m_fixture, "Blue")->trigger();
-    QCOMPARE(script.boxes().size(), 2);
-    for (const ModalEvent& box : script.boxes()) {
-      QCOMPARE(box.kind, ModalEvent::Kind::Message);
-      QCOMPARE(box.text, QStringLiteral("对应的皮肤文件已经丢失，请关闭软件，再重新打开软件！"));
-    }
+    QCOMPARE(script.boxes().size(), 1);
+    QCOMPARE(script.boxes()[0].kind, ModalEvent::Kind::Message);
+    QCOMPARE(script.boxes()[0].text, QStringLiteral("对应的皮肤文件已经丢失，请关闭软件，再重新打开软件！"));
     QCOMPARE(checked(*m_fixture), QStringList({"Blue"}));
     QVERIFY(settings().isEmpty());
     QVERIFY(qApp->styleSheet().isEmpty());
+  }
+
+  // A skin name in the settings that reaches out of the skin folders loads nothing from there.
+  void aNameOutsideTheSkinFoldersLoadsNothing() {
+    addSkin("Blue.skn", "QWidget {}");
+    const QString outside = m_fixture->path(QStringLiteral("outside"));
+    QVERIFY(QDir().mkpath(outside));
+    writeFileBytes(outside + QStringLiteral("/evil.skn"), "QWidget { color: #0000ee; }");
+    writeFileBytes(settingsPath(), "[window]\r\nskined=1\r\nskinname=../outside/evil\r\n");
+    m_fixture->open();
+    QVERIFY(qApp->styleSheet().isEmpty());
+    QVERIFY(checked(*m_fixture).isEmpty());
   }
 
   // A skin file that cannot be read, or one far larger than any style sheet, changes nothing: no
@@ -181,25 +200,47 @@ class TestSkins final : public QObject {
     QVERIFY(qApp->styleSheet().isEmpty());
   }
 
-  void aHugeSkinIsRefusedByName() {
-    addSkin("Huge.skn", "QWidget { color: #000004; }" + QByteArray(kLargestSkinFile, ' '));
-    const QString huge = QDir::toNativeSeparators(m_fixture->path(QStringLiteral("skins/Huge.skn")));
-    const QString refusal = QStringLiteral("皮肤文件 %1 太大（超过 1 MB），未能使用。").arg(huge);
+  // A skin file far larger than any style sheet, or one Qt cannot parse, is refused with a message
+  // naming it, when chosen and at the start that would restore it: the look in force stays, and so
+  // do the settings and the check mark on what is in force.
+  void aSkinThatCannotBeUsedIsRefusedByName_data() {
+    QTest::addColumn<QByteArray>("sheet");
+    QTest::addColumn<QString>("refusal");  // %1: the file
+    QTest::newRow("huge") << "QWidget { color: #000004; }" + QByteArray(kLargestSkinFile, ' ')
+                          << QStringLiteral("皮肤文件 %1 太大（超过 1 MB），未能使用。");
+    QTest::newRow("not parsed") << QByteArray("QWidget { color: red")
+                                << QStringLiteral("皮肤文件 %1 不是可用的样式表，未能使用。");
+  }
+  void aSkinThatCannotBeUsedIsRefusedByName() {
+    QFETCH(QByteArray, sheet);
+    QFETCH(QString, refusal);
+    addSkin("Blue.skn", "QWidget { color: #000009; }");
+    addSkin("Bad.skn", sheet);
+    refusal = refusal.arg(QDir::toNativeSeparators(m_fixture->path(QStringLiteral("skins/Bad.skn"))));
     {
       ModalScript script;
       m_fixture->open();
-      itemNamed(*m_fixture, "Huge")->trigger();
+      itemNamed(*m_fixture, "Bad")->trigger();
       QCOMPARE(script.boxes().size(), 1);
       QCOMPARE(script.boxes()[0].text, refusal);
       QVERIFY(settings().isEmpty());
       QVERIFY(qApp->styleSheet().isEmpty());
+      QCOMPARE(checked(*m_fixture), QStringList({"系统默认"}));
+      itemNamed(*m_fixture, "Blue")->trigger();
+      itemNamed(*m_fixture, "Bad")->trigger();
+      QCOMPARE(script.boxes().size(), 2);
+      QCOMPARE(qApp->styleSheet(), QStringLiteral("QWidget { color: #000009; }"));
+      QCOMPARE(checked(*m_fixture), QStringList({"Blue"}));
+      QCOMPARE(settings(), QByteArray("[window]\r\nskinname=Blue\r\nskined=1\r\n"));
     }
-    writeFileBytes(settingsPath(), "[window]\r\nskined=1\r\nskinname=Huge\r\n");
+    writeFileBytes(settingsPath(), "[window]\r\nskined=1\r\nskinname=Bad\r\n");
+    qApp->setStyleSheet(QString());
     ModalScript script;
     m_fixture->open();
     QCOMPARE(script.boxes().size(), 1);
     QCOMPARE(script.boxes()[0].text, refusal);
     QVERIFY(qApp->styleSheet().isEmpty());
+    QCOMPARE(checked(*m_fixture), QStringList({"系统默认"}));
   }
 
   // A user's own skins, in the user's data folder, join the program's in one sorted list; where
@@ -222,13 +263,14 @@ class TestSkins final : public QObject {
     QVERIFY(script.boxes().isEmpty());
   }
 
-  void twoFilesWithOneCaptionAreBothChecked() {
+  // "a.skn" and "a.b.skn" are two skins, "a" and "a.b"; each restores its own file.
+  void aDottedNameIsNotAnotherNamesSkin() {
     addSkin("a.skn", "QWidget { color: #111111; }");
     addSkin("a.b.skn", "QWidget { color: #222222; }");
-    writeFileBytes(settingsPath(), "[window]\r\nskined=1\r\nskinname=a\r\n");
+    writeFileBytes(settingsPath(), "[window]\r\nskined=1\r\nskinname=a.b\r\n");
     m_fixture->open();
-    QCOMPARE(checked(*m_fixture), QStringList({"a", "a"}));
-    QCOMPARE(qApp->styleSheet(), QStringLiteral("QWidget { color: #111111; }"));
+    QCOMPARE(checked(*m_fixture), QStringList({"a.b"}));
+    QCOMPARE(qApp->styleSheet(), QStringLiteral("QWidget { color: #222222; }"));
   }
 
   void choosingTheSkinInUseLoadsItAgain() {

@@ -5,6 +5,10 @@
 #include <QString>
 
 inline const QString kSongFace = QStringLiteral("宋体");
+// The point sizes the font dialog takes, typed into its size box: a stored size outside them is
+// brought to the nearest.
+inline constexpr int kSmallestPointSize = 1;
+inline constexpr int kLargestPointSize = 512;
 
 #include "core/platform/Script.h"
 

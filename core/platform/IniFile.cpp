@@ -2,12 +2,12 @@
 
 #include "core/platform/Errors.h"
 #include "core/platform/Gbk.h"
+#include "core/platform/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <vector>
 
@@ -235,8 +235,9 @@ void IniFile::writeBool(const QString& section, const QString& key, bool value) 
   writeValues({{section, key, boolText(value)}});
 }
 
-// A write killed between writing its copy and renaming it over the file leaves the copy behind,
-// named as QSaveFile names it: the file's name, a dot and six letters or digits.
+// Earlier versions wrote through QSaveFile: a write of theirs killed between writing its copy and
+// renaming it over the file left the copy behind, named the file's name, a dot and six letters or
+// digits.
 void IniFile::removeStaleCopies() const {
   const QFileInfo info(m_fileName);
   const QRegularExpression copyName(QRegularExpression::anchoredPattern(
@@ -264,8 +265,5 @@ void IniFile::writeValues(const QList<Value>& values) {
   for (const Value& value : values) {
     text = ini::withValue(text, value.section.toLatin1(), value.key.toLatin1(), value.text);
   }
-  // A new file beside the old one, renamed over it only when whole.
-  QSaveFile file(m_fileName);
-  if (!file.open(QIODevice::WriteOnly)) throw SettingsWriteError(m_fileName);
-  if (file.write(text) != text.size() || !file.commit()) throw SettingsWriteError(m_fileName);
+  if (writeWholeFile(m_fileName, text) != WholeFileResult::Written) throw SettingsWriteError(m_fileName);
 }

@@ -1,10 +1,12 @@
 #include "core/platform/TextFile.h"
 
 #include "core/platform/Gbk.h"
+#include "core/platform/Rtf.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <QTextDocument>
 
 namespace {
 
@@ -59,4 +61,12 @@ std::optional<QByteArray> readDocumentFile(const QString& fileName) {
   QByteArray bytes = file.read(kLargestDocumentFile + 1);
   if (file.error() != QFileDevice::NoError || bytes.size() > kLargestDocumentFile) return std::nullopt;
   return bytes;
+}
+
+void loadDocument(const QByteArray& bytes, QTextDocument& document) {
+  if (looksLikeRtf(bytes)) {
+    readRtf(bytes, document);
+  } else {
+    document.setPlainText(textFileLines(bytes).join(u'\n'));
+  }
 }

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+class QTextDocument;
+
 // The largest document the reading pane takes: far more than any reading, and as much as it can
 // lay out at all.
 inline constexpr qint64 kLargestDocumentFile = 256LL * 1024 * 1024;
@@ -19,3 +21,7 @@ std::optional<QByteArray> readDocumentFile(const QString& fileName);
 // else as GBK. CR LF, a lone CR and a lone LF each end a line; a line end after the last line
 // starts no line. A NUL is shown as U+FFFD and the text goes on after it.
 QStringList textFileLines(const QByteArray& bytes);
+
+// Fills document with a document file's content, which decides its form, not its name: RTF when
+// it starts so, else text (see textFileLines).
+void loadDocument(const QByteArray& bytes, QTextDocument& document);

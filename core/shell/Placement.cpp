@@ -21,15 +21,17 @@ long long distance(const QRect& a, const QRect& b) {
 
 }  // namespace
 
-QPoint keepTitleBarOnScreen(QPoint topLeft, int frameWidth, const QList<QRect>& screens) {
-  const QRect titleBar(topLeft, QSize(std::max(1, frameWidth), kTitleBarHeight));
+QPoint keepTitleBarOnScreen(QPoint topLeft, QSize titleBarSize, const QList<QRect>& screens) {
+  const int frameWidth = std::max(1, titleBarSize.width());
+  const int height = std::max(1, titleBarSize.height());
+  const int grip = std::min(kTitleBarGrip, height);
+  const QRect titleBar(topLeft, QSize(frameWidth, height));
   const QRect* nearest = nullptr;
   long long nearestDistance = std::numeric_limits<long long>::max();
   for (const QRect& screen : screens) {
     // Enough of it to take hold of.
     const QRect shared = screen.intersected(titleBar);
-    if (shared.height() >= kTitleBarGrip && shared.width() >= std::min(frameWidth, 4 * kTitleBarGrip))
-      return topLeft;
+    if (shared.height() >= grip && shared.width() >= std::min(frameWidth, 4 * kTitleBarGrip)) return topLeft;
     if (distance(screen, titleBar) < nearestDistance) {
       nearestDistance = distance(screen, titleBar);
       nearest = &screen;
@@ -37,6 +39,6 @@ QPoint keepTitleBarOnScreen(QPoint topLeft, int frameWidth, const QList<QRect>& 
   }
   if (!nearest) return topLeft;
   const int right = std::max(nearest->left(), nearest->right() + 1 - std::min(frameWidth, nearest->width()));
-  const int bottom = std::max(nearest->top(), nearest->bottom() + 1 - kTitleBarHeight);
+  const int bottom = std::max(nearest->top(), nearest->bottom() + 1 - height);
   return {std::clamp(topLeft.x(), nearest->left(), right), std::clamp(topLeft.y(), nearest->top(), bottom)};
 }

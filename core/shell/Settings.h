@@ -9,7 +9,8 @@
 //   window/height     at show (client height)   at close, in the normal window state only
 //   window/state      at show                   at close: 0 normal, 1 minimised, 2 maximised
 //   text/name         at show                   at close: the pane's font name
-//   text/size         at show                   at close: the pane's font size in points
+//   text/size         at show (within the font  at close: the pane's font size in points
+//                     dialog's sizes)
 //   text/bkcolor      at show                   at close: the pane's background, 0x00BBGGRR
 //   qian/sel          at show                   at close: the selected tab
 //   window/skined     at show                   when a skin is chosen

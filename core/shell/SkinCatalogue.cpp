@@ -23,6 +23,8 @@ SkinCatalogue::SkinCatalogue(QStringList folders) : m_folders(std::move(folders)
 }
 
 QString SkinCatalogue::path(const QString& name) const {
+  const bool plain = !name.contains(u'/') && !name.contains(u'\\') && name != u"." && name != u"..";
+  if (!plain) return {};
   const QString file = name + kSkinExtension;
   for (const QString& folder : m_folders) {
     if (!findFileIgnoringCase(folder + file).isEmpty()) return folder + file;
@@ -30,9 +32,13 @@ QString SkinCatalogue::path(const QString& name) const {
   return m_folders.value(0) + file;
 }
 
-QString skinNameOfFile(const QString& fileName) { return fileName.section(u'.', 0, 0); }
+QString skinNameOfFile(const QString& fileName) {
+  const qsizetype dot = fileName.lastIndexOf(u'.');
+  return dot < 0 ? fileName : fileName.left(dot);
+}
 
 SkinFileState checkSkinFile(const QString& path) {
+  if (path.isEmpty()) return SkinFileState::Missing;
   const QString found = findFileIgnoringCase(path);
   if (found.isEmpty()) return SkinFileState::Missing;
   QFile file(found);

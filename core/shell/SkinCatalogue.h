@@ -13,7 +13,9 @@ class SkinCatalogue final {
   // the file system; a user's skin of the same name as one of the program's is the program's.
   QStringList fileNames() const { return m_fileNames; }
   // The file of a skin's name: in the first folder that holds it (found without regard to case),
-  // else where the first folder would hold it.
+  // else where the first folder would hold it. A name that is no plain file name (one with a
+  // folder in it, such as "../x", from an edited settings file) has no file: the look-up stays
+  // inside the skin folders.
   QString path(const QString& name) const;
 
  private:
@@ -21,7 +23,8 @@ class SkinCatalogue final {
   QStringList m_fileNames;
 };
 
-// A skin's name in the menu: its file name up to the first dot.
+// A skin's name in the menu: its file name without its last extension, so that "my.theme.skn" is
+// "my.theme" and leads back to its file.
 QString skinNameOfFile(const QString& fileName);
 
 // Whether a skin file can be used: there (found without regard to letter case), readable, and

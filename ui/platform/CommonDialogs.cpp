@@ -1,6 +1,7 @@
 #include "ui/platform/CommonDialogs.h"
 
 #include "core/platform/Errors.h"
+#include "core/platform/Script.h"
 #include "ui/platform/Modal.h"
 
 #include <QColorDialog>
@@ -70,17 +71,21 @@ bool FontDialog::execute() {
   if (const auto answer = scriptedAnswer(*this, "FontDialog")) return *answer;
   // Qt's font chooser with a colour button below it: name, size, style, effects and colour.
   QDialog dialog(m_owner);
-  dialog.setWindowTitle(QStringLiteral("字体"));
+  dialog.setWindowTitle(inCurrentScript(QStringLiteral("字体")));
   // A name such as 宋体 stands for a substitute face; the chooser shows that face, the one the
-  // text is drawn in, and an unchanged choice gives the name back as it was.
-  const QString shownFace = QFontInfo(font).family();
+  // text is drawn in, and an unchanged choice gives the name back as it was. Its style is named
+  // as the face names it: the chooser looks for the translated "Normal" among the face's styles,
+  // finds nothing in Chinese and would take the first (Bold, for Noto Serif CJK HK).
+  const QFontInfo shown(font);
+  const QString shownFace = shown.family();
   QFont offered = font;
   offered.setFamily(shownFace);
+  offered.setStyleName(shown.styleName());
   auto* chooser = new QFontDialog(offered, &dialog);
   chooser->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
   chooser->setWindowFlags(Qt::Widget);
   QColor chosen = color;
-  auto* colour = new QPushButton(QStringLiteral("颜色…"), &dialog);
+  auto* colour = new QPushButton(inCurrentScript(QStringLiteral("颜色…")), &dialog);
   // A swatch, which reads under any skin.
   const auto paintButton = [&] {
     QPixmap swatch(16, 16);
@@ -104,6 +109,7 @@ bool FontDialog::execute() {
   const QString family = font.family();
   font = chooser->currentFont();
   if (font.family() == shownFace) font.setFamily(family);
+  if (font.styleName() == shown.styleName()) font.setStyleName(QString());
   color = chosen;
   return true;
 }
@@ -135,10 +141,11 @@ bool PrintDialog::execute() {
   if (!installed) throw Exception(QStringLiteral("no printer installed"));
   if (const auto answer = scriptedAnswer(*this, "PrintDialog")) return *answer;
   QPrintDialog dialog(m_printer.get(), m_owner);
-  // Printer, its properties and copies; no page range, no selection, no printing to a file.
+  // Printer, its properties, copies and the pages to print; no selection, no printing to a file.
+  // The range is ours to honour: left to the print system, a PDF printer would print every page.
   dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
   dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
   return dialog.exec() == QDialog::Accepted;
 }

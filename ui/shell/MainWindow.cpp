@@ -49,6 +49,8 @@
 #include <QShowEvent>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimerEvent>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -72,9 +74,15 @@ QMenu* addMenu(QMenuBar* bar, const char* objectName, const QString& caption) {
   return menu;
 }
 
-QString tooLargeSkinText(const QString& path) {
-  return QStringLiteral("皮肤文件 %1 太大（超过 1 MB），未能使用。")
-      .arg(QDir::toNativeSeparators(findFileIgnoringCase(path)));
+// How often, and how long after the show, the window looks whether the window manager has framed it.
+constexpr int kFramingCheckMilliseconds = 20;
+constexpr int kFramingWaitMilliseconds = 5000;
+
+// Why a skin file that is there was not used, naming it.
+QString refusedSkinText(SkinLoad load, const QString& path) {
+  const QString file = QDir::toNativeSeparators(findFileIgnoringCase(path));
+  return load == SkinLoad::TooLarge ? QStringLiteral("皮肤文件 %1 太大（超过 1 MB），未能使用。").arg(file)
+                                    : QStringLiteral("皮肤文件 %1 不是可用的样式表，未能使用。").arg(file);
 }
 
 }  // namespace
@@ -281,8 +289,6 @@ void MainWindow::restorePlacement() {
   move(x(), readSetting(*m_settings, settings::kTop));
   setClientSize(readSetting(*m_settings, settings::kWidth), clientHeight());
   setClientSize(clientWidth(), readSetting(*m_settings, settings::kHeight));
-  QList<QRect> screens;
-  for (const QScreen* screen : QGuiApplication::screens()) screens.append(screen->availableGeometry());
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QSize extra(frameGeometry().width() - width(),
                       frameGeometry().height() - height() + menuBar()->sizeHint().height());
@@ -290,8 +296,10 @@ void MainWindow::restorePlacement() {
         fitClientSize({clientWidth(), clientHeight()}, screen->availableVirtualGeometry().size(), extra);
     if (fitted != QSize(clientWidth(), clientHeight())) setClientSize(fitted.width(), fitted.height());
   }
-  move(keepTitleBarOnScreen(pos(), frameGeometry().width(), screens));
+  move(keepTitleBarOnScreen(pos(), {frameGeometry().width(), kTitleBarHeight}, availableScreens()));
   m_framePosition = pos();
+  m_framingClock.invalidate();
+  m_framing.start(kFramingCheckMilliseconds, this);
   // A state outside 0..2 is no window state: the window stays normal.
   switch (readSetting(*m_settings, settings::kState)) {
     case 1: setWindowState(Qt::WindowMinimized); break;
@@ -300,11 +308,54 @@ void MainWindow::restorePlacement() {
   }
 }
 
+QList<QRect> MainWindow::availableScreens() {
+  QList<QRect> screens;
+  for (const QScreen* screen : QGuiApplication::screens()) screens.append(screen->availableGeometry());
+  return screens;
+}
+
+// The frame's position as the window system has it. The widget's own frame geometry may miss a
+// frame the window manager added after the toolkit last looked, and so may its position.
+QPoint MainWindow::framePosition() const {
+  const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  return geometry().topLeft() - QPoint(frame.left(), frame.top());
+}
+
+// The window manager frames the window some time after it is shown, and says then how high the
+// frame's top is; until then the toolkit may have placed the client area where the frame belongs.
+// Once the frame is known it is put where it was stored, its real title bar on a screen. Looked at
+// on every event and on a timer, as the window may get no event once the frame is there.
+void MainWindow::placeFrame() {
+  if (!m_framePosition || !isVisible() || !windowHandle()) return;
+  // A window shown minimised or maximised is not where it was stored.
+  if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) {
+    m_framePosition.reset();
+    m_framing.stop();
+    return;
+  }
+  // The wait for a frame counts from when the window is on the screen.
+  if (!m_framingClock.isValid()) {
+    if (!windowHandle()->isExposed()) return;
+    m_framingClock.start();
+  }
+  const QMargins frame = windowHandle()->frameMargins();
+  if (frame.isNull() && m_framingClock.elapsed() < kFramingWaitMilliseconds) return;
+  const QPoint stored = *m_framePosition;
+  m_framePosition.reset();
+  m_framing.stop();
+  if (frame.isNull()) return;  // no frame comes
+  const QPoint wanted =
+      keepTitleBarOnScreen(stored, {width() + frame.left() + frame.right(), frame.top()}, availableScreens());
+  // The client area is asked for, not the frame: some window managers take a frame position as the
+  // client area's.
+  if (framePosition() != wanted) windowHandle()->setPosition(wanted + QPoint(frame.left(), frame.top()));
+}
+
 void MainWindow::restorePaneLook() {
   QFont font = m_pane->font();
   font.setFamily(readSetting(*m_settings, settings::kFontName));
-  const int size = readSetting(*m_settings, settings::kFontSize);
-  if (size > 0) font.setPointSize(size);
+  font.setPointSize(
+      std::clamp(readSetting(*m_settings, settings::kFontSize), kSmallestPointSize, kLargestPointSize));
   m_pane->setFont(font);
   m_pane->setBackground(readSetting(*m_settings, settings::kBackground));
 }
@@ -314,8 +365,9 @@ void MainWindow::writeSettings() {
   SettingsWrite write;
   const Qt::WindowStates state = windowState();
   if (!(state & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
-    write.put(settings::kLeft, x());
-    write.put(settings::kTop, y());
+    const QPoint frame = framePosition();
+    write.put(settings::kLeft, frame.x());
+    write.put(settings::kTop, frame.y());
     write.put(settings::kWidth, clientWidth());
     write.put(settings::kHeight, clientHeight());
   }
@@ -432,18 +484,32 @@ QList<MenuItem*> MainWindow::skinItems() const {
 
 void MainWindow::restoreSkin() {
   const QList<MenuItem*> items = skinItems();
-  if (readSetting(*m_settings, settings::kSkinned)) {
-    const QString name = readSetting(*m_settings, settings::kSkinName);
-    const QString path = m_skinCatalogue->path(name);
-    for (MenuItem* item : items) item->setChecked(item->caption() == name);
-    if (checkSkinFile(path) == SkinFileState::TooLarge) showMessage(tooLargeSkinText(path));
-    m_pane->keepLookThrough([&] {
-      m_skins.setSkinFile(path);
-      m_skins.setActive(true);
-    });
-  } else {
+  if (!readSetting(*m_settings, settings::kSkinned)) {
     m_pane->keepLookThrough([&] { m_skins.setActive(false); });
     if (items.size() >= 2) items.back()->setChecked(true);
+    return;
+  }
+  const QString name = readSetting(*m_settings, settings::kSkinName);
+  const QString path = m_skinCatalogue->path(name);
+  for (MenuItem* item : items) item->setChecked(item->caption() == name);
+  SkinLoad load = SkinLoad::Missing;
+  m_pane->keepLookThrough([&] { load = m_skins.setSkinFile(path); });
+  if (load == SkinLoad::TooLarge || load == SkinLoad::Unparsable) {
+    showMessage(refusedSkinText(load, path));
+    checkSkinInForce();
+    return;
+  }
+  // A file that has gone leaves the system look, and nothing checked.
+  m_pane->keepLookThrough([&] { m_skins.setActive(true); });
+}
+
+// The check marks on what is in force: the skin shown, or else the system look.
+void MainWindow::checkSkinInForce() {
+  const bool skinned = m_skins.isActive() && !m_skins.skinFile().isEmpty();
+  for (MenuItem* item : skinItems()) {
+    item->setChecked(item == m_systemLookItem
+                         ? !skinned
+                         : skinned && m_skinCatalogue->path(item->caption()) == m_skins.skinFile());
   }
 }
 
@@ -458,18 +524,23 @@ void MainWindow::chooseSkin(MenuItem* chosen) {
     return;
   }
   const QString path = m_skinCatalogue->path(chosen->caption());
-  switch (checkSkinFile(path)) {
-    case SkinFileState::Usable: break;
-    case SkinFileState::Missing:
-    case SkinFileState::Unreadable:
+  SkinLoad load = SkinLoad::Missing;
+  m_pane->keepLookThrough([&] {
+    load = m_skins.setSkinFile(path);
+    if (load == SkinLoad::Loaded) m_skins.setActive(true);
+  });
+  switch (load) {
+    case SkinLoad::Loaded: break;
+    case SkinLoad::Missing:
+      // The chosen item stays checked: the message asks for a restart.
       showMessage(QStringLiteral("对应的皮肤文件已经丢失，请关闭软件，再重新打开软件！"));
       return;
-    case SkinFileState::TooLarge: showMessage(tooLargeSkinText(path)); return;
+    case SkinLoad::TooLarge:
+    case SkinLoad::Unparsable:
+      showMessage(refusedSkinText(load, path));
+      checkSkinInForce();
+      return;
   }
-  m_pane->keepLookThrough([&] {
-    m_skins.setSkinFile(path);
-    m_skins.setActive(true);
-  });
   SettingsWrite write;
   write.put(settings::kSkinName, chosen->caption());
   write.put(settings::kSkinned, true);
@@ -611,16 +682,18 @@ void MainWindow::showEvent(QShowEvent* event) {
   runHandler([this] { readSettings(); });
 }
 
-// The window manager frames the window some time after it is shown, and the client area does not
-// move when it does; the first event after that puts the frame where it was stored.
 bool MainWindow::event(QEvent* event) {
   const bool handled = QMainWindow::event(event);
-  if (m_framePosition && isVisible() && frameGeometry().topLeft() != geometry().topLeft()) {
-    const QPoint wanted = *m_framePosition;
-    m_framePosition.reset();
-    if (pos() != wanted) move(wanted);
-  }
+  placeFrame();
   return handled;
+}
+
+void MainWindow::timerEvent(QTimerEvent* event) {
+  if (event->timerId() == m_framing.timerId()) {
+    placeFrame();
+    return;
+  }
+  QMainWindow::timerEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

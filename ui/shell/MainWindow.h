@@ -12,6 +12,8 @@
 #include "core/prophecy/Prophecies.h"
 #include "ui/platform/SkinEngine.h"
 
+#include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -48,6 +50,7 @@ class MainWindow final : public QMainWindow {
  protected:
   void showEvent(QShowEvent* event) override;
   bool event(QEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -69,6 +72,9 @@ class MainWindow final : public QMainWindow {
   // From the show to the close.
   void readSettings();
   void restorePlacement();
+  static QList<QRect> availableScreens();
+  QPoint framePosition() const;
+  void placeFrame();
   void restorePaneLook();
   void writeSettings();
 
@@ -91,6 +97,7 @@ class MainWindow final : public QMainWindow {
   QList<MenuItem*> skinItems() const;
   void restoreSkin();
   void chooseSkin(MenuItem* item);
+  void checkSkinInForce();
   void chooseScript(TextScript script);
   void showInScript(TextScript script);
   // 选项 › 声音 (beyond the others): the ritual's sounds on or off.
@@ -149,7 +156,8 @@ class MainWindow final : public QMainWindow {
   QPointer<SearchWindow> m_searchWindow;
 
   bool m_shown = false;
-  // The restored frame position, until the window manager has framed the window: before that,
-  // the toolkit places the client area there instead.
+  // The restored frame position, until the window manager has framed the window (see placeFrame).
   std::optional<QPoint> m_framePosition;
+  QBasicTimer m_framing;
+  QElapsedTimer m_framingClock;
 };

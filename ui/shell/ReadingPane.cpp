@@ -6,9 +6,10 @@
 #include "core/platform/Gbk.h"
 #include "core/platform/Rtf.h"
 #include "core/platform/TextFile.h"
+#include "core/platform/WholeFile.h"
 #include "ui/platform/Printing.h"
+#include "ui/platform/TextFlowLayout.h"
 
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -18,6 +19,7 @@ ReadingPane::ReadingPane(QWidget* parent) : QObject(parent), m_editor(new QTextE
   setObjectName(QStringLiteral("readingPane"));
   m_editor->setObjectName(QStringLiteral("RedtOut"));  // skins name it
   m_editor->setAcceptRichText(true);
+  m_editor->document()->setDocumentLayout(new TextFlowLayout(m_editor->document()));
   QFont font(kSongFace);
   font.setPointSize(9);
   m_editor->setFont(font);
@@ -40,12 +42,8 @@ void ReadingPane::showReading(const QStringList& lines) {
 }
 
 void ReadingPane::load(const QByteArray& bytes) {
-  if (!looksLikeRtf(bytes)) {
-    showReading(textFileLines(bytes));
-    return;
-  }
   std::unique_ptr<QTextDocument> document = newDocument();
-  readRtf(bytes, *document);
+  loadDocument(bytes, *document);
   show(std::move(document));
 }
 
@@ -58,6 +56,7 @@ bool ReadingPane::importFile(const QString& fileName) {
 
 std::unique_ptr<QTextDocument> ReadingPane::newDocument() const {
   auto document = std::make_unique<QTextDocument>();
+  document->setDocumentLayout(new TextFlowLayout(document.get()));
   document->setDefaultFont(m_editor->font());
   document->setUndoRedoEnabled(m_editor->document()->isUndoRedoEnabled());
   return document;
@@ -77,13 +76,15 @@ void ReadingPane::save(const QString& fileName, SaveFormat format) const {
   const QByteArray bytes = format == SaveFormat::GbkText
                                ? toGbk(m_editor->toPlainText().replace(u'\n', QStringLiteral("\r\n")))
                                : writeRtf(*coloredDocument());
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) throw FileCreateError(fileName);
-  if (file.write(bytes) != bytes.size() || !file.commit()) throw FileWriteError(fileName);
+  switch (writeWholeFile(fileName, bytes)) {
+    case WholeFileResult::Written: return;
+    case WholeFileResult::CannotCreate: throw FileCreateError(fileName);
+    case WholeFileResult::CannotWrite: throw FileWriteError(fileName);
+  }
 }
 
 void ReadingPane::print(QPrinter& printer, const std::function<bool(int printedPages)>& progress) const {
-  printDocument(*coloredDocument(), printer, QString(), progress);
+  printDocument(*m_editor->document(), printer, QString(), progress, m_fontColor);
 }
 
 QString ReadingPane::gbkProblem() const {

@@ -34,8 +34,8 @@ class ReadingPane final : public QObject {
   // Loads a file that readDocumentFile takes; false, with the pane unchanged, for anything else.
   bool importFile(const QString& fileName);
   enum class SaveFormat { Rtf, GbkText };
-  // Writes the pane in the format. Written beside the target and renamed over it only when whole,
-  // so a failed save destroys nothing. Throws FileCreateError or FileWriteError.
+  // Writes the pane in the format, whole or not at all (see writeWholeFile): a failed or killed
+  // save destroys nothing and leaves nothing behind. Throws FileCreateError or FileWriteError.
   void save(const QString& fileName, SaveFormat format) const;
   // Throws Exception when the printer cannot be used; progress may stop the job between pages.
   void print(QPrinter& printer, const std::function<bool(int printedPages)>& progress = {}) const;
