@@ -10,6 +10,7 @@
 #include "core/platform/Random.h"
 #include "core/platform/Rtf.h"
 #include "core/platform/ScopedOverride.h"
+#include "core/platform/WholeFile.h"
 #include "core/shell/Journal.h"
 #include "core/shell/JournalModel.h"
 #include "core/shell/JournalText.h"
@@ -508,7 +509,7 @@ class TestJournal final : public QObject {
     QVERIFY(csv.startsWith("\xEF\xBB\xBF\xE6\x97\xB6\xE9\x97\xB4,"));  // the mark, then 时间
     QVERIFY(csv.endsWith("\"=1+1\"\r\n") || csv.endsWith("=1+1\r\n"));
     const QString file = path(QStringLiteral("journal.csv"));
-    writeWholeFile(file, csv);
+    saveWholeFile(file, csv);
     const std::optional<QList<QStringList>> rows = csvRows(file);
     if (!rows) QSKIP("no python3 to read the file with its csv module");
     QCOMPARE(
@@ -520,7 +521,7 @@ class TestJournal final : public QObject {
             {"2025-03-01 13:00:00", "金钱课", "1", "第1签", "", "", "", "", "查签", ""},
             {"2025-03-01 14:00:00", "观音灵签", "4", "第4签", "下签", "不用掷杯", "0", "0", "抽签", "=1+1"},
         }));
-    writeWholeFile(file, journalCsv(exportEntries(), TextScript::Taiwan));
+    saveWholeFile(file, journalCsv(exportEntries(), TextScript::Taiwan));
     QCOMPARE(csvRows(file)->value(1).value(1), QStringLiteral("關帝靈籤"));
   }
 
@@ -550,7 +551,7 @@ class TestJournal final : public QObject {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty()) QSKIP("LibreOffice is not installed");
     QTemporaryDir folder;
-    writeWholeFile(folder.filePath(QStringLiteral("journal.rtf")), rtf);
+    saveWholeFile(folder.filePath(QStringLiteral("journal.rtf")), rtf);
     QProcess office;
     office.setWorkingDirectory(folder.path());
     office.start(soffice, {QStringLiteral("-env:UserInstallation=file://") +

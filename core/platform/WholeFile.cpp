@@ -1,5 +1,7 @@
 #include "core/platform/WholeFile.h"
 
+#include "core/platform/Errors.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -193,4 +195,12 @@ void removeLeftovers(const QString& target) {
 bool& namedFilesOnlyOverride() {
   static bool namedOnly = false;
   return namedOnly;
+}
+
+void saveWholeFile(const QString& target, const QByteArray& bytes) {
+  switch (writeWholeFile(target, bytes)) {
+    case WholeFileResult::Written: return;
+    case WholeFileResult::CannotCreate: throw FileCreateError(target);
+    case WholeFileResult::CannotWrite: throw FileWriteError(target);
+  }
 }

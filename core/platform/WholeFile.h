@@ -15,6 +15,9 @@ enum class WholeFileResult { Written, CannotCreate, CannotWrite };
 // permissions of the file it replaces.
 WholeFileResult writeWholeFile(const QString& target, const QByteArray& bytes);
 
+// The same for a document the user saves: throws FileCreateError or FileWriteError.
+void saveWholeFile(const QString& target, const QByteArray& bytes);
+
 // A hidden file beside target for a writer that opens files by name (the print engine). It takes
 // the target's place at commit() and is removed when it never does.
 class PendingFile final {

@@ -7,7 +7,6 @@
 #include "core/platform/Rtf.h"
 
 #include <QDateTime>
-#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -141,10 +140,4 @@ QByteArray journalRtf(const QList<JournalEntry>& entries, qint64 exportedAt, Tex
   QTextDocument document;
   fillJournalDocument(document, entries, exportedAt, script);
   return writeRtf(document);
-}
-
-void writeWholeFile(const QString& fileName, const QByteArray& bytes) {
-  QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) throw FileCreateError(fileName);
-  if (file.write(bytes) != bytes.size() || !file.commit()) throw FileWriteError(fileName);
 }

@@ -28,6 +28,3 @@ QByteArray journalCsv(const QList<JournalEntry>& entries, TextScript script);
 void fillJournalDocument(QTextDocument& document, const QList<JournalEntry>& entries, qint64 exportedAt,
                          TextScript script);
 QByteArray journalRtf(const QList<JournalEntry>& entries, qint64 exportedAt, TextScript script);
-
-// Writes bytes to fileName whole or not at all. Throws FileCreateError or FileWriteError.
-void writeWholeFile(const QString& fileName, const QByteArray& bytes);

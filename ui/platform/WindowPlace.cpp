@@ -41,7 +41,7 @@ void WindowPlace::restore(const IniFile& settings) {
           std::max(screen.top(), std::min(at.y(), screen.bottom() + 1 - m_window.frameGeometry().height())));
     }
   }
-  at = keepTitleBarOnScreen(at, m_window.frameGeometry().width(), screens);
+  at = keepTitleBarOnScreen(at, {m_window.frameGeometry().width(), kTitleBarHeight}, screens);
   m_window.move(at);
   m_framePosition = at;
   m_framingChecks = 0;
@@ -74,7 +74,12 @@ void WindowPlace::putFrameBack() {
   m_framing.stop();
   // The client area goes where it puts the frame there: window managers place a client-positioned
   // window exactly, a frame position after its own rules.
-  const QPoint client = *m_framePosition + QPoint(frame.left(), frame.top());
+  // Now that the frame's real height is known, its title bar is kept on a screen once more.
+  QList<QRect> screens;
+  for (const QScreen* screen : QGuiApplication::screens()) screens.append(screen->availableGeometry());
+  const QPoint wanted = keepTitleBarOnScreen(
+      *m_framePosition, {m_window.width() + frame.left() + frame.right(), frame.top()}, screens);
+  const QPoint client = wanted + QPoint(frame.left(), frame.top());
   m_framePosition.reset();
   if (handle->position() != client) handle->setPosition(client);
 }

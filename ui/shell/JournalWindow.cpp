@@ -4,6 +4,7 @@
 #include "core/platform/Errors.h"
 #include "core/platform/Random.h"
 #include "core/platform/Script.h"
+#include "core/platform/WholeFile.h"
 #include "core/shell/JournalModel.h"
 #include "core/shell/JournalText.h"
 #include "core/shell/Settings.h"
@@ -319,8 +320,8 @@ void JournalWindow::exportEntries() {
   QString fileName = m_exportDialog->fileName;
   if (!fileName.endsWith(suffix, Qt::CaseInsensitive)) fileName += suffix;
   const QList<JournalEntry> entries = m_model->allEntries();
-  writeWholeFile(fileName, rtf ? journalRtf(entries, calendarSeconds(), currentScript())
-                               : journalCsv(entries, currentScript()));
+  saveWholeFile(fileName, rtf ? journalRtf(entries, calendarSeconds(), currentScript())
+                              : journalCsv(entries, currentScript()));
   showStatus(QStringLiteral("已导出%1条记录。").arg(entries.size()));
 }
 

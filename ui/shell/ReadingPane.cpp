@@ -76,11 +76,7 @@ void ReadingPane::save(const QString& fileName, SaveFormat format) const {
   const QByteArray bytes = format == SaveFormat::GbkText
                                ? toGbk(m_editor->toPlainText().replace(u'\n', QStringLiteral("\r\n")))
                                : writeRtf(*coloredDocument());
-  switch (writeWholeFile(fileName, bytes)) {
-    case WholeFileResult::Written: return;
-    case WholeFileResult::CannotCreate: throw FileCreateError(fileName);
-    case WholeFileResult::CannotWrite: throw FileWriteError(fileName);
-  }
+  saveWholeFile(fileName, bytes);
 }
 
 void ReadingPane::print(QPrinter& printer, const std::function<bool(int printedPages)>& progress) const {
