@@ -162,14 +162,26 @@ class TestScript final : public QObject {
         << QStringLiteral("一念观空万象收。") << QStringLiteral("一念觀空萬象收。")
         << QStringLiteral("一念觀空萬象收。");
     QTest::newRow("no Taiwan vocabulary: 循环, SHAOBING.txt")
-        << QStringLiteral("天道循环，周而复始") << QStringLiteral("天道循環，週而復始")
-        << QStringLiteral("天道循環，週而復始");
+        << QStringLiteral("天道循环，周而复始") << QStringLiteral("天道循環，周而復始")
+        << QStringLiteral("天道循環，周而復始");
     QTest::newRow("烟 smoke: 禁烟, huangdaxian-051-100.txt")
         << QStringLiteral("钦差大臣林则徐到广州禁烟") << QStringLiteral("欽差大臣林則徐到廣州禁煙")
         << QStringLiteral("欽差大臣林則徐到廣州禁煙");
     QTest::newRow("烟 smoke: 香烟, jinqian-01-64.txt")
         << QStringLiteral("庙里香烟绕殿门。") << QStringLiteral("廟裏香煙繞殿門。")
         << QStringLiteral("廟裡香煙繞殿門。");
+    QTest::newRow("发 start: 皮肤发痒, linggan-01-32.txt")
+        << QStringLiteral("春夏之交易生风疹，皮肤发痒") << QStringLiteral("春夏之交易生風疹，皮膚發癢")
+        << QStringLiteral("春夏之交易生風疹，皮膚發癢");
+    QTest::newRow("云 cloud: 云来, linggan-01-32.txt")
+        << QStringLiteral("满月也有云来的时候") << QStringLiteral("滿月也有雲來的時候")
+        << QStringLiteral("滿月也有雲來的時候");
+    QTest::newRow("托 hold up: 托钵, tuibei-01-30.txt")
+        << QStringLiteral("托钵一僧，行若孤云。") << QStringLiteral("托缽一僧，行若孤雲。")
+        << QStringLiteral("托缽一僧，行若孤雲。");
+    QTest::newRow("尽 all: 尽可怜, SHAOBING.txt")
+        << QStringLiteral("一网收来尽可怜") << QStringLiteral("一網收來盡可憐")
+        << QStringLiteral("一網收來盡可憐");
   }
   void convertsTexts() {
     QFETCH(QString, simplified);
@@ -200,7 +212,9 @@ class TestScript final : public QObject {
     QTest::newRow("place's vocabulary")
         << QStringLiteral("系统默认") << QStringLiteral("系統預設") << QStringLiteral("系統預設");
     QTest::newRow("Taiwan's vocabulary kept")
-        << QStringLiteral("导入文件") << QStringLiteral("匯入文件") << QStringLiteral("匯入檔案");
+        << QStringLiteral("导入文件") << QStringLiteral("匯入檔案") << QStringLiteral("匯入檔案");
+    QTest::newRow("each place's program words")
+        << QStringLiteral("导出…帮助") << QStringLiteral("匯出…幫助") << QStringLiteral("匯出…說明");
   }
   void convertsWindowWords() {
     QFETCH(QString, simplified);
