@@ -179,6 +179,11 @@ class TestScript final : public QObject {
     QTest::newRow("托 hold up: 托钵, tuibei-01-30.txt")
         << QStringLiteral("托钵一僧，行若孤云。") << QStringLiteral("托缽一僧，行若孤雲。")
         << QStringLiteral("托缽一僧，行若孤雲。");
+    QTest::newRow("家 home: 身家俱, guandi-076-100.txt")
+        << QStringLiteral("纵使身家俱付水") << QStringLiteral("縱使身家俱付水")
+        << QStringLiteral("縱使身家俱付水");
+    QTest::newRow("账 accounts: Taiwan's 帳, guandi-051-075.txt")
+        << QStringLiteral("年底对账") << QStringLiteral("年底對賬") << QStringLiteral("年底對帳");
     QTest::newRow("尽 all: 尽可怜, SHAOBING.txt")
         << QStringLiteral("一网收来尽可怜") << QStringLiteral("一網收來盡可憐")
         << QStringLiteral("一網收來盡可憐");

@@ -35,7 +35,9 @@ const char kPhrasesTable[] = ":/script/phrases.txt";
 const char kCharactersTable[] = ":/script/characters.txt";
 const char kHongKongWordsTable[] = ":/script/hongkong-words.txt";
 const char kTaiwanWordsTable[] = ":/script/taiwan-words.txt";
-const char* const kTables[] = {kPhrasesTable, kCharactersTable, kHongKongWordsTable, kTaiwanWordsTable};
+const char kTaiwanFormsTable[] = ":/script/taiwan-forms.txt";
+const char* const kTables[] = {kPhrasesTable, kCharactersTable, kHongKongWordsTable, kTaiwanWordsTable,
+                               kTaiwanFormsTable};
 
 struct TableLine {
   int number = 0;
@@ -231,6 +233,12 @@ class Converter final {
     for (; step != steps.end(); ++step) {
       chain.push_back(*step);
       m_rest.push_back(*step);
+    }
+    // Taiwan's standard forms where OpenCC's Taiwan variants keep another (賬 for 帳), last.
+    if (const opencc::DictPtr forms = taiwan ? dictOf(kTaiwanFormsTable) : nullptr) {
+      const auto step = std::make_shared<opencc::Conversion>(forms);
+      chain.push_back(step);
+      m_rest.push_back(step);
     }
     m_converter = std::make_shared<opencc::Converter>(taiwan ? "taiwan" : "hongkong", segmentation,
                                                       std::make_shared<opencc::ConversionChain>(chain));
