@@ -52,8 +52,8 @@ class TestScript final : public QObject {
         << QStringLiteral("化露，葦色如故。《詩》云“蒹葭蒼蒼，白露為霜");
     QTest::newRow("云 says: 古歌云, tuibei-31-60.txt")
         << QStringLiteral("金圣叹：古歌云：“日出而作，日入而息。”")
-        << QStringLiteral("金聖嘆：古歌云：“日出而作，日入而息。”")
-        << QStringLiteral("金聖嘆：古歌云：“日出而作，日入而息。”");
+        << QStringLiteral("金聖歎：古歌云：“日出而作，日入而息。”")
+        << QStringLiteral("金聖歎：古歌云：“日出而作，日入而息。”");
     QTest::newRow("云 cloud: 云端, guanyin-001-050.txt")
         << QStringLiteral("缑岭秋来乘鹤至，云端举手别山城。")
         << QStringLiteral("緱嶺秋來乘鶴至，雲端舉手別山城。")
