@@ -219,7 +219,7 @@ class TestScript final : public QObject {
     QTest::newRow("Taiwan's vocabulary kept")
         << QStringLiteral("导入文件") << QStringLiteral("匯入檔案") << QStringLiteral("匯入檔案");
     QTest::newRow("each place's program words")
-        << QStringLiteral("导出…帮助") << QStringLiteral("匯出…幫助") << QStringLiteral("匯出…說明");
+        << QStringLiteral("导出…帮助") << QStringLiteral("匯出…説明") << QStringLiteral("匯出…說明");
   }
   void convertsWindowWords() {
     QFETCH(QString, simplified);
