@@ -44,6 +44,11 @@ void head(QPainter &p, QPointF at, int headwear)
         p.drawEllipse(at + QPointF(-0.005, -0.075), 0.06, 0.05);
         line(p, at + QPointF(-0.15, -0.06), at + QPointF(0.14, -0.06), 0.014);
         break;
+    case 5: // a lady's high coiled bun with a long pin
+        p.drawEllipse(at + QPointF(-0.01, -0.1), 0.055, 0.045);
+        p.drawEllipse(at + QPointF(0.0, -0.15), 0.035, 0.03);
+        line(p, at + QPointF(-0.1, -0.13), at + QPointF(0.09, -0.11), 0.01);
+        break;
     default:
         break;
     }
@@ -272,6 +277,37 @@ void figure(QPainter &p, const Canvas &c, const Element &e)
         Pose pose(p, foot, h, e.flip);
         seatedBody(p);
         head(p, { 0.03, -0.6 }, 4);
+        break;
+    }
+    case Commander: {
+        Pose pose(p, foot, h, e.flip);
+        robe(p, 0.2, 0.18);
+        p.setBrush(inkTone(225));
+        p.drawPath(brushStroke({ { 0.06, -0.64 }, { 0.22, -0.6 }, { 0.4, -0.62 } }, 0.06, 1.0, 0.6));
+        head(p, { 0.02, -0.9 }, 3);
+        // A long beard blown forward past the robe; a pale edge keeps it from sinking into it.
+        p.setPen(QPen(kPaperLine, 0.014));
+        p.setBrush(inkTone(245));
+        p.drawPath(poly({ { 0.0, -0.86 }, { 0.09, -0.87 }, { 0.17, -0.8 }, { 0.22, -0.7 }, { 0.14, -0.73 },
+            { 0.06, -0.78 } }));
+        p.setPen(Qt::NoPen);
+        break;
+    }
+    case Mother: {
+        Pose pose(p, foot, h, e.flip);
+        seatedBody(p);
+        head(p, { 0.03, -0.6 }, 5);
+        // The child on her lap, its head and twin buns edged pale against her robe.
+        p.setPen(QPen(kPaperLine, 0.012));
+        p.setBrush(inkTone(215));
+        p.drawPath(poly({ { 0.06, -0.2 }, { 0.12, -0.36 }, { 0.24, -0.34 }, { 0.26, -0.2 }, { 0.16, -0.14 } }));
+        p.setBrush(inkTone(235));
+        p.drawEllipse(QPointF(0.2, -0.42), 0.05, 0.052);
+        p.drawEllipse(QPointF(0.16, -0.48), 0.022, 0.022);
+        p.drawEllipse(QPointF(0.245, -0.47), 0.022, 0.022);
+        p.setPen(Qt::NoPen);
+        p.setBrush(inkTone(225));
+        p.drawPath(brushStroke({ { 0.08, -0.44 }, { 0.14, -0.32 }, { 0.26, -0.28 } }, 0.045, 1.0, 0.6));
         break;
     }
     default:

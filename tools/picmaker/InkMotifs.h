@@ -92,5 +92,7 @@ void casket(QPainter &p, const Canvas &c, const Element &e);
 void graves(QPainter &p, const Canvas &c, const Element &e);
 void cup(QPainter &p, const Canvas &c, const Element &e);
 void waterwheel(QPainter &p, const Canvas &c, const Element &e);
+void typeTray(QPainter &p, const Canvas &c, const Element &e);
+void curtain(QPainter &p, const Canvas &c, const Element &e);
 
 } // namespace motif

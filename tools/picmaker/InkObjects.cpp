@@ -122,8 +122,22 @@ void hut(QPainter &p, const Canvas &c, const Element &e)
 void cityWall(QPainter &p, const Canvas &c, const Element &e)
 {
     Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip);
-    const bool ruined = e.variant == 1;
+    const bool fort = e.variant == 2;
+    const bool ruined = e.variant >= 1;
     const double h = 0.26;
+    if (fort) {
+        // A square watchtower of rammed earth at the wall's end, flat-topped, no roof.
+        p.setBrush(inkTone(95));
+        p.setPen(QPen(inkTone(210), 0.01));
+        QPainterPath tower;
+        tower.addRect(QRectF(-0.5, -h - 0.2, 0.18, h + 0.2));
+        for (int k = 0; k < 3; ++k)
+            tower.addRect(QRectF(-0.5 + k * 0.075, -h - 0.245, 0.03, 0.05));
+        p.drawPath(tower.simplified());
+        p.setPen(Qt::NoPen);
+        p.setBrush(inkTone(220));
+        p.drawRect(QRectF(-0.43, -h - 0.12, 0.04, 0.05)); // loophole
+    }
     QPainterPath wall;
     wall.moveTo(-0.5, 0);
     wall.lineTo(-0.5, -h);
@@ -460,10 +474,19 @@ void tripod(QPainter &p, const Canvas &c, const Element &e)
         p.setBrush(inkTone(225));
         p.drawPath(ear.subtracted(hole));
     }
-    p.setPen(QPen(kPaperLine, 0.012));
+    // A key-fret band round the belly: squared spirals between two lines, not a
+    // row of rings, which reads as an emblem.
+    p.setPen(QPen(kPaperLine, 0.014));
     p.setBrush(Qt::NoBrush);
-    for (int i = 0; i < 5; ++i)
-        p.drawArc(QRectF(-0.3 + i * 0.12, -0.56, 0.1, 0.1), 0, 300 * 16);
+    p.drawLine(QPointF(-0.41, -0.62), QPointF(0.41, -0.62));
+    p.drawLine(QPointF(-0.4, -0.46), QPointF(0.4, -0.46));
+    constexpr double kTop = -0.6, kBottom = -0.48;
+    for (int i = 0; i < 6; ++i) {
+        const double x = -0.36 + i * 0.125;
+        p.drawPolyline(QPolygonF({ QPointF(x, kBottom), QPointF(x, kTop), QPointF(x + 0.1, kTop),
+            QPointF(x + 0.1, kBottom), QPointF(x + 0.035, kBottom), QPointF(x + 0.035, kTop + 0.035),
+            QPointF(x + 0.065, kTop + 0.035), QPointF(x + 0.065, kBottom - 0.03) }));
+    }
     p.setPen(Qt::NoPen);
 }
 
@@ -908,6 +931,68 @@ void waterwheel(QPainter &p, const Canvas &c, const Element &e)
         p.drawPath(brushStroke({ { -0.4 + k * 0.08, 0.04 + k * 0.03 }, { 0.0, 0.06 + k * 0.03 },
                                    { 0.4 - k * 0.08, 0.04 + k * 0.03 } },
             0.018, 0.4, 0.3));
+}
+
+void typeTray(QPainter &p, const Canvas &c, const Element &e)
+{
+    // The printer's table seen from the front and a little above: an iron forme
+    // in its frame, set with rows of clay type, and a shallow tray of loose type.
+    Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip);
+    p.setBrush(inkTone(210));
+    for (double x : { -0.44, 0.44 })
+        p.drawRect(QRectF(x - 0.03, -0.26, 0.06, 0.26)); // legs
+    p.drawPath(poly({ { -0.52, -0.26 }, { 0.52, -0.26 }, { 0.46, -0.34 }, { -0.46, -0.34 } }, false));
+    // The forme: a dark iron plate with a raised rim.
+    p.setBrush(inkTone(235));
+    p.drawPath(poly({ { -0.44, -0.34 }, { 0.06, -0.34 }, { 0.02, -0.56 }, { -0.4, -0.56 } }, false));
+    p.setBrush(QColor(196, 170, 128));
+    for (int row = 0; row < 5; ++row) {
+        const double y = -0.38 - row * 0.04;
+        const double shrink = row * 0.008;
+        for (int col = 0; col < 9; ++col) {
+            const double x = -0.4 + shrink + col * (0.043 - shrink * 0.2);
+            p.drawRect(QRectF(x, y - 0.03, 0.034, 0.028));
+        }
+    }
+    // The tray of loose type, open at the top.
+    p.setBrush(inkTone(190));
+    p.drawPath(poly({ { 0.14, -0.34 }, { 0.46, -0.34 }, { 0.44, -0.46 }, { 0.16, -0.46 } }, false));
+    p.setBrush(QColor(196, 170, 128));
+    for (int k = 0; k < 11; ++k) {
+        const double x = 0.18 + 0.24 * rnd(c, k);
+        const double y = -0.44 + 0.06 * rnd(c, k + 20);
+        p.save();
+        p.translate(x, y);
+        p.rotate(-30 + 60 * rnd(c, k + 40));
+        p.drawRect(QRectF(-0.016, -0.014, 0.032, 0.028));
+        p.restore();
+    }
+    p.setPen(QPen(inkTone(230), 0.016));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(poly({ { 0.14, -0.34 }, { 0.46, -0.34 }, { 0.44, -0.46 }, { 0.16, -0.46 } }, false));
+    p.setPen(Qt::NoPen);
+}
+
+void curtain(QPainter &p, const Canvas &c, const Element &e)
+{
+    // Strings of beads hang from a rail and dip a little in the middle, so what
+    // sits behind shows between them.
+    Pose pose(p, c.at(e.x, e.y), c.len(e.size), e.flip);
+    line(p, { -0.52, 0 }, { 0.52, 0 }, 0.03, 240);
+    constexpr int kStrings = 17;
+    for (int i = 0; i < kStrings; ++i) {
+        const double x = -0.48 + 0.96 * i / (kStrings - 1);
+        const double fromMiddle = x / 0.48;
+        const double length = 0.34 + 0.1 * fromMiddle * fromMiddle;
+        p.setPen(QPen(inkTone(120), 0.006));
+        p.drawLine(QPointF(x, 0.0), QPointF(x, length));
+        p.setPen(Qt::NoPen);
+        int bead = 0;
+        for (double y = 0.04; y <= length; y += 0.045, ++bead) {
+            p.setBrush(bead % 3 == 1 ? kOchreAccent : inkTone(200));
+            p.drawEllipse(QPointF(x, y), 0.011, 0.013);
+        }
+    }
 }
 
 } // namespace motif

@@ -160,6 +160,10 @@ void drawMotif(QPainter &p, const motif::Canvas &c, const Element &e)
         return cup(p, c, e);
     case Motif::Waterwheel:
         return waterwheel(p, c, e);
+    case Motif::TypeTray:
+        return typeTray(p, c, e);
+    case Motif::Curtain:
+        return curtain(p, c, e);
     }
     throw std::logic_error("motif without a painter");
 }

@@ -88,10 +88,11 @@ const std::array<Scene, 60> kScenes { {
     { 1,
         { { M::Peak, 0.76, 0.6, 0.34, 0 }, { M::Cloud, 0.24, 0.26, 0.09 },
             { M::Pavilion, 0.42, 0.95, 0.62, 1 }, { M::Hanging, 0.62, 0.54, 0.3 } } },
-    // 15 a workshop hut, a small kiln fire, a craftsman seated by a willow
+    // 15 the printer seated at his table: an iron forme set with clay type, a tray of loose type;
+    // his workshop hut and a willow behind
     { 0,
-        { { M::Hut, 0.62, 0.94, 0.42 }, { M::Willow, 0.14, 0.96, 0.6 }, { M::Smoke, 0.36, 0.78, 0.26 },
-            { M::Fire, 0.36, 0.96, 0.12 }, { M::Figure, 0.46, 0.99, 0.2, Seated, true } } },
+        { { M::Hut, 0.74, 0.86, 0.4 }, { M::Willow, 0.08, 0.9, 0.56 }, { M::TypeTray, 0.34, 0.99, 0.46 },
+            { M::Figure, 0.68, 0.99, 0.26, Seated, true } } },
     // 16 an examiner reading a paper before the hall, a pine beside
     { 2,
         { { M::Pavilion, 0.56, 0.86, 0.56, 1 }, { M::Pine, 0.14, 0.98, 0.62 },
@@ -100,11 +101,12 @@ const std::array<Scene, 60> kScenes { {
     { 1,
         { { M::FarHills, 0.5, 0.62, 0.14 }, { M::Gate, 0.42, 0.96, 0.6, 1 },
             { M::Pine, 0.84, 0.98, 0.5, 0, true }, { M::Figure, 0.68, 0.98, 0.24, Bowing, true } } },
-    // 18 the ransomed city on the frontier, an official bowing before its gate
+    // 18 the ransomed frontier fort standing empty, the bearded eunuch general before his troops
     { 0,
-        { { M::FarHills, 0.4, 0.6, 0.16 }, { M::CityWall, 0.52, 0.74, 0.62, 0 },
-            { M::BareTree, 0.18, 0.98, 0.62, 5 }, { M::Figure, 0.66, 0.98, 0.24, Bowing, true },
-            { M::Reeds, 0.86, 0.99, 0.22 } } },
+        { { M::FarHills, 0.4, 0.5, 0.16 }, { M::CityWall, 0.56, 0.6, 0.7, 2 },
+            { M::BareTree, 0.08, 0.98, 0.5, 5 }, { M::Flag, 0.5, 0.97, 0.32, 1 },
+            { M::Figure, 0.26, 0.98, 0.36, Commander }, { M::Figure, 0.58, 0.97, 0.22, Warrior },
+            { M::Figure, 0.71, 0.98, 0.22, Warrior }, { M::Figure, 0.84, 0.97, 0.22, Warrior } } },
     // 19 apricot in blossom by the road north, a captive walking past
     { 2,
         { { M::FarHills, 0.5, 0.62, 0.18 }, { M::Plum, 0.02, 0.6, 0.8 }, { M::Road, 0.62, 0.99, 0.36 },
@@ -165,9 +167,11 @@ const std::array<Scene, 60> kScenes { {
     { 3,
         { { M::Crescent, 0.24, 0.16, 0.045 }, { M::Hut, 0.56, 0.92, 0.56 },
             { M::BareTree, 0.12, 0.98, 0.55, 4 }, { M::Figure, 0.54, 0.96, 0.16, Reading } } },
-    // 34 the palace by still water, a willow hanging over it
+    // 34 the widowed empress with the child in her arms behind the bead curtain of the hall,
+    // a willow hanging over the still water
     { 1,
         { { M::Water, 0.5, 0.92, 0.8, 3 }, { M::Pavilion, 0.56, 0.82, 0.6, 1 },
+            { M::Figure, 0.52, 0.785, 0.22, Mother }, { M::Curtain, 0.55, 0.615, 0.36 },
             { M::Willow, 0.14, 0.96, 0.7 } } },
     // 35 a temple bell in its frame under a pine, clouds on the mountain
     { 0,

@@ -39,7 +39,7 @@ enum class Motif {
     Pagoda, // variant = storeys
     Pavilion, // variant 0 open pavilion, 1 hall
     Hut,
-    CityWall, // variant 0 whole with a gate tower, 1 in ruins
+    CityWall, // variant 0 whole with a gate tower, 1 in ruins, 2 a frontier fort in ruins with its watchtower
     Gate, // a memorial archway
     Bridge,
     Road,
@@ -67,6 +67,9 @@ enum class Motif {
     Frogs, // frogs squatting on the water; variant = how many, size = the spread
     Cup, // a wine cup on a low table; variant 1 with a snake-like shadow in it
     Waterwheel, // a bamboo-tubed wheel turning in a stream, a trough to the fields
+    TypeTray, // an iron forme set with rows of clay type on a table, a tray of loose type beside;
+              // size = table width
+    Curtain, // a bead curtain hanging from a rail centred on (x, y); size = its width
 };
 
 enum FigurePose {
@@ -86,6 +89,8 @@ enum FigurePose {
     Bearing = 13, // a monk walking with a bundle of firewood on his back and a pail
     Hoeing = 14, // bent over a hoe
     Monk = 15, // a monk seated, shaven head
+    Commander = 16, // a bearded officer in his cap, one arm held out to his men
+    Mother = 17, // a woman seated, hair in a high bun, a small child in her arms
 };
 
 struct Element {
