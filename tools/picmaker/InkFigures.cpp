@@ -300,7 +300,8 @@ void figure(QPainter &p, const Canvas &c, const Element &e)
         // The child on her lap, its head and twin buns edged pale against her robe.
         p.setPen(QPen(kPaperLine, 0.012));
         p.setBrush(inkTone(215));
-        p.drawPath(poly({ { 0.06, -0.2 }, { 0.12, -0.36 }, { 0.24, -0.34 }, { 0.26, -0.2 }, { 0.16, -0.14 } }));
+        p.drawPath(
+            poly({ { 0.06, -0.2 }, { 0.12, -0.36 }, { 0.24, -0.34 }, { 0.26, -0.2 }, { 0.16, -0.14 } }));
         p.setBrush(inkTone(235));
         p.drawEllipse(QPointF(0.2, -0.42), 0.05, 0.052);
         p.drawEllipse(QPointF(0.16, -0.48), 0.022, 0.022);
