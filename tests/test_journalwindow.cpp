@@ -586,7 +586,7 @@ class TestJournalWindow final : public QObject {
     QCOMPARE(child<QPushButton>(*journal, "clearButton")->text(), QStringLiteral("清空記錄"));
     QCOMPARE(child<QTreeView>(*search, "searchResults")->model()->index(0, 0).data().toString(),
              QStringLiteral("關帝靈籤 第1籤"));
-    QCOMPARE(child<QLabel>(*search, "searchCount")->text(), QStringLiteral("找到1處。雙擊一行即可打開。"));
+    QCOMPARE(child<QLabel>(*search, "searchCount")->text(), QStringLiteral("找到1處。按兩下一行即可打開。"));
   }
 
   // A skin colours the new windows like every other.

@@ -297,7 +297,7 @@ class TestMainWindow final : public QObject {
     QCOMPARE(topicTitles(contents),
              QStringList({"歡迎使用", "  閲讀", "  儲存", "擲杯"}));  // Hong Kong saves as 儲存
     QVERIFY(pages->toPlainText().contains(QStringLiteral("歡迎使用")));
-    QCOMPARE(m_fixture->control<HelpWindow>("helpWindow")->windowTitle(), QStringLiteral("澄心問道 幫助"));
+    QCOMPARE(m_fixture->control<HelpWindow>("helpWindow")->windowTitle(), QStringLiteral("澄心問道 説明"));
     QCOMPARE(m_fixture->control<QAction>("helpBackAction")->text(), QStringLiteral("後退"));
     m_fixture->trigger("simplifiedAction");
     QCOMPARE(topicTitles(contents), QStringList({"欢迎使用", "  阅读", "  保存", "掷杯"}));
