@@ -20,6 +20,7 @@ using detail::line;
 using detail::poly;
 using detail::Pose;
 using detail::rnd;
+using detail::stroke;
 using ink::brushStroke;
 
 void head(QPainter &p, QPointF at, int headwear)
@@ -186,9 +187,7 @@ void figure(QPainter &p, const Canvas &c, const Element &e)
         QPainterPath bowArc;
         bowArc.moveTo(0.3, -1.05);
         bowArc.quadTo(0.48, -0.7, 0.3, -0.35);
-        p.setPen(QPen(inkTone(230), 0.03, Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(bowArc);
+        stroke(p, bowArc, 0.03);
         p.setPen(QPen(inkTone(160), 0.008));
         p.drawLine(QPointF(0.3, -1.05), QPointF(0.02, -0.7));
         p.drawLine(QPointF(0.02, -0.7), QPointF(0.3, -0.35));
@@ -596,10 +595,7 @@ void heron(QPainter &p, const Canvas &c, const Element &e)
     QPainterPath neck;
     neck.moveTo(0.16, -0.6);
     neck.cubicTo(0.3, -0.7, 0.12, -0.82, 0.2, -0.94);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(inkTone(200), 0.04, Qt::SolidLine, Qt::RoundCap));
-    p.drawPath(neck);
-    p.setPen(Qt::NoPen);
+    stroke(p, neck, 0.04, 200);
     p.setBrush(inkTone(220));
     p.drawPath(poly({ { 0.2, -0.97 }, { 0.38, -0.93 }, { 0.2, -0.92 } }, false)); // the bill
     p.drawEllipse(QPointF(0.2, -0.95), 0.03, 0.025);

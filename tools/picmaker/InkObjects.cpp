@@ -22,6 +22,7 @@ using detail::line;
 using detail::poly;
 using detail::Pose;
 using detail::rnd;
+using detail::stroke;
 using ink::brushStroke;
 
 // A tiled roof with upturned eaves; `base` is the eave line.
@@ -312,9 +313,7 @@ void bow(QPainter &p, const Canvas &c, const Element &e)
     QPainterPath limb;
     limb.moveTo(-0.5, 0.0);
     limb.cubicTo(-0.3, -0.32, 0.3, -0.32, 0.5, 0.0);
-    p.setPen(QPen(inkTone(230), 0.04, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(limb);
+    stroke(p, limb, 0.04);
     p.setPen(QPen(inkTone(140), 0.01));
     p.drawLine(QPointF(-0.5, 0), QPointF(0.5, 0));
     p.setPen(Qt::NoPen);
@@ -881,10 +880,7 @@ void cup(QPainter &p, const Canvas &c, const Element &e)
         snake.moveTo(-0.2, -0.62);
         snake.cubicTo(-0.12, -0.68, -0.06, -0.56, 0.02, -0.62);
         snake.cubicTo(0.08, -0.67, 0.12, -0.58, 0.19, -0.63);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(inkTone(190), 0.026, Qt::SolidLine, Qt::RoundCap));
-        p.drawPath(snake);
-        p.setPen(Qt::NoPen);
+        stroke(p, snake, 0.026, 190);
         p.setBrush(inkTone(220));
         p.drawEllipse(QPointF(0.19, -0.63), 0.03, 0.018);
     }

@@ -62,4 +62,13 @@ inline void line(QPainter &p, QPointF a, QPointF b, double width, int alpha = 23
     p.setPen(Qt::NoPen);
 }
 
+// An open path drawn as one ink stroke with round ends, nothing filled.
+inline void stroke(QPainter &p, const QPainterPath &path, double width, int alpha = 230)
+{
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(inkTone(alpha), width, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(path);
+    p.setPen(Qt::NoPen);
+}
+
 } // namespace motif::detail
